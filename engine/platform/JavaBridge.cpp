@@ -115,7 +115,7 @@ std::optional<Value> JavaBridge::call(JavaType expectedReturn, const std::string
     if (!result) {
         const std::string name = className + "." + methodName + signature;
         if (state().reportedMissing.insert(name).second) {
-            log("Java method %s not found", name.c_str());
+            log("Java method %s not found or failed", name.c_str());
         }
         return std::nullopt;
     }
