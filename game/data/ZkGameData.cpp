@@ -1,5 +1,6 @@
 #include "game/data/ZkGameData.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/UserDefault.h"
