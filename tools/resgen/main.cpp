@@ -1,0 +1,42 @@
+// resgen: writes the default resource pack (sheets, standalone images, digit strips) described
+// by the manifest, and a contact sheet per sheet for review.
+#include "tools/resgen/PackGenerator.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+void usage() {
+    std::fprintf(stderr, "usage: resgen --resources DIR --pack DIR [--contact DIR]\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    resgen::PackOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            usage();
+            return 2;
+        }
+        std::filesystem::path value = argv[++i];
+        if (arg == "--resources")
+            options.resourcesDir = value;
+        else if (arg == "--pack")
+            options.packDir = value;
+        else if (arg == "--contact")
+            options.contactDir = value;
+        else {
+            usage();
+            return 2;
+        }
+    }
+    if (options.resourcesDir.empty() || options.packDir.empty()) {
+        usage();
+        return 2;
+    }
+    return resgen::generatePack(options) ? 0 : 1;
+}
