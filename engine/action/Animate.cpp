@@ -41,7 +41,9 @@ bool Animate::initWithAnimation(Animation* animation) {
     return true;
 }
 
-Animate* Animate::clone() const { return create(_animation->clone()); }
+Animate* Animate::clone() const {
+    return create(_animation->clone());
+}
 
 Animate* Animate::reverse() const {
     Animation* backwards = Animation::create();
@@ -72,7 +74,11 @@ void Animate::startWithTarget(Node* target) {
         log("Animate: the target is not a sprite");
         return;
     }
-    _claim = _sprite->claimFrameAnimation();
+    // Restarts by a repeat or a sequence keep the claim; only a newer Animate takes it away.
+    if (_claimedSprite != _sprite) {
+        _claim = _sprite->claimFrameAnimation();
+        _claimedSprite = _sprite;
+    }
     if (_animation->getRestoreOriginalFrame()) {
         _originalFrame = _sprite->getSpriteFrame();
         if (_originalFrame != nullptr) {

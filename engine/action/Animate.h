@@ -45,6 +45,7 @@ private:
     // The start of each frame as a fraction of one pass.
     std::vector<float> _splitTimes;
     Sprite* _sprite = nullptr;
+    const Sprite* _claimedSprite = nullptr;
     unsigned int _claim = 0;
     SpriteFrame* _originalFrame = nullptr;
     int _nextFrame = 0;

@@ -20,7 +20,9 @@ Answers& answers() {
     return cache;
 }
 
-void finishFontconfig() { FcFini(); }
+void finishFontconfig() {
+    FcFini();
+}
 
 bool startFontconfig() {
     static const bool started = [] {

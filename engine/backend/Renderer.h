@@ -19,9 +19,9 @@ class CustomCommand;
 class Texture2D;
 
 struct TexturedVertex {
-    Vec2 position;  // design points
-    Color4B color;  // multiplies the texture's colour
-    Vec2 texCoord;  // 0..1 across the texture, v downwards from the top row
+    Vec2 position; // design points
+    Color4B color; // multiplies the texture's colour
+    Vec2 texCoord; // 0..1 across the texture, v downwards from the top row
 };
 
 // A rectangle of output pixels, y downwards from the top row.
@@ -50,9 +50,8 @@ public:
     // Corners in the order bottom left, bottom right, top left, top right. A null texture
     // fills with the vertex colours.
     virtual void drawQuad(Texture2D* texture, const TexturedVertex* corners, BlendFunc blend);
-    virtual void drawTriangles(Texture2D* texture, const TexturedVertex* vertices,
-                               int vertexCount, const int* indices, int indexCount,
-                               BlendFunc blend);
+    virtual void drawTriangles(Texture2D* texture, const TexturedVertex* vertices, int vertexCount,
+                               const int* indices, int indexCount, BlendFunc blend);
     // Runs the command's function after everything queued before it has been drawn.
     virtual void addCommand(CustomCommand* command);
 

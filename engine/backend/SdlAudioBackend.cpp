@@ -91,7 +91,9 @@ void SdlAudioBackend::resumeMusic() {
     }
 }
 
-bool SdlAudioBackend::isMusicSounding() const { return open_ && Mix_PlayingMusic() != 0; }
+bool SdlAudioBackend::isMusicSounding() const {
+    return open_ && Mix_PlayingMusic() != 0;
+}
 
 unsigned SdlAudioBackend::playEffect(const std::string& fullPath, bool loop, float /*pitch*/,
                                      float pan, float gain) {
@@ -129,7 +131,9 @@ void SdlAudioBackend::stopAllEffects() {
     }
 }
 
-void SdlAudioBackend::preloadEffect(const std::string& fullPath) { chunkFor(fullPath); }
+void SdlAudioBackend::preloadEffect(const std::string& fullPath) {
+    chunkFor(fullPath);
+}
 
 Mix_Chunk* SdlAudioBackend::chunkFor(const std::string& fullPath) {
     if (!open_) {

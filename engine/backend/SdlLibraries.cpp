@@ -17,9 +17,15 @@ State coreState = State::NOT_STARTED;
 State imageState = State::NOT_STARTED;
 State fontState = State::NOT_STARTED;
 
-void quitCore() { SDL_Quit(); }
-void quitImages() { IMG_Quit(); }
-void quitFonts() { TTF_Quit(); }
+void quitCore() {
+    SDL_Quit();
+}
+void quitImages() {
+    IMG_Quit();
+}
+void quitFonts() {
+    TTF_Quit();
+}
 
 } // namespace
 

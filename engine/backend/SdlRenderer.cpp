@@ -145,7 +145,7 @@ void SdlRenderer::drawQuad(Texture2D* texture, const TexturedVertex* corners, Bl
 }
 
 void SdlRenderer::drawTriangles(Texture2D* texture, const TexturedVertex* vertices, int vertexCount,
-                             const int* indices, int indexCount, BlendFunc blend) {
+                                const int* indices, int indexCount, BlendFunc blend) {
     if (vertexCount <= 0 || indexCount <= 0 ||
         (texture != nullptr && texture->getNativeTexture(_sdl) == nullptr)) {
         return;
@@ -206,9 +206,8 @@ SDL_Surface* SdlRenderer::capture() {
         return ImageIO::convert(_target);
     }
     SDL_Surface* surface = ImageIO::create(getOutputWidth(), getOutputHeight());
-    if (surface != nullptr &&
-        SDL_RenderReadPixels(_sdl, nullptr, surface->format->format, surface->pixels,
-                             surface->pitch) != 0) {
+    if (surface != nullptr && SDL_RenderReadPixels(_sdl, nullptr, surface->format->format,
+                                                   surface->pixels, surface->pitch) != 0) {
         log("cannot read the window's pixels: %s", SDL_GetError());
         SDL_FreeSurface(surface);
         return nullptr;

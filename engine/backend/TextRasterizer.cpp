@@ -208,8 +208,8 @@ void composite(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
     }
 }
 
-void drawLine(SDL_Surface* target, TTF_Font* font, const std::string& text, TextColor color,
-              int x, int y) {
+void drawLine(SDL_Surface* target, TTF_Font* font, const std::string& text, TextColor color, int x,
+              int y) {
     if (text.empty()) {
         return;
     }
@@ -253,8 +253,9 @@ std::vector<std::string> TextRasterizer::breakLines(const std::string& text,
 
 SDL_Surface* TextRasterizer::render(const std::string& text, const TextStyle& style) {
     TTF_Font* fill = openFont(style.face, style.pointSize, 0);
-    TTF_Font* outline =
-        style.outlineWidth > 0 ? openFont(style.face, style.pointSize, style.outlineWidth) : nullptr;
+    TTF_Font* outline = style.outlineWidth > 0
+                            ? openFont(style.face, style.pointSize, style.outlineWidth)
+                            : nullptr;
     if (text.empty() || fill == nullptr) {
         return nullptr;
     }

@@ -30,9 +30,9 @@ struct TextStyle {
     TextColor color;
     int outlineWidth = 0;
     TextColor outlineColor;
-    int wrapWidth = 0;  // 0: lines break only at "\n"
-    int boxWidth = 0;   // 0: as wide as the widest line
-    int boxHeight = 0;  // 0: as high as the lines
+    int wrapWidth = 0; // 0: lines break only at "\n"
+    int boxWidth = 0;  // 0: as wide as the widest line
+    int boxHeight = 0; // 0: as high as the lines
     TextHAlignment hAlign = TextHAlignment::LEFT;
     TextVAlignment vAlign = TextVAlignment::TOP;
 };

@@ -43,10 +43,16 @@ int MissingResources::count() {
     return total;
 }
 
-int MissingResources::count(ResourceKind kind) { return record().counts[static_cast<size_t>(kind)]; }
+int MissingResources::count(ResourceKind kind) {
+    return record().counts[static_cast<size_t>(kind)];
+}
 
-std::vector<std::string> MissingResources::names() { return record().names; }
+std::vector<std::string> MissingResources::names() {
+    return record().names;
+}
 
-void MissingResources::reset() { record() = Record{}; }
+void MissingResources::reset() {
+    record() = Record{};
+}
 
 } // namespace engine

@@ -111,7 +111,9 @@ void SpriteFrameCache::destroyInstance() {
     instance = nullptr;
 }
 
-SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
+SpriteFrameCache::~SpriteFrameCache() {
+    removeSpriteFrames();
+}
 
 std::string SpriteFrameCache::sheetKey(const std::string& plist) {
     const std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
@@ -165,7 +167,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
     std::vector<std::string> names;
     for (const auto& entry : frames->second.asValueMap()) {
         FrameGeometry g;
-        if (entry.second.getType() != Value::Type::MAP || !readGeometry(entry.second.asValueMap(), g)) {
+        if (entry.second.getType() != Value::Type::MAP ||
+            !readGeometry(entry.second.asValueMap(), g)) {
             continue;
         }
         addSpriteFrame(

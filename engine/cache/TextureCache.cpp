@@ -23,7 +23,9 @@ void TextureCache::destroyInstance() {
     instance = nullptr;
 }
 
-TextureCache::~TextureCache() { removeAllTextures(); }
+TextureCache::~TextureCache() {
+    removeAllTextures();
+}
 
 std::string TextureCache::keyFor(const std::string& filename) {
     if (filename.empty()) {

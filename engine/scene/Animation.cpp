@@ -18,8 +18,8 @@ Animation* Animation::create() {
     return animation;
 }
 
-Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames,
-                                             float delayPerUnit, unsigned int loops) {
+Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delayPerUnit,
+                                             unsigned int loops) {
     Animation* animation = create();
     if (animation == nullptr) {
         return nullptr;

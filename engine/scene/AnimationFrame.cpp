@@ -22,6 +22,8 @@ AnimationFrame::AnimationFrame(SpriteFrame* spriteFrame, float delayUnits)
     _spriteFrame->retain();
 }
 
-AnimationFrame::~AnimationFrame() { _spriteFrame->release(); }
+AnimationFrame::~AnimationFrame() {
+    _spriteFrame->release();
+}
 
 } // namespace engine

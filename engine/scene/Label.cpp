@@ -35,9 +35,13 @@ std::string fontLanguage() {
     return "en";
 }
 
-TextColor textColor(const Color4B& c) { return {c.r, c.g, c.b, c.a}; }
+TextColor textColor(const Color4B& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
-int pixels(float points) { return static_cast<int>(std::lround(points)); }
+int pixels(float points) {
+    return static_cast<int>(std::lround(points));
+}
 
 // A quad over the node-space box (x1, y1)-(x2, y2) showing the texture box (u1, v1)-(u2, v2),
 // v downwards.
@@ -55,15 +59,16 @@ void setCorners(TexturedVertex* quad, const AffineTransform& t, const Rect& box,
 
 } // namespace
 
-Label* Label::create() { return createWithSystemFont("", "", 0.0f); }
+Label* Label::create() {
+    return createWithSystemFont("", "", 0.0f);
+}
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment,
                             TextVAlignment vAlignment) {
     auto* label = new (std::nothrow) Label();
-    if (label != nullptr &&
-        label->initWithFont(Kind::TTF, text, fontFile, fontSize, dimensions, hAlignment,
-                            vAlignment)) {
+    if (label != nullptr && label->initWithFont(Kind::TTF, text, fontFile, fontSize, dimensions,
+                                                hAlignment, vAlignment)) {
         label->autorelease();
         return label;
     }
@@ -75,9 +80,8 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
                                    float fontSize, const Size& dimensions,
                                    TextHAlignment hAlignment, TextVAlignment vAlignment) {
     auto* label = new (std::nothrow) Label();
-    if (label != nullptr &&
-        label->initWithFont(Kind::SYSTEM_FONT, text, fontName, fontSize, dimensions, hAlignment,
-                            vAlignment)) {
+    if (label != nullptr && label->initWithFont(Kind::SYSTEM_FONT, text, fontName, fontSize,
+                                                dimensions, hAlignment, vAlignment)) {
         label->autorelease();
         return label;
     }
@@ -88,9 +92,8 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
 Label* Label::createWithCharMap(const std::string& imageFile, int itemWidth, int itemHeight,
                                 int startCharMap) {
     auto* label = new (std::nothrow) Label();
-    if (label != nullptr &&
-        label->initWithCharMap(TextureCache::getInstance()->addImage(imageFile), itemWidth,
-                               itemHeight, startCharMap)) {
+    if (label != nullptr && label->initWithCharMap(TextureCache::getInstance()->addImage(imageFile),
+                                                   itemWidth, itemHeight, startCharMap)) {
         label->autorelease();
         return label;
     }
@@ -209,7 +212,9 @@ void Label::setMaxLineWidth(float width) {
     }
 }
 
-void Label::setAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, _vAlignment); }
+void Label::setAlignment(TextHAlignment hAlignment) {
+    setAlignment(hAlignment, _vAlignment);
+}
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
     if (hAlignment != _hAlignment || vAlignment != _vAlignment) {
@@ -257,7 +262,8 @@ void Label::updateContent() {
         _textTexture->release();
         _textTexture = nullptr;
     }
-    _lineCount = _text.empty() ? 0 : static_cast<int>(TextRasterizer::breakLines(_text, style).size());
+    _lineCount =
+        _text.empty() ? 0 : static_cast<int>(TextRasterizer::breakLines(_text, style).size());
     _textTexture = Texture2D::createWithSurface(TextRasterizer::render(_text, style));
     if (_textTexture != nullptr) {
         _textTexture->retain();

@@ -43,8 +43,8 @@ public:
                                     int startCharMap);
     // A strip of glyphCount glyphs side by side: glyph width = image width / glyphCount
     // (truncated), glyph height = image height.
-    static Label* createWithDigitStrip(const std::string& imageFile,
-                                       int glyphCount = DIGIT_GLYPHS, char firstChar = '0');
+    static Label* createWithDigitStrip(const std::string& imageFile, int glyphCount = DIGIT_GLYPHS,
+                                       char firstChar = '0');
     ~Label() override;
 
     Kind getKind() const { return _kind; }
@@ -74,9 +74,7 @@ public:
     void setAlignment(TextHAlignment hAlignment);
     void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
     void setHorizontalAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment); }
-    void setVerticalAlignment(TextVAlignment vAlignment) {
-        setAlignment(_hAlignment, vAlignment);
-    }
+    void setVerticalAlignment(TextVAlignment vAlignment) { setAlignment(_hAlignment, vAlignment); }
     TextHAlignment getHorizontalAlignment() const { return _hAlignment; }
     TextVAlignment getVerticalAlignment() const { return _vAlignment; }
 
@@ -104,9 +102,8 @@ public:
 
 protected:
     Label() = default;
-    bool initWithFont(Kind kind, const std::string& text, const std::string& font,
-                      float fontSize, const Size& dimensions, TextHAlignment hAlignment,
-                      TextVAlignment vAlignment);
+    bool initWithFont(Kind kind, const std::string& text, const std::string& font, float fontSize,
+                      const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
     bool initWithCharMap(Texture2D* texture, int itemWidth, int itemHeight, int startChar);
 
 private:

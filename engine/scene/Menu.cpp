@@ -12,7 +12,9 @@
 
 namespace engine {
 
-Menu* Menu::create() { return createWithArray(Vector<MenuItem*>()); }
+Menu* Menu::create() {
+    return createWithArray(Vector<MenuItem*>());
+}
 
 Menu* Menu::create(MenuItem* item, ...) {
     Vector<MenuItem*> items;
@@ -35,9 +37,13 @@ Menu* Menu::createWithArray(const Vector<MenuItem*>& items) {
     return nullptr;
 }
 
-Menu::~Menu() { finishTracking(); }
+Menu::~Menu() {
+    finishTracking();
+}
 
-bool Menu::init() { return initWithArray(Vector<MenuItem*>()); }
+bool Menu::init() {
+    return initWithArray(Vector<MenuItem*>());
+}
 
 bool Menu::initWithArray(const Vector<MenuItem*>& items) {
     if (!Layer::init()) {
@@ -65,8 +71,8 @@ void Menu::onEnter() {
     _listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     _listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     _listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        _listener, this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener,
+                                                                                          this);
 }
 
 void Menu::onExit() {
@@ -179,7 +185,9 @@ void Menu::onTouchCancelled(Touch* touch, Event*) {
     finishTracking();
 }
 
-void Menu::alignItemsVertically() { alignItemsVerticallyWithPadding(DEFAULT_PADDING); }
+void Menu::alignItemsVertically() {
+    alignItemsVerticallyWithPadding(DEFAULT_PADDING);
+}
 
 void Menu::alignItemsVerticallyWithPadding(float padding) {
     float height = -padding;
@@ -194,7 +202,9 @@ void Menu::alignItemsVerticallyWithPadding(float padding) {
     }
 }
 
-void Menu::alignItemsHorizontally() { alignItemsHorizontallyWithPadding(DEFAULT_PADDING); }
+void Menu::alignItemsHorizontally() {
+    alignItemsHorizontallyWithPadding(DEFAULT_PADDING);
+}
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
     float width = -padding;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-MenuItem* MenuItem::create() { return create(MenuCallback()); }
+MenuItem* MenuItem::create() {
+    return create(MenuCallback());
+}
 
 MenuItem* MenuItem::create(const MenuCallback& callback) {
     auto* item = new (std::nothrow) MenuItem();
@@ -16,7 +18,9 @@ MenuItem* MenuItem::create(const MenuCallback& callback) {
     return nullptr;
 }
 
-bool MenuItem::init() { return initWithCallback(MenuCallback()); }
+bool MenuItem::init() {
+    return initWithCallback(MenuCallback());
+}
 
 bool MenuItem::initWithCallback(const MenuCallback& callback) {
     if (!Node::init()) {
@@ -38,11 +42,17 @@ void MenuItem::activate() {
     release();
 }
 
-void MenuItem::selected() { _selected = true; }
+void MenuItem::selected() {
+    _selected = true;
+}
 
-void MenuItem::unselected() { _selected = false; }
+void MenuItem::unselected() {
+    _selected = false;
+}
 
-void MenuItem::setEnabled(bool enabled) { _enabled = enabled; }
+void MenuItem::setEnabled(bool enabled) {
+    _enabled = enabled;
+}
 
 Rect MenuItem::rect() const {
     const Size& size = getContentSize();

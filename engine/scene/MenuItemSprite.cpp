@@ -9,8 +9,8 @@ MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage,
     return create(normalImage, selectedImage, nullptr, callback);
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage,
-                                       Node* disabledImage, const MenuCallback& callback) {
+MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, Node* disabledImage,
+                                       const MenuCallback& callback) {
     auto* item = new (std::nothrow) MenuItemSprite();
     if (item != nullptr &&
         item->initWithNormalSprite(normalImage, selectedImage, disabledImage, callback)) {
@@ -55,9 +55,13 @@ void MenuItemSprite::setNormalImage(Node* image) {
     }
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(_selectedImage, image); }
+void MenuItemSprite::setSelectedImage(Node* image) {
+    replaceImage(_selectedImage, image);
+}
 
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(_disabledImage, image); }
+void MenuItemSprite::setDisabledImage(Node* image) {
+    replaceImage(_disabledImage, image);
+}
 
 void MenuItemSprite::selected() {
     MenuItem::selected();

@@ -45,7 +45,9 @@ SpriteFrame::SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, con
     _texture->retain();
 }
 
-SpriteFrame::~SpriteFrame() { _texture->release(); }
+SpriteFrame::~SpriteFrame() {
+    _texture->release();
+}
 
 SpriteFrame* SpriteFrame::clone() const {
     return createWithTexture(_texture, _rect, _rotated, _offset, _originalSize);

@@ -3,8 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/backend/SdlRenderer.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/cache/AnimationCache.h"
+#include "engine/cache/MissingResources.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
+#include "engine/platform/Audio.h"
 #include "engine/scene/Scene.h"
 
 namespace testsupport {
@@ -21,6 +28,8 @@ HeadlessEngine::HeadlessEngine(unsigned int seed) {
                                   engine::View::DEFAULT_DESIGN_SIZE.height,
                                   engine::ResolutionPolicy::EXACT_FIT);
     director->setView(view);
+    engine::MissingResources::reset();
+    engine::Audio::getInstance()->resetMissingSounds();
 }
 
 HeadlessEngine::~HeadlessEngine() {
@@ -30,6 +39,45 @@ HeadlessEngine::~HeadlessEngine() {
 void HeadlessEngine::shutdown() {
     _input.cancelAll();
     Director::getInstance()->reset();
+    engine::AnimationCache::destroyInstance();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    _renderer.reset();
+}
+
+engine::SdlRenderer* HeadlessEngine::render() {
+    if (!_renderer) {
+        const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
+        _renderer = engine::SdlRenderer::createOffscreen(static_cast<int>(design.width),
+                                                         static_cast<int>(design.height));
+        if (!_renderer) {
+            return nullptr;
+        }
+    }
+    _renderer->beginFrame();
+    if (engine::Scene* scene = Director::getInstance()->getRunningScene()) {
+        scene->visit(_renderer.get(), engine::AffineTransform::IDENTITY);
+    }
+    _renderer->endFrame();
+    return _renderer.get();
+}
+
+bool HeadlessEngine::screenshot(const std::string& path) {
+    engine::SdlRenderer* renderer = render();
+    return renderer != nullptr && renderer->screenshot(path);
+}
+
+std::vector<std::string> HeadlessEngine::missingResources() const {
+    std::vector<std::string> names = engine::MissingResources::names();
+    for (const std::string& sound : engine::Audio::getInstance()->getMissingSounds()) {
+        names.push_back("sound: " + sound);
+    }
+    return names;
+}
+
+int HeadlessEngine::missingResourceCount() const {
+    return engine::MissingResources::count() +
+           static_cast<int>(engine::Audio::getInstance()->getMissingSoundCount());
 }
 
 void HeadlessEngine::runScene(engine::Scene* scene) {
