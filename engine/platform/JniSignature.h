@@ -12,6 +12,7 @@ namespace engine {
 enum class JavaType { VOID, BOOLEAN, INT, STRING };
 
 struct JniSignature {
+    std::string descriptor;
     std::vector<JavaType> parameters;
     JavaType returnType = JavaType::VOID;
 

@@ -171,6 +171,41 @@ void facetedGem(cairo_t* cr, const std::vector<Point>& outer, Point centre, doub
               r * 0.35, -0.6, 0.75);
 }
 
+void spokedWheel(cairo_t* cr, double cx, double cy, double r, double angle, Color tyre,
+                 Color rimColour, Color hub, int spokes) {
+    ellipsePath(cr, cx, cy, r, r);
+    fillRadial(cr, cx - r * 0.3, cy - r * 0.3, r * 1.3, lighten(tyre, 0.3), tyre);
+    outline(cr, rgb(0x141210), std::max(1.0, r * 0.14));
+    ellipsePath(cr, cx, cy, r * 0.68, r * 0.68);
+    fillSolid(cr, darken(rimColour, 0.35));
+    outline(cr, darken(rimColour, 0.6), std::max(0.6, r * 0.07));
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < spokes; ++i) {
+        double a = angle + kPi * i / spokes;
+        cairo_move_to(cr, cx + std::cos(a) * r * 0.64, cy + std::sin(a) * r * 0.64);
+        cairo_line_to(cr, cx - std::cos(a) * r * 0.64, cy - std::sin(a) * r * 0.64);
+    }
+    setColor(cr, rimColour);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.16));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    ellipsePath(cr, cx, cy, r * 0.26, r * 0.26);
+    fillRadial(cr, cx - r * 0.08, cy - r * 0.08, r * 0.3, lighten(hub, 0.5), hub);
+    outline(cr, darken(hub, 0.6), std::max(0.6, r * 0.07));
+    // A marker on the tyre makes the turning visible.
+    ellipsePath(cr, cx + std::cos(angle) * r * 0.84, cy + std::sin(angle) * r * 0.84, r * 0.09,
+                r * 0.09);
+    fillSolid(cr, withAlpha(rgb(0xffffff), 0.5));
+    cairo_new_path(cr);
+}
+
+void bolt(cairo_t* cr, double cx, double cy, double r) {
+    ellipsePath(cr, cx, cy, r, r);
+    fillRadial(cr, cx - r * 0.3, cy - r * 0.3, r * 1.3, rgb(0xf4f4f0), rgb(0x5c6066));
+    outline(cr, rgb(0x202428), std::max(0.5, r * 0.35));
+}
+
 std::vector<Point> ringPoints(double cx, double cy, double rx, double ry, int n, double start) {
     std::vector<Point> pts;
     for (int i = 0; i < n; ++i) {

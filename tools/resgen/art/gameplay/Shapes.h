@@ -57,6 +57,12 @@ void sparkle(cairo_t* cr, double cx, double cy, double radius, double alpha);
 void facetedGem(cairo_t* cr, const std::vector<Point>& outer, Point centre, double tableScale,
                 Color base, double rimWidth);
 
+// A wheel with a tyre, spokes turned by angle (radians) and a hub.
+void spokedWheel(cairo_t* cr, double cx, double cy, double r, double angle, Color tyre,
+                 Color rimColour, Color hub, int spokes);
+// A round bolt head.
+void bolt(cairo_t* cr, double cx, double cy, double r);
+
 // Regular polygon / ellipse points, starting at angle start (radians, 0 = right, clockwise).
 std::vector<Point> ringPoints(double cx, double cy, double rx, double ry, int n, double start);
 

@@ -1,0 +1,50 @@
+// ActionManager: runs every started action, one step per frame, in the order the actions
+// were started. An action of a paused or off-stage target waits; a pause made during the
+// frame holds the target's remaining actions at once. The manager retains its actions (not
+// their targets) and keeps the target alive while one of its actions steps, so a callback
+// may remove its own node. Actions started during the step begin with the next frame.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ActionManager() = default;
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    // Starts `action` on `target` at once (it records its start state now).
+    void addAction(Action* action, Node* target);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, const Node* target);
+    void removeAllActionsByTag(int tag, const Node* target);
+    void removeAllActionsFromTarget(const Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    std::size_t getNumberOfRunningActions() const;
+
+    void update(float dt);
+
+private:
+    struct Entry {
+        Action* action = nullptr;
+        Node* target = nullptr;
+        bool removed = false;
+    };
+
+    void removeEntry(Entry& entry);
+    void purge();
+
+    std::vector<Entry> _entries;
+    bool _updating = false;
+};
+
+} // namespace engine

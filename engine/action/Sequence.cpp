@@ -1,0 +1,113 @@
+#include "engine/action/Sequence.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/base/Macros.h"
+
+namespace engine {
+
+Sequence* Sequence::create(FiniteTimeAction* first, ...) {
+    Vector<FiniteTimeAction*> actions;
+    va_list args;
+    va_start(args, first);
+    for (FiniteTimeAction* action = first; action; action = va_arg(args, FiniteTimeAction*)) {
+        actions.pushBack(action);
+    }
+    va_end(args);
+    return createWithVector(actions);
+}
+
+Sequence* Sequence::createWithVector(const Vector<FiniteTimeAction*>& actions) {
+    auto* action = new (std::nothrow) Sequence();
+    return autoreleaseIfInitialised(action, action && action->initWithActions(actions));
+}
+
+bool Sequence::initWithActions(const Vector<FiniteTimeAction*>& actions) {
+    if (actions.empty()) {
+        log("Sequence: created without actions");
+        return false;
+    }
+    _actions = actions;
+    double total = 0.0;
+    _startTimes.clear();
+    for (FiniteTimeAction* action : _actions) {
+        _startTimes.push_back(total);
+        total += static_cast<double>(action->getDuration());
+    }
+    ActionInterval::initWithDuration(static_cast<float>(total));
+    return true;
+}
+
+Sequence* Sequence::clone() const {
+    Vector<FiniteTimeAction*> copies;
+    for (FiniteTimeAction* action : _actions) {
+        copies.pushBack(action->clone());
+    }
+    return createWithVector(copies);
+}
+
+Sequence* Sequence::reverse() const {
+    Vector<FiniteTimeAction*> reversed;
+    for (auto it = _actions.data().rbegin(); it != _actions.data().rend(); ++it) {
+        FiniteTimeAction* part = (*it)->reverse();
+        if (!part) {
+            log("Sequence::reverse: a part has no reverse");
+            return nullptr;
+        }
+        reversed.pushBack(part);
+    }
+    return createWithVector(reversed);
+}
+
+void Sequence::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _current = 0;
+    _currentStarted = false;
+}
+
+void Sequence::stop() {
+    if (_currentStarted && _current < _actions.size()) {
+        _actions.at(_current)->stop();
+    }
+    _currentStarted = false;
+    ActionInterval::stop();
+}
+
+void Sequence::step(float dt) {
+    _elapsed += static_cast<double>(dt);
+    advanceTo(std::min(_elapsed, static_cast<double>(_duration)));
+}
+
+void Sequence::update(float t) {
+    const double total = static_cast<double>(_duration);
+    advanceTo(t >= 1.0f ? total : std::clamp(static_cast<double>(t) * total, 0.0, total));
+}
+
+void Sequence::advanceTo(double now) {
+    while (_target && _current < _actions.size()) {
+        FiniteTimeAction* part = _actions.at(_current);
+        if (!_currentStarted) {
+            part->startWithTarget(_target);
+            _currentStarted = true;
+        }
+        const double partDuration = static_cast<double>(part->getDuration());
+        const double partEnd = _startTimes[_current] + partDuration;
+        if (now < partEnd) {
+            part->update(static_cast<float>((now - _startTimes[_current]) / partDuration));
+            return;
+        }
+        // Keep the part alive even if its callback stops this sequence.
+        part->retain();
+        part->update(1.0f);
+        part->stop();
+        part->release();
+        if (!_currentStarted) {
+            return; // stopped from inside the part
+        }
+        _currentStarted = false;
+        ++_current;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+// Ref: the reference count every engine object carries.
+// An object starts with one reference held by its creator. retain() adds an owner, release()
+// drops one and deletes the object when none is left, autorelease() hands the creator's
+// reference to the AutoreleasePool, which drops it at the end of the frame.
+#pragma once
+
+namespace engine {
+
+class Ref {
+public:
+    virtual ~Ref();
+
+    void retain();
+    void release();
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return _referenceCount; }
+
+protected:
+    Ref() = default;
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+private:
+    unsigned int _referenceCount = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+// Vec2: a point or displacement in single precision, with the usual arithmetic.
+#pragma once
+
+#include <cmath>
+
+namespace engine {
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    constexpr Vec2() = default;
+    constexpr Vec2(float xValue, float yValue) : x(xValue), y(yValue) {}
+
+    static const Vec2 ZERO;
+    static const Vec2 ANCHOR_MIDDLE;
+    static const Vec2 ANCHOR_BOTTOM_LEFT;
+
+    Vec2 operator+(const Vec2& o) const { return {x + o.x, y + o.y}; }
+    Vec2 operator-(const Vec2& o) const { return {x - o.x, y - o.y}; }
+    Vec2 operator-() const { return {-x, -y}; }
+    Vec2 operator*(float s) const { return {x * s, y * s}; }
+    Vec2 operator/(float s) const { return {x / s, y / s}; }
+    Vec2& operator+=(const Vec2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
+    bool operator!=(const Vec2& o) const { return !(*this == o); }
+
+    float length() const { return std::sqrt(x * x + y * y); }
+    float lengthSquared() const { return x * x + y * y; }
+    float distance(const Vec2& o) const { return (*this - o).length(); }
+    float dot(const Vec2& o) const { return x * o.x + y * o.y; }
+    Vec2 getNormalized() const {
+        const float l = length();
+        return l > 0.0f ? Vec2(x / l, y / l) : Vec2();
+    }
+    bool isZero() const { return x == 0.0f && y == 0.0f; }
+};
+
+inline constexpr Vec2 Vec2::ZERO{0.0f, 0.0f};
+inline constexpr Vec2 Vec2::ANCHOR_MIDDLE{0.5f, 0.5f};
+inline constexpr Vec2 Vec2::ANCHOR_BOTTOM_LEFT{0.0f, 0.0f};
+
+inline Vec2 operator*(float s, const Vec2& v) {
+    return v * s;
+}
+
+} // namespace engine

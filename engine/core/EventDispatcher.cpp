@@ -1,0 +1,306 @@
+#include "engine/core/EventDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventKeyboard.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerTouchAllAtOnce.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+// Numbers every node of the tree in drawing order (a later number is drawn on top).
+void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, long>& order,
+                       long& counter) {
+    if (!node) {
+        return;
+    }
+    const auto& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i) {
+        numberInDrawOrder(children.at(i), order, counter);
+    }
+    order[node] = counter++;
+    for (; i < children.size(); ++i) {
+        numberInDrawOrder(children.at(i), order, counter);
+    }
+}
+
+// Keeps the listener's node alive while its handler runs, so the handler may remove it.
+class NodeGuard {
+public:
+    explicit NodeGuard(Node* node) : _node(node) {
+        if (_node) {
+            _node->retain();
+        }
+    }
+    ~NodeGuard() {
+        if (_node) {
+            _node->release();
+        }
+    }
+    NodeGuard(const NodeGuard&) = delete;
+    NodeGuard& operator=(const NodeGuard&) = delete;
+
+private:
+    Node* _node;
+};
+
+void removeTouch(std::vector<Touch*>& touches, Touch* touch) {
+    std::erase(touches, touch);
+}
+
+} // namespace
+
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
+
+void EventDispatcher::registerListener(EventListener* listener, Node* node, int priority) {
+    if (!listener) {
+        log("EventDispatcher: null listener");
+        return;
+    }
+    if (listener->_registered) {
+        log("EventDispatcher: the listener is already registered");
+        return;
+    }
+    listener->_registered = true;
+    listener->_node = node;
+    listener->_fixedPriority = priority;
+    listener->_registrationOrder = _nextRegistration++;
+    _listeners.pushBack(listener);
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!node) {
+        log("EventDispatcher: scene-graph priority needs a node");
+        return;
+    }
+    registerListener(listener, node, 0);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority,
+                                                        Node* pauseWith) {
+    if (priority == 0) {
+        log("EventDispatcher: fixed priority 0 is reserved; using 1");
+        priority = 1;
+    }
+    registerListener(listener, pauseWith, priority);
+}
+
+void EventDispatcher::unregister(EventListener* listener) {
+    listener->_registered = false;
+    listener->_node = nullptr;
+    if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
+        static_cast<EventListenerTouchOneByOne*>(listener)->_claimedTouches.clear();
+    }
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !_listeners.contains(listener)) {
+        return;
+    }
+    listener->retain();
+    unregister(listener);
+    _listeners.eraseObject(listener);
+    listener->release();
+}
+
+void EventDispatcher::removeEventListenersForTarget(const Node* node) {
+    if (!node) {
+        return;
+    }
+    const Vector<EventListener*> all = _listeners;
+    for (EventListener* listener : all) {
+        if (listener->_node == node) {
+            removeEventListener(listener);
+        }
+    }
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    const Vector<EventListener*> all = _listeners;
+    for (EventListener* listener : all) {
+        removeEventListener(listener);
+    }
+    _swallowedTouches.clear();
+}
+
+Vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type type) const {
+    std::unordered_map<const Node*, long> drawOrder;
+    long counter = 0;
+    numberInDrawOrder(Director::getInstance()->getRunningScene(), drawOrder, counter);
+
+    std::vector<EventListener*> before;
+    std::vector<EventListener*> sceneGraph;
+    std::vector<EventListener*> after;
+    for (EventListener* listener : _listeners) {
+        if (listener->getType() != type) {
+            continue;
+        }
+        if (listener->_fixedPriority < 0) {
+            before.push_back(listener);
+        } else if (listener->_fixedPriority > 0) {
+            after.push_back(listener);
+        } else if (drawOrder.count(listener->_node)) {
+            sceneGraph.push_back(listener);
+        }
+    }
+    auto byFixedPriority = [](const EventListener* a, const EventListener* b) {
+        return a->_fixedPriority != b->_fixedPriority
+                   ? a->_fixedPriority < b->_fixedPriority
+                   : a->_registrationOrder < b->_registrationOrder;
+    };
+    std::sort(before.begin(), before.end(), byFixedPriority);
+    std::sort(after.begin(), after.end(), byFixedPriority);
+    std::sort(sceneGraph.begin(), sceneGraph.end(),
+              [&](const EventListener* a, const EventListener* b) {
+                  const long orderA = drawOrder.at(a->_node);
+                  const long orderB = drawOrder.at(b->_node);
+                  return orderA != orderB ? orderA > orderB
+                                          : a->_registrationOrder < b->_registrationOrder;
+              });
+
+    Vector<EventListener*> sorted;
+    for (const auto* group : {&before, &sceneGraph, &after}) {
+        for (EventListener* listener : *group) {
+            sorted.pushBack(listener);
+        }
+    }
+    return sorted;
+}
+
+void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
+                                      const std::vector<Touch*>& touches) {
+    if (touches.empty()) {
+        return;
+    }
+    const Vector<EventListener*> oneByOne = sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
+    const Vector<EventListener*> allAtOnce =
+        sortedListeners(EventListener::Type::TOUCH_ALL_AT_ONCE);
+    // Retained for the whole dispatch: a handler may end the touch's owner.
+    Vector<Touch*> heldTouches;
+    for (Touch* touch : touches) {
+        heldTouches.pushBack(touch);
+    }
+
+    EventTouch event(code, touches);
+    std::vector<Touch*> remaining = touches;
+
+    for (Touch* touch : touches) {
+        for (EventListener* base : oneByOne) {
+            if (event.isStopped()) {
+                break;
+            }
+            auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
+            const bool claimed = listener->_claimedTouches.contains(touch);
+            const bool finishing =
+                code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
+            if (!listener->isActive()) {
+                if (claimed && finishing) {
+                    listener->_claimedTouches.eraseObject(touch);
+                }
+                continue;
+            }
+            Node* node = listener->getAssociatedNode();
+            NodeGuard guard(node);
+            event.setCurrentTarget(node);
+            bool handled = false;
+            if (code == EventTouch::EventCode::BEGAN) {
+                if (listener->onTouchBegan && listener->onTouchBegan(touch, &event)) {
+                    handled = true;
+                    if (listener->isRegistered()) {
+                        listener->_claimedTouches.pushBack(touch);
+                    }
+                }
+            } else if (claimed) {
+                handled = true;
+                if (finishing) {
+                    listener->_claimedTouches.eraseObject(touch);
+                }
+                const auto& handler = code == EventTouch::EventCode::MOVED ? listener->onTouchMoved
+                                      : code == EventTouch::EventCode::ENDED
+                                          ? listener->onTouchEnded
+                                          : listener->onTouchCancelled;
+                if (handler) {
+                    auto call = handler;
+                    call(touch, &event);
+                }
+            }
+            if (handled && listener->isSwallowTouches()) {
+                removeTouch(remaining, touch);
+                if (code == EventTouch::EventCode::BEGAN) {
+                    _swallowedTouches.pushBack(touch);
+                }
+                break;
+            }
+        }
+    }
+    if (code != EventTouch::EventCode::BEGAN) {
+        const bool finishing =
+            code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
+        for (Touch* touch : touches) {
+            if (_swallowedTouches.contains(touch)) {
+                removeTouch(remaining, touch);
+                if (finishing) {
+                    _swallowedTouches.eraseObject(touch);
+                }
+            }
+        }
+    }
+
+    if (remaining.empty()) {
+        return;
+    }
+    for (EventListener* base : allAtOnce) {
+        if (event.isStopped()) {
+            break;
+        }
+        auto* listener = static_cast<EventListenerTouchAllAtOnce*>(base);
+        if (!listener->isActive()) {
+            continue;
+        }
+        const EventListenerTouchAllAtOnce::Handler& handler =
+            code == EventTouch::EventCode::BEGAN   ? listener->onTouchesBegan
+            : code == EventTouch::EventCode::MOVED ? listener->onTouchesMoved
+            : code == EventTouch::EventCode::ENDED ? listener->onTouchesEnded
+                                                   : listener->onTouchesCancelled;
+        if (!handler) {
+            continue;
+        }
+        NodeGuard guard(listener->getAssociatedNode());
+        event.setCurrentTarget(listener->getAssociatedNode());
+        auto call = handler;
+        call(remaining, &event);
+    }
+}
+
+void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
+    const Vector<EventListener*> keyboard = sortedListeners(EventListener::Type::KEYBOARD);
+    EventKeyboard event(code, pressed);
+    for (EventListener* base : keyboard) {
+        if (event.isStopped()) {
+            break;
+        }
+        auto* listener = static_cast<EventListenerKeyboard*>(base);
+        if (!listener->isActive()) {
+            continue;
+        }
+        const auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;
+        if (!handler) {
+            continue;
+        }
+        NodeGuard guard(listener->getAssociatedNode());
+        event.setCurrentTarget(listener->getAssociatedNode());
+        auto call = handler;
+        call(code, &event);
+    }
+}
+
+} // namespace engine

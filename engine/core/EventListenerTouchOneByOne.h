@@ -1,0 +1,40 @@
+// EventListenerTouchOneByOne: gets touches one at a time. onTouchBegan claims a touch by
+// returning true; only the claiming listener then gets that touch's moved, ended and
+// cancelled calls. With swallowing on, a claimed touch reaches no later listener, neither
+// one-by-one nor all-at-once.
+#pragma once
+
+#include <functional>
+
+#include "engine/base/Macros.h"
+#include "engine/base/Vector.h"
+#include "engine/core/EventListener.h"
+#include "engine/core/Touch.h"
+
+namespace engine {
+
+class Event;
+
+class EventListenerTouchOneByOne : public EventListener {
+public:
+    static EventListenerTouchOneByOne* create();
+
+    std::function<bool(Touch*, Event*)> onTouchBegan;
+    std::function<void(Touch*, Event*)> onTouchMoved;
+    std::function<void(Touch*, Event*)> onTouchEnded;
+    std::function<void(Touch*, Event*)> onTouchCancelled;
+
+    void setSwallowTouches(bool swallow) { _swallowTouches = swallow; }
+    bool isSwallowTouches() const { return _swallowTouches; }
+
+protected:
+    EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
+
+private:
+    friend class EventDispatcher;
+
+    bool _swallowTouches = false;
+    Vector<Touch*> _claimedTouches;
+};
+
+} // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/platform/DeviceLanguage.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+struct LanguageCode {
+    const char* code;
+    LanguageType language;
+};
+
+const std::array<LanguageCode, 6> LANGUAGE_CODES = {{
+    {"en", LanguageType::ENGLISH},
+    {"zh", LanguageType::CHINESE},
+    {"fr", LanguageType::FRENCH},
+    {"ru", LanguageType::RUSSIAN},
+    {"ko", LanguageType::KOREAN},
+    {"ja", LanguageType::JAPANESE},
+}};
+
+// The locales that are English by definition rather than by a language code.
+const std::array<const char*, 2> PORTABLE_LOCALES = {"c", "posix"};
+
+// Characters that end the language part of a locale name: territory, codeset, modifier.
+const char* const LANGUAGE_TERMINATORS = "_-.@";
+
+std::optional<LanguageType>& languageOverride() {
+    static std::optional<LanguageType> language;
+    return language;
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+std::optional<LanguageType> DeviceLanguage::fromLocaleName(const std::string& localeName) {
+    const std::string language =
+        lowercase(localeName.substr(0, localeName.find_first_of(LANGUAGE_TERMINATORS)));
+    if (language.empty()) {
+        return std::nullopt;
+    }
+    if (std::find(PORTABLE_LOCALES.begin(), PORTABLE_LOCALES.end(), language) !=
+        PORTABLE_LOCALES.end()) {
+        return LanguageType::ENGLISH;
+    }
+    for (const LanguageCode& entry : LANGUAGE_CODES) {
+        if (language == entry.code) {
+            return entry.language;
+        }
+    }
+    return LanguageType::OTHERS;
+}
+
+LanguageType DeviceLanguage::fromEnvironment(const std::string& lcAll,
+                                             const std::string& lcMessages,
+                                             const std::string& lang) {
+    for (const std::string* value : {&lcAll, &lcMessages, &lang}) {
+        if (!value->empty()) {
+            return fromLocaleName(*value).value_or(LanguageType::ENGLISH);
+        }
+    }
+    return LanguageType::ENGLISH;
+}
+
+LanguageType DeviceLanguage::getCurrentLanguage() {
+    if (languageOverride()) {
+        return *languageOverride();
+    }
+    return fromEnvironment(environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG"));
+}
+
+bool DeviceLanguage::setOverride(const std::string& localeName) {
+    const std::optional<LanguageType> language = fromLocaleName(localeName);
+    if (!language) {
+        return false;
+    }
+    languageOverride() = language;
+    return true;
+}
+
+void DeviceLanguage::clearOverride() {
+    languageOverride().reset();
+}
+
+std::string DeviceLanguage::codeOf(LanguageType language) {
+    for (const LanguageCode& entry : LANGUAGE_CODES) {
+        if (entry.language == language) {
+            return entry.code;
+        }
+    }
+    return "";
+}
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/Director.h"
+
+namespace engine {
+
+bool Scene::init() {
+    if (!Node::init()) {
+        return false;
+    }
+    ignoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/platform/UserDataDirectory.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+using engine::UserDataDirectory;
+
+namespace {
+
+TEST(UserDataDirectoryTest, FollowsTheXdgRules) {
+    const struct {
+        const char* xdgDataHome;
+        const char* home;
+        const char* directory;
+    } cases[] = {
+        {"/data", "/home/ann", "/data/ravelstone/"},
+        {"/data/", "/home/ann", "/data/ravelstone/"},
+        {"", "/home/ann", "/home/ann/.local/share/ravelstone/"},
+        {"", "/home/ann/", "/home/ann/.local/share/ravelstone/"},
+        {"relative/dir", "/home/ann", "/home/ann/.local/share/ravelstone/"},
+        {"", "/", "/.local/share/ravelstone/"},
+        {"", "", "./ravelstone/"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UserDataDirectory::resolve(c.xdgDataHome, c.home), c.directory)
+            << c.xdgDataHome << " | " << c.home;
+    }
+}
+
+TEST(UserDataDirectoryTest, ReadsTheEnvironment) {
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome ? savedHome : "";
+    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    EXPECT_EQ(UserDataDirectory::get(), "/xdg/data/ravelstone/");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "/home/bob", 1);
+    EXPECT_EQ(UserDataDirectory::get(), "/home/bob/.local/share/ravelstone/");
+    ::setenv("HOME", home.c_str(), 1);
+}
+
+} // namespace

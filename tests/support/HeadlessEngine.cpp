@@ -1,0 +1,94 @@
+#include "HeadlessEngine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "engine/scene/Scene.h"
+
+namespace testsupport {
+
+using engine::Director;
+using engine::Vec2;
+
+HeadlessEngine::HeadlessEngine(unsigned int seed) {
+    std::srand(seed);
+    Director* director = Director::getInstance();
+    director->reset();
+    engine::View* view = engine::View::create();
+    view->setDesignResolutionSize(engine::View::DEFAULT_DESIGN_SIZE.width,
+                                  engine::View::DEFAULT_DESIGN_SIZE.height,
+                                  engine::ResolutionPolicy::EXACT_FIT);
+    director->setView(view);
+}
+
+HeadlessEngine::~HeadlessEngine() {
+    shutdown();
+}
+
+void HeadlessEngine::shutdown() {
+    _input.cancelAll();
+    Director::getInstance()->reset();
+}
+
+void HeadlessEngine::runScene(engine::Scene* scene) {
+    Director* director = Director::getInstance();
+    if (director->getRunningScene()) {
+        director->replaceScene(scene);
+    } else {
+        director->runWithScene(scene);
+    }
+    stepFrames(1);
+}
+
+void HeadlessEngine::step(float seconds) {
+    if (seconds <= 0.0f) {
+        return;
+    }
+    const auto frames = static_cast<unsigned int>(std::lround(seconds / FRAME_SECONDS));
+    stepFrames(frames > 0 ? frames : 1);
+}
+
+void HeadlessEngine::stepFrames(unsigned int frames) {
+    for (unsigned int i = 0; i < frames; ++i) {
+        Director::getInstance()->mainLoop(FRAME_SECONDS);
+    }
+}
+
+void HeadlessEngine::tap(float x, float y) {
+    touchDown(0, x, y);
+    touchUp(0, x, y);
+}
+
+void HeadlessEngine::touchDown(int id, float x, float y) {
+    _input.touchBegan(id, Vec2(x, y));
+}
+
+void HeadlessEngine::touchMove(int id, float x, float y) {
+    _input.touchMoved(id, Vec2(x, y));
+}
+
+void HeadlessEngine::touchUp(int id, float x, float y) {
+    _input.touchEnded(id, Vec2(x, y));
+}
+
+void HeadlessEngine::touchCancel(int id) {
+    _input.touchCancelled(id);
+}
+
+void HeadlessEngine::multiTouch(engine::EventTouch::EventCode code,
+                                const std::vector<engine::InputInjector::Finger>& fingers) {
+    _input.touches(code, fingers);
+}
+
+void HeadlessEngine::pressBack() {
+    pressKey(engine::KeyCode::KEY_BACK);
+}
+
+void HeadlessEngine::pressKey(engine::KeyCode code) {
+    _input.keyPressed(code);
+    _input.keyReleased(code);
+}
+
+} // namespace testsupport

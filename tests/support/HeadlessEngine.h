@@ -1,0 +1,59 @@
+// HeadlessEngine: boots the engine without a window for tests. It starts from a fresh
+// Director at the 1136 x 640 design size with a seeded rand(), and offers frame stepping
+// at 1/60 s and simulated touches and keys in design points. Destroying it resets the
+// Director, so nothing leaks from one test into the next.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "engine/core/EventTouch.h"
+#include "engine/core/InputInjector.h"
+#include "engine/core/KeyCode.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace testsupport {
+
+class HeadlessEngine {
+public:
+    static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+    static constexpr unsigned int DEFAULT_SEED = 1;
+
+    explicit HeadlessEngine(unsigned int seed = DEFAULT_SEED);
+    ~HeadlessEngine();
+    HeadlessEngine(const HeadlessEngine&) = delete;
+    HeadlessEngine& operator=(const HeadlessEngine&) = delete;
+
+    // Runs `scene` and steps one frame, so it is the running scene on return.
+    void runScene(engine::Scene* scene);
+    // Steps whole frames of 1/60 s covering `seconds` (rounded to the nearest frame, at
+    // least one frame for any positive time).
+    void step(float seconds);
+    void stepFrames(unsigned int frames);
+
+    // A down and an up at one point, with no frame in between.
+    void tap(float x, float y);
+    void touchDown(int id, float x, float y);
+    void touchMove(int id, float x, float y);
+    void touchUp(int id, float x, float y);
+    void touchCancel(int id);
+    // Several fingers in one event.
+    void multiTouch(engine::EventTouch::EventCode code,
+                    const std::vector<engine::InputInjector::Finger>& fingers);
+    // The back key, pressed and released.
+    void pressBack();
+    void pressKey(engine::KeyCode code);
+
+    // Cancels touches still down and resets the Director; also done by the destructor.
+    void shutdown();
+
+    engine::InputInjector& input() { return _input; }
+
+private:
+    engine::InputInjector _input;
+};
+
+} // namespace testsupport
