@@ -13,13 +13,9 @@ using namespace resgen::paint;
 using namespace resgen::ui;
 constexpr double kPi = 3.14159265358979323846;
 
-// Registers name_nor (normal) and name_<pressedSuffix> (pressed) from one painter.
-void buttonPair(const std::string& normal, const std::string& pressed, Painter draw) {
-    resgen::registerArt(
-        normal, [draw](cairo_t* cr, double w, double h, const std::string&) { draw(cr, w, h); });
-    resgen::registerArt(pressed, [draw](cairo_t* cr, double w, double h, const std::string&) {
-        paintPressed(cr, w, h, draw);
-    });
+void buttonPair(const std::string& normal, const std::string& pressed, const Painter& draw) {
+    registerPicture(normal, draw);
+    registerPressed(pressed, draw);
 }
 
 void standardButton(cairo_t* cr, double w, double h) {
