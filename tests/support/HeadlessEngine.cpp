@@ -2,9 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
 
 namespace testsupport {
@@ -12,8 +16,27 @@ namespace testsupport {
 using engine::Director;
 using engine::Vec2;
 
+namespace {
+
+constexpr const char* kSettingsFileName = "settings.xml";
+
+std::string makeTempDirectory() {
+    std::string pattern = std::filesystem::temp_directory_path() / "ravelstone-test-XXXXXX";
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+} // namespace
+
 HeadlessEngine::HeadlessEngine(unsigned int seed) {
     std::srand(seed);
+    _tempDirectory = makeTempDirectory();
+    _settingsPath = _tempDirectory + "/" + kSettingsFileName;
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::setFilePath(_settingsPath);
+    engine::FileUtils::getInstance()->setSearchPaths({RAVELSTONE_PACK_DIR});
+    engine::Audio::getInstance()->resetMissingSounds();
+    engine::Audio::getInstance()->setObserver(&_audio);
+
     Director* director = Director::getInstance();
     director->reset();
     engine::View* view = engine::View::create();
@@ -28,8 +51,18 @@ HeadlessEngine::~HeadlessEngine() {
 }
 
 void HeadlessEngine::shutdown() {
+    if (_shutDown) {
+        return;
+    }
+    _shutDown = true;
     _input.cancelAll();
     Director::getInstance()->reset();
+    engine::Audio::getInstance()->setObserver(nullptr);
+    engine::Audio::getInstance()->stopAllEffects();
+    engine::Audio::getInstance()->stopBackgroundMusic(true);
+    engine::UserDefault::destroyInstance();
+    std::error_code ignored;
+    std::filesystem::remove_all(_tempDirectory, ignored);
 }
 
 void HeadlessEngine::runScene(engine::Scene* scene) {
