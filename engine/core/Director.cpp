@@ -7,6 +7,8 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/View.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -151,6 +153,8 @@ void Director::mainLoop(float dt) {
         dt = 0.0f;
         _nextDeltaTimeZero = false;
     }
+    // Work posted from other threads (the Java side's callbacks) runs here, like input.
+    JavaBridge::drainMainThreadQueue();
     applySceneChange();
     if (!_paused) {
         _scheduler->update(dt);
@@ -220,6 +224,7 @@ void Director::reset() {
     _scheduler->unscheduleAll();
     _actionManager->removeAllActions();
     _eventDispatcher->removeAllEventListeners();
+    MainThreadQueue::getInstance()->clear();
     AutoreleasePool::getInstance()->drain();
 
     setView(nullptr);

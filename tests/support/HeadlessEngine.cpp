@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/backend/SdlRenderer.h"
 #include "engine/base/AffineTransform.h"
@@ -12,6 +13,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
 
 namespace testsupport {
@@ -19,8 +22,27 @@ namespace testsupport {
 using engine::Director;
 using engine::Vec2;
 
+namespace {
+
+constexpr const char* kSettingsFileName = "settings.xml";
+
+std::string makeTempDirectory() {
+    std::string pattern = std::filesystem::temp_directory_path() / "ravelstone-test-XXXXXX";
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+} // namespace
+
 HeadlessEngine::HeadlessEngine(unsigned int seed) {
     std::srand(seed);
+    _tempDirectory = makeTempDirectory();
+    _settingsPath = _tempDirectory + "/" + kSettingsFileName;
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::setFilePath(_settingsPath);
+    engine::FileUtils::getInstance()->setSearchPaths({RAVELSTONE_PACK_DIR});
+    engine::Audio::getInstance()->resetMissingSounds();
+    engine::Audio::getInstance()->setObserver(&_audio);
+
     Director* director = Director::getInstance();
     director->reset();
     engine::View* view = engine::View::create();
@@ -29,7 +51,6 @@ HeadlessEngine::HeadlessEngine(unsigned int seed) {
                                   engine::ResolutionPolicy::EXACT_FIT);
     director->setView(view);
     engine::MissingResources::reset();
-    engine::Audio::getInstance()->resetMissingSounds();
 }
 
 HeadlessEngine::~HeadlessEngine() {
@@ -37,12 +58,22 @@ HeadlessEngine::~HeadlessEngine() {
 }
 
 void HeadlessEngine::shutdown() {
+    if (_shutDown) {
+        return;
+    }
+    _shutDown = true;
     _input.cancelAll();
     Director::getInstance()->reset();
     engine::AnimationCache::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::TextureCache::destroyInstance();
     _renderer.reset();
+    engine::Audio::getInstance()->setObserver(nullptr);
+    engine::Audio::getInstance()->stopAllEffects();
+    engine::Audio::getInstance()->stopBackgroundMusic(true);
+    engine::UserDefault::destroyInstance();
+    std::error_code ignored;
+    std::filesystem::remove_all(_tempDirectory, ignored);
 }
 
 engine::SdlRenderer* HeadlessEngine::render() {

@@ -1,13 +1,16 @@
 // HeadlessEngine: boots the engine without a window for tests. It starts from a fresh
-// Director at the 1136 x 640 design size with a seeded rand(), and offers frame stepping
-// at 1/60 s and simulated touches and keys in design points. Destroying it resets the
-// Director, so nothing leaks from one test into the next.
+// Director at the 1136 x 640 design size with a seeded rand(), a settings store in a
+// temporary directory of its own, the generated resource pack on the search path, and an
+// AudioRecorder watching the audio facade. It offers frame stepping at 1/60 s and simulated
+// touches and keys in design points. Shutting down resets the Director and the settings
+// store and removes the directory, so nothing leaks from one test into the next.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "AudioRecorder.h"
 
 #include "engine/core/EventTouch.h"
 #include "engine/core/InputInjector.h"
@@ -67,9 +70,17 @@ public:
     void shutdown();
 
     engine::InputInjector& input() { return _input; }
+    AudioRecorder& audio() { return _audio; }
+    // The settings file of this run (inside the temporary directory).
+    const std::string& settingsPath() const { return _settingsPath; }
+    const std::string& tempDirectory() const { return _tempDirectory; }
 
 private:
     engine::InputInjector _input;
+    AudioRecorder _audio;
+    std::string _tempDirectory;
+    std::string _settingsPath;
+    bool _shutDown = false;
     std::unique_ptr<engine::SdlRenderer> _renderer;
 };
 

@@ -1,0 +1,252 @@
+#include "game/data/GameData.h"
+
+#include "engine/platform/UserDefault.h"
+#include "game/data/ZkTools.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* KEY_SAVE_FILE_MARKER = "isHaveSaveFileXml";
+constexpr const char* KEY_RESERVED_FLAG = "dalkjfklatta";
+constexpr const char* KEY_SHOW_TEACH = "dadfjaklfantltgame";
+constexpr const char* KEY_MONEY = "ntbjditn01";
+constexpr const char* KEY_EQUIPPED_CAR = "dadjwoeowoeicd";
+constexpr const char* KEY_CURRENT_LEVEL = "dadafdfdtaatvel";
+constexpr const char* KEY_CURRENT_MAP = "dacjkldjklmap";
+constexpr const char* KEY_GAME_MODE = "dadjkhkjsddel";
+constexpr const char* KEY_MAP_PROGRESS = "luvedkve";
+// The current map's gem row, as stores have always held it.
+constexpr const char* KEY_CURRENT_BIJOUS = "biduhbthnjou";
+// Every map's gem row, element map * 8 + kind, so gems found on other maps survive too.
+constexpr const char* KEY_ALL_BIJOUS = "biduhbthnjouall";
+constexpr const char* KEY_CAR_OWNED = "ewfkewfdewklshr";
+constexpr const char* KEY_PROP_COUNTS = "daokmnbygnop";
+constexpr const char* KEY_LEVEL_RECORDS = "dadfkdfladjeihdar";
+
+constexpr bool DEFAULT_RESERVED_FLAG = false;
+constexpr bool DEFAULT_SHOW_TEACH = true;
+
+constexpr const char* MUSIC_GAME = "sounds/game_background.mp3";
+constexpr const char* MUSIC_MENU = "sounds/menu_bg.mp3";
+
+std::string elementKey(const char* base, int index) {
+    return base + std::to_string(index);
+}
+
+// Numbers are stored as the encoded text of their signed decimal form; guarded values are
+// reinterpreted as signed, so values of 2^31 and above are written as negative numbers.
+void writeNumber(const std::string& key, int32_t value) {
+    const std::string decimal = ZkTools::zkIntToStr(value);
+    engine::UserDefault::getInstance()->setStringForKey(
+        key.c_str(), ZkTools::zkEncodeData(reinterpret_cast<const unsigned char*>(decimal.data()),
+                                           decimal.size()));
+}
+
+void writeNumber(const std::string& key, const ZkEncryptData& value) {
+    writeNumber(key, static_cast<int32_t>(value.getValue()));
+}
+
+// A missing or damaged key reads as 0, or as the number its undamaged start spells.
+int32_t readNumber(const std::string& key) {
+    const std::string encoded =
+        engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "");
+    return ZkTools::zkStrToInt(ZkTools::zkDecodeData(encoded));
+}
+
+ZkEncryptData readGuarded(const std::string& key) {
+    return ZkEncryptData(static_cast<uint32_t>(readNumber(key)));
+}
+
+bool isIndexBelow(uint32_t index, int count) {
+    return index < static_cast<uint32_t>(count);
+}
+
+bool isIndexBelow(int index, int count) {
+    return index >= 0 && index < count;
+}
+
+} // namespace
+
+GameData* GameData::instance = nullptr;
+
+GameData* GameData::getInstance() {
+    if (instance == nullptr) {
+        instance = new GameData();
+        instance->readData();
+    }
+    return instance;
+}
+
+void GameData::releaseInstance() {
+    delete instance;
+    instance = nullptr;
+}
+
+void GameData::setMusic(bool on, bool gameSceneShowing) {
+    musicOn = on;
+    playSoundBG(gameSceneShowing ? MUSIC_GAME : MUSIC_MENU);
+}
+
+int GameData::getCurrentMap() {
+    for (int map = 1; map < MAP_COUNT; ++map) {
+        if (mapProgress[map] < 0) {
+            return map - 1;
+        }
+    }
+    return MAP_COUNT - 1;
+}
+
+void GameData::addMoney(int amount) {
+    money += static_cast<uint32_t>(amount);
+    dataChanged();
+}
+
+void GameData::resetLevelData() {
+    const uint32_t map = currentMap.getValue();
+    const uint32_t level = currentLevel.getValue();
+    // currentLevel passes the last level once a map is finished; there is no target there.
+    if (isIndexBelow(map, MAP_COUNT) && isIndexBelow(level, LEVELS_PER_MAP)) {
+        const float target =
+            static_cast<float>(LEVEL_TARGET_BASE[map][level]) * LEVEL_TARGET_FACTOR[map];
+        levelTarget = ZkEncryptData(static_cast<uint32_t>(static_cast<int32_t>(target)));
+    } else {
+        levelTarget = ZkEncryptData(0u);
+    }
+    for (ZkEncryptData& purse : runMoney) {
+        purse = ZkEncryptData(0u);
+    }
+    holdCount = 0;
+    powerRate = 1.0f;
+    moneyRate = 1.0f;
+    extraTime = ZkEncryptData(0u);
+    luckyOn = false;
+    fogOn = false;
+}
+
+void GameData::buyItemByTypeAndIndex(StoreItemType type, int index) {
+    if (type == STORE_ITEM_PROP && isIndexBelow(index, PROP_KIND_COUNT)) {
+        propCounts[index] += 1u;
+    } else if (type == STORE_ITEM_EQUIPMENT && isIndexBelow(index, CAR_COUNT)) {
+        carOwned[index] = ZkEncryptData(1u);
+    }
+}
+
+int GameData::getEquiptStateByIndex(int index) {
+    if (!isIndexBelow(index, CAR_COUNT) || carOwned[index] == 0u) {
+        return EQUIP_STATE_NOT_OWNED;
+    }
+    return equippedCar == static_cast<uint32_t>(index) ? EQUIP_STATE_EQUIPPED : EQUIP_STATE_OWNED;
+}
+
+void GameData::equiptWeaponByIndex(int index) {
+    if (isIndexBelow(index, CAR_COUNT)) {
+        equippedCar = ZkEncryptData(static_cast<uint32_t>(index));
+    }
+}
+
+void GameData::saveData() {
+    ZkGameData::saveData();
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setBoolForKey(KEY_RESERVED_FLAG, reservedFlag);
+    store->setBoolForKey(KEY_SHOW_TEACH, showTeach);
+    writeNumbers();
+    store->flush();
+}
+
+void GameData::readData() {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (!store->getBoolForKey(KEY_SAVE_FILE_MARKER, false)) {
+        // The marker goes last: a run cut short before it is a first run again, not a store
+        // that reads as empty.
+        saveData();
+        store->setBoolForKey(KEY_SAVE_FILE_MARKER, true);
+        store->flush();
+        return;
+    }
+    ZkGameData::readData();
+    reservedFlag = store->getBoolForKey(KEY_RESERVED_FLAG, DEFAULT_RESERVED_FLAG);
+    showTeach = store->getBoolForKey(KEY_SHOW_TEACH, DEFAULT_SHOW_TEACH);
+    readNumbers();
+}
+
+void GameData::writeNumbers() {
+    writeNumber(KEY_MONEY, money);
+    writeNumber(KEY_EQUIPPED_CAR, equippedCar);
+    writeNumber(KEY_CURRENT_LEVEL, currentLevel);
+    writeNumber(KEY_CURRENT_MAP, currentMap);
+    writeNumber(KEY_GAME_MODE, gameMode);
+    for (int map = 0; map < MAP_COUNT; ++map) {
+        writeNumber(elementKey(KEY_MAP_PROGRESS, map), mapProgress[map]);
+    }
+    // The row the loader will fill from these keys: an out-of-range map loads as map 0.
+    const uint32_t map = currentMap.getValue();
+    const auto& currentRow = mapBijous[isIndexBelow(map, MAP_COUNT) ? map : 0u];
+    for (int kind = 0; kind < BIJOU_KIND_COUNT; ++kind) {
+        writeNumber(elementKey(KEY_CURRENT_BIJOUS, kind), currentRow[kind]);
+    }
+    for (int map = 0; map < MAP_COUNT; ++map) {
+        for (int kind = 0; kind < BIJOU_KIND_COUNT; ++kind) {
+            writeNumber(elementKey(KEY_ALL_BIJOUS, map * BIJOU_KIND_COUNT + kind),
+                        mapBijous[map][kind]);
+        }
+    }
+    for (int car = 0; car < CAR_COUNT; ++car) {
+        writeNumber(elementKey(KEY_CAR_OWNED, car), carOwned[car]);
+    }
+    for (int prop = 0; prop < PROP_KIND_COUNT; ++prop) {
+        writeNumber(elementKey(KEY_PROP_COUNTS, prop), propCounts[prop]);
+    }
+    for (int slot = 0; slot < LEVEL_RECORD_COUNT; ++slot) {
+        writeNumber(elementKey(KEY_LEVEL_RECORDS, slot), levelRecords[slot]);
+    }
+}
+
+void GameData::readNumbers() {
+    money = readGuarded(KEY_MONEY);
+    equippedCar = readGuarded(KEY_EQUIPPED_CAR);
+    currentLevel = readGuarded(KEY_CURRENT_LEVEL);
+    currentMap = readGuarded(KEY_CURRENT_MAP);
+    gameMode = readNumber(KEY_GAME_MODE);
+    replaceOutOfRangeIndices();
+    for (int map = 0; map < MAP_COUNT; ++map) {
+        mapProgress[map] = readNumber(elementKey(KEY_MAP_PROGRESS, map));
+    }
+    // The full rows first; the legacy keys then fill the current row, so a store written
+    // before the full rows existed still restores it.
+    for (int map = 0; map < MAP_COUNT; ++map) {
+        for (int kind = 0; kind < BIJOU_KIND_COUNT; ++kind) {
+            mapBijous[map][kind] =
+                readGuarded(elementKey(KEY_ALL_BIJOUS, map * BIJOU_KIND_COUNT + kind));
+        }
+    }
+    auto& currentRow = mapBijous[currentMap.getValue()];
+    for (int kind = 0; kind < BIJOU_KIND_COUNT; ++kind) {
+        currentRow[kind] = readGuarded(elementKey(KEY_CURRENT_BIJOUS, kind));
+    }
+    for (int car = 0; car < CAR_COUNT; ++car) {
+        carOwned[car] = readGuarded(elementKey(KEY_CAR_OWNED, car));
+    }
+    for (int prop = 0; prop < PROP_KIND_COUNT; ++prop) {
+        propCounts[prop] = readGuarded(elementKey(KEY_PROP_COUNTS, prop));
+    }
+    for (int slot = 0; slot < LEVEL_RECORD_COUNT; ++slot) {
+        levelRecords[slot] = readGuarded(elementKey(KEY_LEVEL_RECORDS, slot));
+    }
+}
+
+// A damaged store must not steer later table lookups out of bounds.
+void GameData::replaceOutOfRangeIndices() {
+    if (!isIndexBelow(currentMap.getValue(), MAP_COUNT)) {
+        currentMap = ZkEncryptData(0u);
+    }
+    if (!isIndexBelow(currentLevel.getValue(), LEVELS_PER_MAP)) {
+        currentLevel = ZkEncryptData(0u);
+    }
+    if (!isIndexBelow(equippedCar.getValue(), CAR_COUNT)) {
+        equippedCar = ZkEncryptData(0u);
+    }
+    if (!isIndexBelow(gameMode, GAME_MODE_COUNT)) {
+        gameMode = GAME_MODE_SINGLE;
+    }
+}

@@ -1,0 +1,561 @@
+#include "game/data/GameData.h"
+
+#include "engine/platform/UserDefault.h"
+#include "game/data/ZkTools.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int MAPS = GameData::MAP_COUNT;
+constexpr int KINDS = GameData::BIJOU_KIND_COUNT;
+const char* const MISSING = "<missing>";
+
+const char* const BOOLEAN_KEYS[] = {"isHaveSaveFileXml", "datdakldsoundkdhk", "dalkjfklatta",
+                                    "dadfjaklfantltgame"};
+
+struct ArrayKey {
+    const char* base;
+    int count;
+};
+
+const ArrayKey ARRAY_KEYS[] = {{"luvedkve", 4},         {"biduhbthnjou", 8},
+                               {"biduhbthnjouall", 32}, {"ewfkewfdewklshr", 6},
+                               {"daokmnbygnop", 5},     {"dadfkdfladjeihdar", 110}};
+
+const char* const SINGLE_NUMBER_KEYS[] = {"ntbjditn01", "dadjwoeowoeicd", "dadafdfdtaatvel",
+                                          "dacjkldjklmap", "dadjkhkjsddel"};
+
+std::string key(const char* base, int index) {
+    return base + std::to_string(index);
+}
+
+std::string encodeText(const std::string& text) {
+    return ZkTools::zkEncodeData(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+}
+
+engine::UserDefault* store() {
+    return engine::UserDefault::getInstance();
+}
+
+// The decoded text of a stored number key, or MISSING.
+std::string storedText(const std::string& name) {
+    if (!store()->hasKey(name)) {
+        return MISSING;
+    }
+    return ZkTools::zkDecodeData(store()->getStringForKey(name));
+}
+
+void storeText(const std::string& name, const std::string& text) {
+    store()->setStringForKey(name, encodeText(text));
+}
+
+// Each test gets its own settings file; a restart drops both singletons and reads the file.
+class GameDataTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        path = std::filesystem::path(RAVELSTONE_TEST_OUTPUT_DIR) /
+               (std::string("gamedata_") + info->name() + ".xml");
+        std::filesystem::remove(path);
+        dropSingletons();
+    }
+
+    void TearDown() override {
+        dropSingletons();
+        std::filesystem::remove(path);
+    }
+
+    void dropSingletons() {
+        GameData::releaseInstance();
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setFilePath(path.string());
+    }
+
+    GameData* restart() {
+        dropSingletons();
+        return GameData::getInstance();
+    }
+
+    // A store that only says a save exists: every number key is missing.
+    void writeMarkerOnlyStore() {
+        store()->setBoolForKey("isHaveSaveFileXml", true);
+        ASSERT_TRUE(store()->flush());
+    }
+
+    std::filesystem::path path;
+};
+
+TEST_F(GameDataTest, FreshInstallStartsWithTheDefaults) {
+    GameData* data = GameData::getInstance();
+    EXPECT_EQ(data->money.getValue(), 200u);
+    EXPECT_EQ(data->getEquiptStateByIndex(0), EQUIP_STATE_EQUIPPED);
+    for (int car = 1; car < GameData::CAR_COUNT; ++car) {
+        EXPECT_EQ(data->getEquiptStateByIndex(car), EQUIP_STATE_NOT_OWNED);
+    }
+    for (const ZkEncryptData& count : data->propCounts) {
+        EXPECT_EQ(count.getValue(), 4u);
+    }
+    EXPECT_EQ(data->mapProgress, (std::array<int32_t, 4>{0, -1, -1, -1}));
+    for (const auto& row : data->mapBijous) {
+        for (const ZkEncryptData& gem : row) {
+            EXPECT_EQ(gem.getValue(), 0u);
+        }
+    }
+    for (const ZkEncryptData& record : data->levelRecords) {
+        EXPECT_EQ(record.getValue(), 0u);
+    }
+    EXPECT_EQ(data->currentMap.getValue(), 0u);
+    EXPECT_EQ(data->currentLevel.getValue(), 0u);
+    EXPECT_EQ(data->gameMode, GAME_MODE_SINGLE);
+    EXPECT_TRUE(data->showTeach);
+    EXPECT_TRUE(data->musicOn);
+    EXPECT_FALSE(data->reservedFlag);
+    EXPECT_EQ(data->levelTarget.getValue(), 0u);
+    EXPECT_EQ(data->holdCount, 0);
+    EXPECT_EQ(data->powerRate, 1.0f);
+    EXPECT_EQ(data->moneyRate, 1.0f);
+    EXPECT_FALSE(data->luckyOn);
+    EXPECT_FALSE(data->fogOn);
+}
+
+TEST_F(GameDataTest, FreshInstallStoresEveryKeyOnDisk) {
+    GameData::getInstance();
+    // Read the file back through a new store, so only flushed keys count.
+    GameData::releaseInstance();
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::setFilePath(path.string());
+
+    for (const char* name : BOOLEAN_KEYS) {
+        EXPECT_TRUE(store()->hasKey(name)) << name;
+    }
+    EXPECT_TRUE(store()->getBoolForKey("isHaveSaveFileXml", false));
+    EXPECT_TRUE(store()->getBoolForKey("datdakldsoundkdhk", false));
+    EXPECT_FALSE(store()->getBoolForKey("dalkjfklatta", true));
+    EXPECT_TRUE(store()->getBoolForKey("dadfjaklfantltgame", false));
+
+    const std::pair<const char*, const char*> singles[] = {
+        {"ntbjditn01", "200"},  {"dadjwoeowoeicd", "0"}, {"dadafdfdtaatvel", "0"},
+        {"dacjkldjklmap", "0"}, {"dadjkhkjsddel", "0"},
+    };
+    for (const auto& [name, text] : singles) {
+        EXPECT_EQ(storedText(name), text) << name;
+    }
+    const std::vector<std::string> expectedArrays[] = {
+        {"0", "-1", "-1", "-1"},           std::vector<std::string>(8, "0"),
+        std::vector<std::string>(32, "0"), {"1", "0", "0", "0", "0", "0"},
+        std::vector<std::string>(5, "4"),  std::vector<std::string>(110, "0"),
+    };
+    for (size_t a = 0; a < std::size(ARRAY_KEYS); ++a) {
+        const ArrayKey& array = ARRAY_KEYS[a];
+        ASSERT_EQ(static_cast<size_t>(array.count), expectedArrays[a].size());
+        for (int i = 0; i < array.count; ++i) {
+            EXPECT_EQ(storedText(key(array.base, i)), expectedArrays[a][i]) << key(array.base, i);
+        }
+        EXPECT_FALSE(store()->hasKey(key(array.base, array.count))) << array.base;
+    }
+}
+
+TEST_F(GameDataTest, NegativeProgressIsStoredAsTheEncodedMinusOne) {
+    GameData::getInstance();
+    EXPECT_EQ(store()->getStringForKey("luvedkve1"), encodeText("-1"));
+    EXPECT_EQ(restart()->mapProgress[1], -1);
+}
+
+TEST_F(GameDataTest, MissingNumberKeysLoadAsZeroAndBooleansTakeTheirDefaults) {
+    writeMarkerOnlyStore();
+    GameData* data = restart();
+    EXPECT_EQ(data->money.getValue(), 0u);
+    EXPECT_EQ(data->mapProgress, (std::array<int32_t, 4>{0, 0, 0, 0}));
+    for (const ZkEncryptData& owned : data->carOwned) {
+        EXPECT_EQ(owned.getValue(), 0u);
+    }
+    for (const ZkEncryptData& count : data->propCounts) {
+        EXPECT_EQ(count.getValue(), 0u);
+    }
+    EXPECT_TRUE(data->musicOn);
+    EXPECT_TRUE(data->showTeach);
+    EXPECT_FALSE(data->reservedFlag);
+    // A loaded store is not a first run: nothing is written back.
+    EXPECT_FALSE(store()->hasKey("ntbjditn01"));
+}
+
+TEST_F(GameDataTest, DamagedNumberKeysLoadAsTheirAtoiValue) {
+    const std::string seven = encodeText("7123");
+    const std::pair<std::string, uint32_t> cases[] = {
+        {"", 0u},
+        {"!!!!", 0u},
+        {"====", 0u},
+        {"p", 0u},
+        {encodeText("abc"), 0u},
+        {encodeText("12abc"), 12u},
+        {encodeText("  42"), 42u},
+        {encodeText("-1"), 0xFFFFFFFFu},
+        {encodeText("99999999999"), 0x7FFFFFFFu},
+        {encodeText("-99999999999"), 0x80000000u},
+        {seven.substr(0, 4) + "!" + seven.substr(4), 712u},
+    };
+    for (const auto& [stored, money] : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << stored << '"');
+        dropSingletons();
+        GameData::getInstance();
+        store()->setStringForKey("ntbjditn01", stored);
+        store()->setStringForKey("daokmnbygnop3", stored);
+        ASSERT_TRUE(store()->flush());
+        GameData* data = restart();
+        EXPECT_EQ(data->money.getValue(), money);
+        EXPECT_EQ(data->propCounts[3].getValue(), money);
+        EXPECT_EQ(data->propCounts[2].getValue(), 4u);
+    }
+}
+
+TEST_F(GameDataTest, OutOfRangeIndicesAreReplacedWithZero) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        uint32_t loaded;
+    };
+    const Case cases[] = {
+        {"dacjkldjklmap", "3", 3u},     {"dacjkldjklmap", "4", 0u},
+        {"dacjkldjklmap", "-1", 0u},    {"dacjkldjklmap", "2147483647", 0u},
+        {"dadafdfdtaatvel", "22", 22u}, {"dadafdfdtaatvel", "23", 0u},
+        {"dadafdfdtaatvel", "-5", 0u},  {"dadjwoeowoeicd", "5", 5u},
+        {"dadjwoeowoeicd", "6", 0u},    {"dadjwoeowoeicd", "-1", 0u},
+        {"dadjkhkjsddel", "2", 2u},     {"dadjkhkjsddel", "3", 0u},
+        {"dadjkhkjsddel", "-1", 0u},
+    };
+    const auto field = [](GameData* data, const std::string& name) -> uint32_t {
+        if (name == "dacjkldjklmap") {
+            return data->currentMap.getValue();
+        }
+        if (name == "dadafdfdtaatvel") {
+            return data->currentLevel.getValue();
+        }
+        if (name == "dadjwoeowoeicd") {
+            return data->equippedCar.getValue();
+        }
+        return static_cast<uint32_t>(data->gameMode);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " = " << c.stored);
+        dropSingletons();
+        GameData::getInstance();
+        storeText(c.name, c.stored);
+        for (int kind = 0; kind < KINDS; ++kind) {
+            storeText(key("biduhbthnjou", kind), "1");
+        }
+        ASSERT_TRUE(store()->flush());
+        GameData* data = restart();
+        EXPECT_EQ(field(data, c.name), c.loaded);
+        // The legacy gem keys land in the row of the map that was kept.
+        for (int kind = 0; kind < KINDS; ++kind) {
+            EXPECT_EQ(data->mapBijous[data->currentMap.getValue()][kind].getValue(), 1u);
+        }
+        data->resetLevelData();
+        EXPECT_GT(data->levelTarget.getValue(), 0u);
+    }
+}
+
+// Every field that is saved, in a comparable form.
+struct SavedFields {
+    std::array<int32_t, GameData::MAP_COUNT> mapProgress;
+    std::vector<uint32_t> guarded;
+    int32_t gameMode;
+    bool showTeach;
+    bool musicOn;
+    bool reservedFlag;
+    bool operator==(const SavedFields&) const = default;
+};
+
+void PrintTo(const SavedFields& fields, std::ostream* out) {
+    *out << "progress";
+    for (const int32_t progress : fields.mapProgress) {
+        *out << ' ' << progress;
+    }
+    *out << " guarded";
+    for (const uint32_t value : fields.guarded) {
+        *out << ' ' << value;
+    }
+    *out << " mode " << fields.gameMode << " teach " << fields.showTeach << " music "
+         << fields.musicOn << " reserved " << fields.reservedFlag;
+}
+
+SavedFields savedFields(const GameData& data) {
+    SavedFields fields{data.mapProgress, {},           data.gameMode,
+                       data.showTeach,   data.musicOn, data.reservedFlag};
+    const auto add = [&fields](const ZkEncryptData& value) {
+        fields.guarded.push_back(value.getValue());
+    };
+    add(data.money);
+    for (const auto& row : data.mapBijous) {
+        for (const ZkEncryptData& gem : row) {
+            add(gem);
+        }
+    }
+    for (const ZkEncryptData& owned : data.carOwned) {
+        add(owned);
+    }
+    for (const ZkEncryptData& count : data.propCounts) {
+        add(count);
+    }
+    for (const ZkEncryptData& record : data.levelRecords) {
+        add(record);
+    }
+    add(data.equippedCar);
+    add(data.currentMap);
+    add(data.currentLevel);
+    return fields;
+}
+
+// Random 32-bit words; rand() gives 31 bits here, so two draws are combined.
+uint32_t randomWord() {
+    return (static_cast<uint32_t>(std::rand()) << 16) ^ static_cast<uint32_t>(std::rand());
+}
+
+TEST_F(GameDataTest, EverySavedFieldSurvivesARestartExactly) {
+    std::srand(31337);
+    const uint32_t edges[] = {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0x80000001u, 0xFFFFFFFFu};
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        dropSingletons();
+        GameData* data = GameData::getInstance();
+        size_t next = static_cast<size_t>(round);
+        const auto word = [&next, &edges]() {
+            // Every third value is an edge, so each edge appears in every round.
+            return next++ % 3 == 0 ? edges[(next / 3) % std::size(edges)] : randomWord();
+        };
+        for (int32_t& progress : data->mapProgress) {
+            progress = static_cast<int32_t>(word());
+        }
+        data->money = word();
+        for (auto& row : data->mapBijous) {
+            for (ZkEncryptData& gem : row) {
+                gem = word();
+            }
+        }
+        for (ZkEncryptData& owned : data->carOwned) {
+            owned = word();
+        }
+        for (ZkEncryptData& count : data->propCounts) {
+            count = word();
+        }
+        for (ZkEncryptData& record : data->levelRecords) {
+            record = word();
+        }
+        data->equippedCar = static_cast<uint32_t>(std::rand() % GameData::CAR_COUNT);
+        data->currentMap = static_cast<uint32_t>(std::rand() % MAPS);
+        data->gameMode = std::rand() % GameData::GAME_MODE_COUNT;
+        data->currentLevel = static_cast<uint32_t>(std::rand() % GameData::LEVELS_PER_MAP);
+        data->showTeach = std::rand() % 2 == 0;
+        data->musicOn = std::rand() % 2 == 0;
+        data->reservedFlag = std::rand() % 2 == 0;
+
+        const SavedFields saved = savedFields(*data);
+        data->saveData();
+        EXPECT_EQ(savedFields(*restart()), saved);
+    }
+}
+
+TEST_F(GameDataTest, RunValuesAreNeverStored) {
+    GameData* data = GameData::getInstance();
+    data->levelTarget = 900u;
+    data->runMoney[0] = 10u;
+    data->runMoney[1] = 20u;
+    data->extraTime = 5u;
+    data->holdCount = 2;
+    data->powerRate = 2.0f;
+    data->moneyRate = 2.0f;
+    data->luckyOn = true;
+    data->fogOn = true;
+    data->saveData();
+    const GameData* loaded = restart();
+    EXPECT_EQ(loaded->levelTarget.getValue(), 0u);
+    EXPECT_EQ(loaded->runMoney[0].getValue(), 0u);
+    EXPECT_EQ(loaded->runMoney[1].getValue(), 0u);
+    EXPECT_EQ(loaded->extraTime.getValue(), 0u);
+    EXPECT_EQ(loaded->holdCount, 0);
+    EXPECT_EQ(loaded->powerRate, 1.0f);
+    EXPECT_EQ(loaded->moneyRate, 1.0f);
+    EXPECT_FALSE(loaded->luckyOn);
+    EXPECT_FALSE(loaded->fogOn);
+}
+
+TEST_F(GameDataTest, GemsOfEveryMapSurviveARestart) {
+    GameData* data = GameData::getInstance();
+    for (int map = 0; map < MAPS; ++map) {
+        for (int kind = 0; kind < KINDS; ++kind) {
+            data->mapBijous[map][kind] = static_cast<uint32_t>((map + kind) % 2);
+        }
+    }
+    data->currentMap = 2u;
+    data->saveData();
+    // The legacy keys hold the current map's row.
+    for (int kind = 0; kind < KINDS; ++kind) {
+        EXPECT_EQ(storedText(key("biduhbthnjou", kind)), std::to_string(kind % 2));
+    }
+    const GameData* loaded = restart();
+    for (int map = 0; map < MAPS; ++map) {
+        for (int kind = 0; kind < KINDS; ++kind) {
+            EXPECT_EQ(loaded->mapBijous[map][kind].getValue(),
+                      static_cast<uint32_t>((map + kind) % 2))
+                << "map " << map << " kind " << kind;
+        }
+    }
+}
+
+TEST_F(GameDataTest, AStoreWithoutTheFullRowsRestoresTheCurrentRowFromTheLegacyKeys) {
+    GameData::getInstance();
+    for (int i = 0; i < MAPS * KINDS; ++i) {
+        store()->deleteValueForKey(key("biduhbthnjouall", i));
+    }
+    storeText("dacjkldjklmap", "1");
+    for (int kind = 0; kind < KINDS; ++kind) {
+        storeText(key("biduhbthnjou", kind), kind < 4 ? "1" : "0");
+    }
+    ASSERT_TRUE(store()->flush());
+    const GameData* loaded = restart();
+    for (int map = 0; map < MAPS; ++map) {
+        for (int kind = 0; kind < KINDS; ++kind) {
+            const uint32_t expected = map == 1 && kind < 4 ? 1u : 0u;
+            EXPECT_EQ(loaded->mapBijous[map][kind].getValue(), expected)
+                << "map " << map << " kind " << kind;
+        }
+    }
+}
+
+TEST_F(GameDataTest, LegacyKeysWinOverTheFullRowForTheCurrentMap) {
+    GameData::getInstance();
+    storeText("dacjkldjklmap", "3");
+    storeText(key("biduhbthnjouall", 3 * KINDS + 5), "0");
+    storeText(key("biduhbthnjou", 5), "1");
+    storeText(key("biduhbthnjouall", 2 * KINDS + 5), "1");
+    ASSERT_TRUE(store()->flush());
+    const GameData* loaded = restart();
+    EXPECT_EQ(loaded->mapBijous[3][5].getValue(), 1u);
+    EXPECT_EQ(loaded->mapBijous[2][5].getValue(), 1u);
+}
+
+TEST_F(GameDataTest, FirstRunIsRecognisedByTheMarkerAlone) {
+    // Data keys without the marker (a run cut short before the marker) start over.
+    storeText("ntbjditn01", "5000");
+    ASSERT_TRUE(store()->flush());
+    GameData* data = restart();
+    EXPECT_EQ(data->money.getValue(), 200u);
+    EXPECT_EQ(storedText("ntbjditn01"), "200");
+    EXPECT_TRUE(store()->getBoolForKey("isHaveSaveFileXml", false));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameDataTest, LevelTargetIsTheBaseTimesTheMapFactorInSinglePrecision) {
+    struct Case {
+        uint32_t map;
+        uint32_t level;
+        uint32_t target;
+    };
+    // Several of these land just below a whole number in double precision (1140 * 0.65 is
+    // 740.99997...), so a double computation would give one less.
+    const Case cases[] = {
+        {0, 0, 741},   {0, 1, 663}, {0, 2, 841},   {0, 22, 2795}, {1, 0, 686},   {1, 21, 420},
+        {1, 22, 8887}, {2, 0, 808}, {2, 22, 1148}, {3, 0, 882},   {3, 5, 13680}, {3, 22, 1350},
+    };
+    GameData* data = GameData::getInstance();
+    for (const Case& c : cases) {
+        data->currentMap = c.map;
+        data->currentLevel = c.level;
+        data->resetLevelData();
+        EXPECT_EQ(data->levelTarget.getValue(), c.target)
+            << "map " << c.map << " level " << c.level;
+    }
+}
+
+TEST_F(GameDataTest, LevelTargetOutsideTheTableIsZero) {
+    const std::pair<uint32_t, uint32_t> cases[] = {
+        {0, 23}, {3, 23}, {4, 0}, {0xFFFFFFFFu, 0}, {0, 0xFFFFFFFFu}};
+    GameData* data = GameData::getInstance();
+    for (const auto& [map, level] : cases) {
+        data->currentMap = 0u;
+        data->currentLevel = 0u;
+        data->resetLevelData();
+        ASSERT_EQ(data->levelTarget.getValue(), 741u);
+        data->currentMap = map;
+        data->currentLevel = level;
+        data->resetLevelData();
+        EXPECT_EQ(data->levelTarget.getValue(), 0u) << "map " << map << " level " << level;
+    }
+}
+
+TEST_F(GameDataTest, ResetLevelDataClearsTheRunValues) {
+    GameData* data = GameData::getInstance();
+    data->runMoney[0] = 10u;
+    data->runMoney[1] = 20u;
+    data->holdCount = 2;
+    data->powerRate = 2.5f;
+    data->moneyRate = 2.0f;
+    data->extraTime = 5u;
+    data->luckyOn = true;
+    data->fogOn = true;
+    data->resetLevelData();
+    EXPECT_EQ(data->runMoney[0].getValue(), 0u);
+    EXPECT_EQ(data->runMoney[1].getValue(), 0u);
+    EXPECT_EQ(data->holdCount, 0);
+    EXPECT_EQ(data->powerRate, 1.0f);
+    EXPECT_EQ(data->moneyRate, 1.0f);
+    EXPECT_EQ(data->extraTime.getValue(), 0u);
+    EXPECT_FALSE(data->luckyOn);
+    EXPECT_FALSE(data->fogOn);
+}
+
+TEST_F(GameDataTest, CurrentMapIsTheLastUnlockedOne) {
+    const std::pair<std::array<int32_t, 4>, int> cases[] = {
+        {{0, -1, -1, -1}, 0}, {{5, 0, -1, -1}, 1}, {{23, 23, 3, -1}, 2},
+        {{23, 23, 23, 0}, 3}, {{0, -1, 0, 0}, 0},
+    };
+    GameData* data = GameData::getInstance();
+    for (const auto& [progress, map] : cases) {
+        data->mapProgress = progress;
+        EXPECT_EQ(data->getCurrentMap(), map);
+    }
+}
+
+TEST_F(GameDataTest, EquipStateFollowsOwnershipFirst) {
+    GameData* data = GameData::getInstance();
+    data->equiptWeaponByIndex(3);
+    EXPECT_EQ(data->equippedCar.getValue(), 3u);
+    EXPECT_EQ(data->getEquiptStateByIndex(3), EQUIP_STATE_NOT_OWNED);
+    EXPECT_EQ(data->getEquiptStateByIndex(0), EQUIP_STATE_OWNED);
+    data->buyItemByTypeAndIndex(STORE_ITEM_EQUIPMENT, 3);
+    EXPECT_EQ(data->getEquiptStateByIndex(3), EQUIP_STATE_EQUIPPED);
+    EXPECT_EQ(data->getEquiptStateByIndex(-1), EQUIP_STATE_NOT_OWNED);
+    EXPECT_EQ(data->getEquiptStateByIndex(GameData::CAR_COUNT), EQUIP_STATE_NOT_OWNED);
+    data->equiptWeaponByIndex(GameData::CAR_COUNT);
+    EXPECT_EQ(data->equippedCar.getValue(), 3u);
+}
+
+TEST_F(GameDataTest, BuyingAddsOnePropOrOwnsAMachineAndTakesNoGold) {
+    GameData* data = GameData::getInstance();
+    data->buyItemByTypeAndIndex(STORE_ITEM_PROP, 4);
+    data->buyItemByTypeAndIndex(STORE_ITEM_PROP, 4);
+    data->buyItemByTypeAndIndex(STORE_ITEM_EQUIPMENT, 5);
+    // Indices outside the tables and unknown types change nothing.
+    data->buyItemByTypeAndIndex(STORE_ITEM_PROP, GameData::PROP_KIND_COUNT);
+    data->buyItemByTypeAndIndex(STORE_ITEM_EQUIPMENT, -1);
+    data->buyItemByTypeAndIndex(static_cast<StoreItemType>(7), 0);
+    EXPECT_EQ(data->propCounts[4].getValue(), 6u);
+    for (int prop = 0; prop < 4; ++prop) {
+        EXPECT_EQ(data->propCounts[prop].getValue(), 4u);
+    }
+    EXPECT_EQ(data->carOwned[5].getValue(), 1u);
+    EXPECT_EQ(data->carOwned[4].getValue(), 0u);
+    EXPECT_EQ(data->money.getValue(), 200u);
+}
+
+} // namespace
