@@ -9,7 +9,8 @@ PACKAGES := build-essential cmake pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 	libpugixml-dev libfontconfig-dev libcairo2-dev libmp3lame-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	fonts-wqy-zenhei fonts-droid-fallback clang-format
+	fonts-wqy-zenhei fonts-droid-fallback clang-format \
+	openjdk-17-jdk-headless
 
 .PHONY: deps build play test bench format clean
 

@@ -124,7 +124,7 @@ void ActionManager::update(float dt) {
     const bool outermost = !_updating;
     _updating = true;
     for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
-        if (_entries[i].removed || _entries[i].target->isPaused()) {
+        if (_entries[i].removed || _entries[i].target->isSuspended()) {
             continue;
         }
         Action* action = _entries[i].action;

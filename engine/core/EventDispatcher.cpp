@@ -129,6 +129,7 @@ void EventDispatcher::removeAllEventListeners() {
     for (EventListener* listener : all) {
         removeEventListener(listener);
     }
+    _swallowedTouches.clear();
 }
 
 Vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type type) const {
@@ -234,7 +235,22 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
             }
             if (handled && listener->isSwallowTouches()) {
                 removeTouch(remaining, touch);
+                if (code == EventTouch::EventCode::BEGAN) {
+                    _swallowedTouches.pushBack(touch);
+                }
                 break;
+            }
+        }
+    }
+    if (code != EventTouch::EventCode::BEGAN) {
+        const bool finishing =
+            code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
+        for (Touch* touch : touches) {
+            if (_swallowedTouches.contains(touch)) {
+                removeTouch(remaining, touch);
+                if (finishing) {
+                    _swallowedTouches.eraseObject(touch);
+                }
             }
         }
     }

@@ -19,6 +19,7 @@
 #include "engine/core/EventListener.h"
 #include "engine/core/EventTouch.h"
 #include "engine/core/KeyCode.h"
+#include "engine/core/Touch.h"
 
 namespace engine {
 
@@ -52,6 +53,9 @@ private:
     Vector<EventListener*> sortedListeners(EventListener::Type type) const;
 
     Vector<EventListener*> _listeners;
+    // Touches swallowed when they began stay hidden from all-at-once listeners until they
+    // end, even if their claimer is gone.
+    Vector<Touch*> _swallowedTouches;
     unsigned long _nextRegistration = 0;
 };
 

@@ -30,7 +30,7 @@ struct Scheduler::TimerEntry {
 namespace {
 
 bool isHeld(const Node* target) {
-    return target && target->isPaused();
+    return target && target->isSuspended();
 }
 
 // Keeps the target alive while its callback runs, so a node may remove itself from there.

@@ -16,9 +16,12 @@ constexpr int NOT_IN_ALPHABET = -1;
 constexpr size_t BYTES_PER_GROUP = 3;
 constexpr size_t CHARS_PER_GROUP = 4;
 constexpr unsigned SIX_BITS = 0x3Fu;
+constexpr unsigned EIGHT_BITS = 0xFFu;
+constexpr size_t BYTE_VALUES = 256;
+constexpr int64_t DECIMAL_BASE = 10;
 
-constexpr std::array<int, 256> makeReverseAlphabet() {
-    std::array<int, 256> positions{};
+constexpr std::array<int, BYTE_VALUES> makeReverseAlphabet() {
+    std::array<int, BYTE_VALUES> positions{};
     for (int& position : positions) {
         position = NOT_IN_ALPHABET;
     }
@@ -28,7 +31,7 @@ constexpr std::array<int, 256> makeReverseAlphabet() {
     return positions;
 }
 
-constexpr std::array<int, 256> REVERSE_ALPHABET = makeReverseAlphabet();
+constexpr std::array<int, BYTE_VALUES> REVERSE_ALPHABET = makeReverseAlphabet();
 
 constexpr bool isBase64Permutation() {
     constexpr char standard[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -75,7 +78,7 @@ int32_t ZkTools::zkStrToInt(const std::string& text) {
     int64_t magnitude = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         if (magnitude <= highest + 1) {
-            magnitude = magnitude * 10 + (text[i] - '0');
+            magnitude = magnitude * DECIMAL_BASE + (text[i] - '0');
         }
     }
     const int64_t value = negative ? -magnitude : magnitude;
@@ -126,8 +129,9 @@ std::string ZkTools::zkDecodeData(const std::string& text) {
     size_t count = 0;
     const auto flush = [&bytes, &sextets](size_t characters) {
         const std::array<unsigned, BYTES_PER_GROUP> group = {
-            (sextets[0] << 2) | (sextets[1] >> 4), ((sextets[1] << 4) | (sextets[2] >> 2)) & 0xFFu,
-            ((sextets[2] << 6) | sextets[3]) & 0xFFu};
+            (sextets[0] << 2) | (sextets[1] >> 4),
+            ((sextets[1] << 4) | (sextets[2] >> 2)) & EIGHT_BITS,
+            ((sextets[2] << 6) | sextets[3]) & EIGHT_BITS};
         // k characters carry k - 1 whole bytes.
         for (size_t b = 0; b + 1 < characters; ++b) {
             bytes.push_back(static_cast<char>(group[b]));

@@ -3,6 +3,8 @@
 // same bytes.
 #include "resources/PackFiles.h"
 
+#include "engine/platform/PropertyList.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,6 +44,38 @@ TEST(Pack, EveryFrameIsInItsSheetWithItsSize) {
         ASSERT_TRUE(size) << texturePathOf(sheet);
         EXPECT_EQ(*size, std::make_pair(list->textureWidth, list->textureHeight)) << sheet;
         EXPECT_EQ(list->textureFileName, texturePathOf(sheet).filename().string());
+    }
+}
+
+// The frame lists must be read by the engine's own property-list reader, the one the sprite
+// frame cache uses.
+TEST(Pack, FrameListsParseWithTheEngineReader) {
+    std::map<std::string, std::vector<Entry>> bySheet;
+    for (const Entry& entry : packfiles::readManifest())
+        if (entry.sheet != "-")
+            bySheet[entry.sheet].push_back(entry);
+    for (const auto& [sheet, entries] : bySheet) {
+        auto text = packfiles::readFile(packfiles::packDir() / sheet);
+        ASSERT_TRUE(text) << sheet;
+        engine::ValueMap root;
+        std::string problem;
+        ASSERT_TRUE(engine::PropertyList::parseDictionary(*text, root, problem))
+            << sheet << ": " << problem;
+        ASSERT_TRUE(root.count("frames") && root.count("metadata")) << sheet;
+        const engine::ValueMap& frames = root["frames"].asValueMap();
+        EXPECT_EQ(frames.size(), entries.size()) << sheet;
+        for (const Entry& entry : entries) {
+            auto it = frames.find(entry.name);
+            ASSERT_NE(it, frames.end()) << entry.name;
+            const engine::ValueMap& frame = it->second.asValueMap();
+            std::string size =
+                "{" + std::to_string(entry.width) + "," + std::to_string(entry.height) + "}";
+            EXPECT_EQ(frame.at("sourceSize").asString(), size) << entry.name;
+            EXPECT_TRUE(frame.at("frame").asString().ends_with("," + size + "}")) << entry.name;
+            EXPECT_FALSE(frame.at("rotated").asBool()) << entry.name;
+        }
+        EXPECT_EQ(root["metadata"].asValueMap().at("textureFileName").asString(),
+                  texturePathOf(sheet).filename().string());
     }
 }
 

@@ -1,11 +1,16 @@
 // HeadlessEngine: boots the engine without a window for tests. It starts from a fresh
-// Director at the 1136 x 640 design size with a seeded rand(), and offers frame stepping
-// at 1/60 s and simulated touches and keys in design points. Destroying it resets the
-// Director, so nothing leaks from one test into the next.
+// Director at the 1136 x 640 design size with a seeded rand(), a settings store in a
+// temporary directory of its own, the generated resource pack on the search path, and an
+// AudioRecorder watching the audio facade. It offers frame stepping at 1/60 s and simulated
+// touches and keys in design points. Shutting down resets the Director and the settings
+// store and removes the directory, so nothing leaks from one test into the next.
 #pragma once
 
-#include <initializer_list>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "AudioRecorder.h"
 
 #include "engine/core/EventTouch.h"
 #include "engine/core/InputInjector.h"
@@ -13,7 +18,8 @@
 
 namespace engine {
 class Scene;
-}
+class SdlRenderer;
+} // namespace engine
 
 namespace testsupport {
 
@@ -47,13 +53,35 @@ public:
     void pressBack();
     void pressKey(engine::KeyCode code);
 
-    // Cancels touches still down and resets the Director; also done by the destructor.
+    // Draws the running scene once into an offscreen picture of the design size and returns
+    // the renderer that holds it, for pixel probes. No frame is stepped.
+    engine::SdlRenderer* render();
+    // render() written as a PNG file; false when it cannot be written.
+    bool screenshot(const std::string& path);
+
+    // Resources asked for by name and not found since the engine started (frames, images,
+    // sheets, fonts and sounds), as "kind: name" once per name, and the number of failed
+    // lookups.
+    std::vector<std::string> missingResources() const;
+    int missingResourceCount() const;
+
+    // Cancels touches still down, resets the Director and empties the picture caches; also
+    // done by the destructor.
     void shutdown();
 
     engine::InputInjector& input() { return _input; }
+    AudioRecorder& audio() { return _audio; }
+    // The settings file of this run (inside the temporary directory).
+    const std::string& settingsPath() const { return _settingsPath; }
+    const std::string& tempDirectory() const { return _tempDirectory; }
 
 private:
     engine::InputInjector _input;
+    AudioRecorder _audio;
+    std::string _tempDirectory;
+    std::string _settingsPath;
+    bool _shutDown = false;
+    std::unique_ptr<engine::SdlRenderer> _renderer;
 };
 
 } // namespace testsupport

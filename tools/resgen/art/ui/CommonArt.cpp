@@ -13,13 +13,9 @@ using namespace resgen::paint;
 using namespace resgen::ui;
 constexpr double kPi = 3.14159265358979323846;
 
-// Registers name_nor (normal) and name_<pressedSuffix> (pressed) from one painter.
-void buttonPair(const std::string& normal, const std::string& pressed, Painter draw) {
-    resgen::registerArt(
-        normal, [draw](cairo_t* cr, double w, double h, const std::string&) { draw(cr, w, h); });
-    resgen::registerArt(pressed, [draw](cairo_t* cr, double w, double h, const std::string&) {
-        paintPressed(cr, w, h, draw);
-    });
+void buttonPair(const std::string& normal, const std::string& pressed, const Painter& draw) {
+    registerPicture(normal, draw);
+    registerPressed(pressed, draw);
 }
 
 void standardButton(cairo_t* cr, double w, double h) {
@@ -56,59 +52,120 @@ void backButton(cairo_t* cr, double w, double h) {
     cairo_new_path(cr);
 }
 
-// Corner ornaments: a pile of dark rock hugging the screen edges, studded with gold and gems.
-// Corners are given in picture space (y down); `sparks` are the points where the screens
-// place twinkles, so a nugget or gem sits under each.
+// Corner ornaments: mine timbers along the screen edges with gold caps at their open ends and
+// a heap of treasure in the corner. `sparks` are the points where the screens place twinkles
+// (picture space, y down), so a gem or nugget sits under each.
 struct Point {
     double x, y;
 };
 
-void cornerPile(cairo_t* cr, double w, double h, bool right, bool bottom,
-                const std::vector<Point>& sparks, uint32_t seed) {
-    double ex = right ? w : 0, ey = bottom ? h : 0;
-    double dx = right ? -1 : 1, dy = bottom ? -1 : 1;
-    // Rocks along the horizontal edge (full width) and the vertical edge (full height), big at
-    // the corner and smaller towards the open ends, so the outline tapers.
-    auto rocksAlong = [&](bool horizontal, double length, double thickness, int count, uint32_t s) {
-        for (int i = count - 1; i >= 0; --i) {
-            double t = (i + 0.5) / count;
-            double along = t * length;
-            double size = thickness * (1.0 - 0.55 * t) * (0.85 + 0.3 * hash01(s, i));
-            double px = horizontal ? ex + dx * along : ex + dx * size * 0.35;
-            double py = horizontal ? ey + dy * size * 0.35 : ey + dy * along;
-            Color base = mix(rgb(0x6b5544), rgb(0x4a3a30), hash01(s, i + 50));
-            rock(cr, px, py, size * 0.75, size * 0.6, s + i, base);
+void timber(cairo_t* cr, double x, double y, double w, double h, bool horizontal, uint32_t seed) {
+    double r = std::min(w, h) * 0.3;
+    roundedRectPath(cr, x, y, w, h, r);
+    fillSolid(cr, palette::kInk);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    roundedRectPath(cr, x + 2, y + 2, w - 4, h - 4, r);
+    cairo_clip(cr);
+    if (horizontal) {
+        fillLinear(cr, 0, y, 0, y + h, palette::kWoodLight, palette::kWoodDark);
+        for (int g = 1; g < 4; ++g) {
+            cairo_move_to(cr, x, y + h * g / 4.0);
+            for (double gx = x; gx <= x + w; gx += 16)
+                cairo_line_to(cr, gx,
+                              y + h * g / 4.0 + (valueNoise(seed + g, gx / 50.0, 0) - 0.5) * 4);
         }
-    };
-    double thick = std::min(w, h);
-    bool wide = w >= h;
-    rocksAlong(true, w, wide ? h * 1.1 : thick * 0.9, std::max(3, static_cast<int>(w / (h * 0.55))),
-               seed);
-    rocksAlong(false, h, wide ? thick * 1.1 : w * 1.1,
-               std::max(2, static_cast<int>(h / (std::min(w, h) * 0.6))), seed + 100);
-    // Gold vein along the inner contour: a few nuggets scattered near the edges.
-    int nuggets = static_cast<int>((w + h) / 40);
-    for (int i = 0; i < nuggets; ++i) {
-        double t = hash01(seed + 7, i);
-        double along = t * (w + h);
-        double px, py, size = thick * (0.14 + 0.1 * hash01(seed + 8, i)) * (1 - 0.4 * t);
-        if (along < w) {
-            px = ex + dx * along;
-            py = ey + dy * thick * (0.15 + 0.25 * hash01(seed + 9, i));
-        } else {
-            px = ex + dx * std::min(w, thick) * (0.15 + 0.3 * hash01(seed + 9, i));
-            py = ey + dy * (along - w);
+    } else {
+        fillLinear(cr, x, 0, x + w, 0, palette::kWoodLight, palette::kWoodDark);
+        for (int g = 1; g < 4; ++g) {
+            cairo_move_to(cr, x + w * g / 4.0, y);
+            for (double gy = y; gy <= y + h; gy += 16)
+                cairo_line_to(cr, x + w * g / 4.0 + (valueNoise(seed + g, gy / 50.0, 0) - 0.5) * 4,
+                              gy);
         }
-        nugget(cr, px, py, size, size * 0.8, seed + 300 + i);
     }
-    const Color gems[] = {rgb(0x35d0ff), rgb(0xff4f7a), rgb(0x5cff7a), rgb(0xb070ff)};
-    for (size_t i = 0; i < sparks.size(); ++i) {
-        double size = std::clamp(thick * 0.42, 14.0, 26.0);
-        if (i % 2 == 0)
-            gem(cr, sparks[i].x, sparks[i].y, size, size * 0.85, gems[(seed + i) % 4]);
+    setColor(cr, withAlpha(palette::kWoodDark, 0.6));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void goldCap(cairo_t* cr, double cx, double cy, double w, double h) {
+    roundedRectPath(cr, cx - w / 2, cy - h / 2, w, h, std::min(w, h) * 0.25);
+    fillLinear(cr, 0, cy - h / 2, 0, cy + h / 2, palette::kGoldLight, palette::kGoldDark);
+    outline(cr, palette::kInk, 2);
+    rivet(cr, cx, cy, std::min(w, h) * 0.18);
+}
+
+void treasureHeap(cairo_t* cr, double cx, double cy, double size, uint32_t seed) {
+    for (int i = 0; i < 7; ++i) {
+        double a = hash01(seed, i) * 6.283, d = size * 0.45 * std::sqrt(hash01(seed + 1, i));
+        double r = size * (0.14 + 0.08 * hash01(seed + 2, i));
+        if (i % 3 == 0)
+            coin(cr, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.6, r);
         else
-            nugget(cr, sparks[i].x, sparks[i].y, size * 0.6, size * 0.45, seed + 900 + i);
+            nugget(cr, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.6, r * 1.2, r, seed + 10 + i);
     }
+}
+
+void sparkStuds(cairo_t* cr, const std::vector<Point>& sparks, double size, uint32_t seed) {
+    const Color gems[] = {rgb(0x35d0ff), rgb(0xff4f7a), rgb(0x5cff7a), rgb(0xb070ff)};
+    for (size_t i = 0; i < sparks.size(); ++i)
+        gem(cr, sparks[i].x, sparks[i].y, size, size * 0.85, gems[(seed + i) % 4]);
+}
+
+void cornerTopLeft(cairo_t* cr, double w, double h) {
+    double t = 26;
+    timber(cr, -10, 0, w - 6, t, true, 11);
+    goldCap(cr, w - 14, t / 2, 14, t + 6);
+    timber(cr, 0, -10, t * 0.9, h + 10, false, 12);
+    treasureHeap(cr, 22, 22, 40, 13);
+    sparkStuds(cr, {{15, 13}}, 20, 1);
+}
+
+void cornerTopRight(cairo_t* cr, double w, double h) {
+    double t = 28;
+    timber(cr, 8, 0, w, t, true, 21);
+    goldCap(cr, 12, t / 2, 14, t + 6);
+    timber(cr, w - t * 0.9, -10, t * 0.9, h + 10, false, 22);
+    treasureHeap(cr, w - 30, 26, 52, 23);
+    for (double rx : {w * 0.35, w * 0.6})
+        rivet(cr, rx, t / 2, 4);
+    sparkStuds(cr, {{323, 17}, {76, 13}}, 20, 2);
+}
+
+void cornerBottomLeft(cairo_t* cr, double w, double h) {
+    double t = 30;
+    timber(cr, 0, 8, t, h, false, 31);
+    goldCap(cr, t / 2, 12, t + 6, 14);
+    timber(cr, -10, h - t, w + 4, t, true, 32);
+    goldCap(cr, w - 10, h - t / 2, 14, t + 6);
+    // A lantern hung on the post.
+    cairo_move_to(cr, t, 60);
+    cairo_line_to(cr, t + 16, 60);
+    cairo_line_to(cr, t + 16, 72);
+    outline(cr, palette::kInk, 3);
+    ellipsePath(cr, t + 16, 96, 30, 30);
+    fillRadial(cr, t + 16, 96, 30, Color{1, 0.85, 0.4, 0.55}, Color{1, 0.7, 0.2, 0});
+    cairo_new_path(cr);
+    roundedRectPath(cr, t + 6, 72, 20, 34, 6);
+    fillLinear(cr, 0, 72, 0, 106, rgb(0xfff2a0), rgb(0xffa020));
+    outline(cr, palette::kInk, 2.5);
+    treasureHeap(cr, 34, h - 36, 56, 33);
+    sparkStuds(cr, {{46, 163}, {73, 164}}, 18, 3);
+}
+
+void cornerBottomRight(cairo_t* cr, double w, double h) {
+    double t = 32;
+    timber(cr, 10, h - t, w, t, true, 41);
+    goldCap(cr, 14, h - t / 2, 14, t + 6);
+    timber(cr, w - t, -6, t, h + 6, false, 42);
+    goldCap(cr, w - t / 2, 4, t + 6, 12);
+    treasureHeap(cr, w - 70, h - 40, 70, 43);
+    treasureHeap(cr, 400, h - 36, 50, 44);
+    for (double rx : {w * 0.15, w * 0.3, w * 0.75})
+        rivet(cr, rx, h - t / 2, 4);
+    sparkStuds(cr, {{293, 61}, {509, 53}}, 20, 0);
 }
 
 // Twinkle frames: a four-point glint, a five-point star and a round burst.
@@ -186,22 +243,10 @@ const bool registered = [] {
     buttonPair("btn_panel_nor.png", "btn_panel_dow.png", panelButton);
     buttonPair("btn_back_normal.png", "btn_back_down.png", backButton);
     buttonPair("btn_free_gold_nor.png", "btn_free_gold_dow.png", freeGoldButton);
-    resgen::registerArt("border_left_up.png",
-                        [](cairo_t* cr, double w, double h, const std::string&) {
-                            cornerPile(cr, w, h, false, false, {{15, 13}}, 11);
-                        });
-    resgen::registerArt("border_left_down.png",
-                        [](cairo_t* cr, double w, double h, const std::string&) {
-                            cornerPile(cr, w, h, false, true, {{46, 163}, {73, 164}}, 23);
-                        });
-    resgen::registerArt("border_right_down.png",
-                        [](cairo_t* cr, double w, double h, const std::string&) {
-                            cornerPile(cr, w, h, true, true, {{293, 61}, {509, 53}}, 37);
-                        });
-    resgen::registerArt("border_right_up.png",
-                        [](cairo_t* cr, double w, double h, const std::string&) {
-                            cornerPile(cr, w, h, true, false, {{323, 17}, {76, 13}}, 41);
-                        });
+    registerPicture("border_left_up.png", cornerTopLeft);
+    registerPicture("border_left_down.png", cornerBottomLeft);
+    registerPicture("border_right_down.png", cornerBottomRight);
+    registerPicture("border_right_up.png", cornerTopRight);
     for (int kind = 0; kind < 3; ++kind)
         resgen::registerArt("star_" + std::to_string(kind) + ".png",
                             [kind](cairo_t* cr, double w, double h, const std::string&) {

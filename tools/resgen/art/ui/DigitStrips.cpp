@@ -151,7 +151,10 @@ const bool registered = [] {
     strip("nums/target_nums.png", digits,
           {rgb(0xfff27a), rgb(0xff8a1a), rgb(0x5b2405), 0.16, 0.07});
     strip("nums/level_nums.png", digits, {rgb(0xffffff), rgb(0xffe0a0), rgb(0x5a2a0a), 0.17, 0.07});
-    strip("nums/map_nums.png", digits, {rgb(0xffffff), rgb(0xfff0c0), rgb(0x4a2408), 0.16, 0.07});
+    const StripStyle map{rgb(0xffffff), rgb(0xfff0c0), rgb(0x4a2408), 0.16, 0.07};
+    strip("nums/map_nums.png", digits, map);
+    // The separator of the map card's "N / 23" tag, in the same face as its digits.
+    strip("slash.png", "/", map);
     strip("nums/gold_nums.png", digits, gold);
     strip("nums/exchange_price_nums.png", "/0123456789", gold);
     return true;

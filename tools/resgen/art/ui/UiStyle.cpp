@@ -1,5 +1,6 @@
 #include "tools/resgen/art/ui/UiStyle.h"
 
+#include "tools/resgen/Art.h"
 #include "tools/resgen/ArtRegistry.h"
 
 #include <algorithm>
@@ -69,6 +70,55 @@ void paintDisabled(cairo_t* cr, double w, double h, const Painter& draw) {
         double r = channel(px, 16), g = channel(px, 8), b = channel(px, 0);
         auto grey = static_cast<uint32_t>((0.3 * r + 0.55 * g + 0.15 * b) * kDisabledDim);
         return (px & 0xff000000u) | grey << 16 | grey << 8 | grey;
+    });
+}
+
+void paintLit(cairo_t* cr, double w, double h, const Painter& draw) {
+    constexpr double kLift = 0.12;
+    constexpr double kHalo = 5.0;
+    constexpr int kHaloSteps = 12;
+    // The picture once, offscreen, to use as the mask of a warm halo around it.
+    cairo_surface_t* shape =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+    cairo_t* sub = cairo_create(shape);
+    draw(sub, w, h);
+    cairo_destroy(sub);
+    for (int i = 0; i < kHaloSteps; ++i) {
+        double a = 2 * kPi * i / kHaloSteps;
+        setColor(cr, Color{1, 0.85, 0.3, 0.22});
+        cairo_mask_surface(cr, shape, std::cos(a) * kHalo, std::sin(a) * kHalo);
+    }
+    cairo_surface_destroy(shape);
+    paintFiltered(cr, w, h, draw, [](uint32_t px) {
+        uint32_t a = channel(px, 24);
+        auto lift = [&](int shift) {
+            double v = channel(px, shift);
+            return static_cast<uint32_t>(std::min<double>(a, v + (a - v) * kLift)) << shift;
+        };
+        return (px & 0xff000000u) | lift(16) | lift(8) | lift(0);
+    });
+}
+
+void registerPicture(const std::string& name, Painter draw) {
+    resgen::registerArt(
+        name, [draw](cairo_t* cr, double w, double h, const std::string&) { draw(cr, w, h); });
+}
+
+void registerPressed(const std::string& name, Painter draw) {
+    resgen::registerArt(name, [draw](cairo_t* cr, double w, double h, const std::string&) {
+        paintPressed(cr, w, h, draw);
+    });
+}
+
+void registerDisabled(const std::string& name, Painter draw) {
+    resgen::registerArt(name, [draw](cairo_t* cr, double w, double h, const std::string&) {
+        paintDisabled(cr, w, h, draw);
+    });
+}
+
+void registerLit(const std::string& name, Painter draw) {
+    resgen::registerArt(name, [draw](cairo_t* cr, double w, double h, const std::string&) {
+        paintLit(cr, w, h, draw);
     });
 }
 

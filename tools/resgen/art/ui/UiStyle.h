@@ -45,6 +45,14 @@ void paintPressed(cairo_t* cr, double w, double h, const Painter& draw);
 // The disabled look: desaturated and dimmed.
 void paintDisabled(cairo_t* cr, double w, double h, const Painter& draw);
 
+// Registration helpers: the plain picture, and the pressed and disabled looks of a painter.
+void registerPicture(const std::string& name, Painter draw);
+void registerPressed(const std::string& name, Painter draw);
+void registerDisabled(const std::string& name, Painter draw);
+// A lit look: brighter, with a warm glow around the opaque parts.
+void paintLit(cairo_t* cr, double w, double h, const Painter& draw);
+void registerLit(const std::string& name, Painter draw);
+
 // A board of horizontal planks with grain, inside a rounded outline.
 void woodBoard(cairo_t* cr, double x, double y, double w, double h, double radius, uint32_t seed,
                Color base = palette::kWood);
