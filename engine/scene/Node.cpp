@@ -120,8 +120,6 @@ void Node::removeChild(Node* child, bool cleanup) {
 void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* child = getChildByTag(tag)) {
         removeChild(child, cleanup);
-    } else {
-        log("Node::removeChildByTag: no child with tag %d", tag);
     }
 }
 
@@ -408,6 +406,10 @@ void Node::scheduleUpdate() {
 
 void Node::scheduleUpdateWithPriority(int priority) {
     scheduler()->scheduleUpdate(this, priority, [this](float dt) { update(dt); });
+}
+
+void Node::scheduleUpdateWithPriority(int priority, const std::function<void(float)>& callback) {
+    scheduler()->scheduleUpdate(this, priority, callback);
 }
 
 void Node::unscheduleUpdate() {

@@ -153,6 +153,8 @@ public:
     // replaces its interval and function.
     void scheduleUpdate();
     void scheduleUpdateWithPriority(int priority);
+    // The node's one per-frame callback, calling `callback` instead of update().
+    void scheduleUpdateWithPriority(int priority, const std::function<void(float)>& callback);
     void unscheduleUpdate();
     virtual void update(float dt);
     void schedule(const std::function<void(float)>& callback, const std::string& key);

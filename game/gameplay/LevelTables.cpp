@@ -21,57 +21,57 @@ const std::int32_t levelItemTypes[kLevelSlotCount][kLevelItemCapacity] = {
     // map 0 level 0: first dig: a bag, a stone, treasures and two nuggets
     {1, 4, 22, 23, 24, 25, 27, 102, 104},
     // map 0 level 1: open field, nothing in the way
-    {103, 104, 102, 22, 26, 24, 6, 5, 1},
+    {103, 104, 102, 26, 26, 24, 6, 5, 1},
     // map 0 level 2: first gem, in plain sight beside the big nugget
-    {101, 103, 104, 25, 23, 26, 6, 1, 151},
+    {101, 103, 104, 25, 23, 24, 6, 1, 151},
     // map 0 level 3: first kangaroo crosses the middle
-    {250, 102, 103, 24, 25, 26, 22, 5, 1, 104},
+    {250, 102, 103, 24, 25, 26, 24, 5, 1, 104},
     // map 0 level 4: dynamite in the quarry: blowing it opens the way to the treasure below
-    {2, 3, 4, 6, 25, 101, 24, 103, 26},
+    {2, 3, 4, 6, 25, 101, 25, 103, 26},
     // map 0 level 5: a gem in the deep right corner, a kangaroo walks above
     {250, 154, 101, 25, 27, 24, 104, 1, 5},
     // map 0 level 6: first diamond, at the bottom behind a big stone
-    {141, 3, 4, 5, 25, 27, 104, 26},
+    {141, 3, 4, 5, 21, 27, 104, 26},
     // map 0 level 7: first barriers: one post guards a treasure
     {8, 7, 101, 24, 102, 23, 1, 25},
     // map 0 level 8: a kangaroo carries a diamond; a gem waits in the upper left
-    {251, 155, 22, 103, 102, 26, 4, 24},
+    {251, 155, 21, 103, 102, 21, 4, 21},
     // map 0 level 9: gold rush before the first hard level
-    {101, 104, 102, 103, 103, 104, 6, 6},
+    {103, 104, 102, 103, 103, 104, 6, 6},
     // map 0 level 10: two diamonds under a row of stones; the dynamite takes the nugget with it
-    {141, 142, 3, 3, 6, 2, 25, 24, 101, 1},
+    {141, 142, 3, 3, 6, 2, 26, 24, 101, 1},
     // map 0 level 11: two slabs cover treasures; the gem lies in the shaft between them
-    {7, 7, 157, 6, 25, 24, 102, 103, 26, 1},
+    {7, 7, 157, 6, 25, 21, 102, 103, 26, 1},
     // map 0 level 12: first cart; the diamond lies well below its path
-    {252, 141, 101, 103, 26, 21, 22, 5, 104, 4},
+    {252, 141, 101, 103, 21, 21, 22, 5, 104, 4},
     // map 0 level 13: second chance for the gem of level 2, below two charges in a stone wall
     {2, 2, 3, 4, 3, 151, 25, 24, 102, 26},
     // map 0 level 14: two kangaroos, one with a diamond
-    {250, 251, 101, 102, 22, 27, 24, 23, 6, 1, 104},
+    {250, 251, 103, 104, 22, 27, 21, 23, 6, 1, 104},
     // map 0 level 15: a diamond between two posts
-    {8, 8, 141, 23, 24, 21, 102, 104},
+    {8, 8, 141, 23, 21, 21, 102, 104},
     // map 0 level 16: diamond vault: three diamonds on the floor, a diamond kangaroo above
     {141, 142, 143, 6, 251, 25, 24, 27, 22},
     // map 0 level 17: second chance for the gem of level 5, next to a charge
-    {154, 2, 101, 102, 23, 26, 24, 27, 4},
+    {154, 2, 101, 102, 23, 26, 21, 27, 4},
     // map 0 level 18: a cart and a diamond kangaroo, heavy gold below
-    {252, 251, 26, 101, 22, 24, 6, 103},
+    {252, 251, 26, 101, 22, 21, 6, 103},
     // map 0 level 19: second chance for the gem of level 8, between a slab and a post
     {155, 7, 8, 101, 102, 25, 23, 27},
     // map 0 level 20: seven rich pieces
-    {141, 25, 24, 27, 101, 6, 103},
+    {141, 21, 24, 27, 101, 6, 103},
     // map 0 level 21: second chance for the gem of level 11; a cart and a kangaroo
-    {252, 250, 157, 23, 142, 101, 102, 25, 24, 6, 26, 1},
+    {252, 250, 157, 23, 142, 101, 102, 26, 24, 6, 26, 1},
     // map 0 level 22: finale: four diamonds behind two stones and a charge, treasures on top
     {251, 252, 141, 142, 143, 144, 5, 5, 2, 25, 25, 24, 24, 27, 101, 1},
     // map 1 level 0: the farm: pigs, gold and treasures
     {253, 111, 113, 114, 41, 44, 47, 43, 6, 5, 1},
     // map 1 level 1: a heavy, cheap trap among the gold
-    {253, 112, 112, 113, 47, 41, 45, 43, 46, 6, 3, 1},
+    {253, 112, 112, 113, 47, 41, 41, 43, 46, 6, 3, 1},
     // map 1 level 2: a post guards the big nugget
-    {8, 111, 113, 113, 41, 44, 47, 42, 253, 44, 1},
+    {8, 111, 113, 113, 41, 44, 47, 41, 253, 44, 1},
     // map 1 level 3: first gem of the farm, under a small stone
-    {152, 6, 253, 114, 114, 112, 41, 44, 45, 46, 5},
+    {152, 6, 253, 114, 114, 112, 41, 44, 41, 46, 5},
     // map 1 level 4: dynamite in the quarry, a pig carries a diamond
     {2, 3, 3, 4, 47, 111, 112, 41, 44, 43, 254},
     // map 1 level 5: two pigs, one trap on the floor
@@ -79,41 +79,41 @@ const std::int32_t levelItemTypes[kLevelSlotCount][kLevelItemCapacity] = {
     // map 1 level 6: two slabs, the gem in the open shaft between them
     {7, 7, 153, 113, 113, 47, 41, 44, 43, 45, 253},
     // map 1 level 7: a diamond pig walks over the middle
-    {254, 114, 114, 113, 46, 42, 41, 45, 6, 3},
+    {254, 114, 114, 114, 46, 42, 45, 45, 6, 3},
     // map 1 level 8: first cart: it steals the diamond if you are slow
-    {255, 141, 112, 113, 41, 45, 43, 44, 6, 5},
+    {255, 141, 112, 113, 41, 41, 43, 44, 6, 5},
     // map 1 level 9: the gem lies in the deep right, next to a charge
     {156, 2, 4, 111, 112, 47, 41, 44, 253, 45},
     // map 1 level 10: three diamonds on the floor, the middle one under the trap
     {141, 142, 143, 254, 47, 47, 46, 6, 6},
     // map 1 level 11: two posts frame the nugget
-    {8, 8, 111, 47, 41, 44, 113, 113, 253},
+    {8, 8, 113, 47, 45, 45, 113, 113, 253},
     // map 1 level 12: second chance for the gem of level 3; a cart above
-    {255, 152, 111, 112, 47, 41, 44, 42, 41, 6, 5},
+    {255, 152, 111, 112, 47, 41, 44, 42, 41, 41, 5},
     // map 1 level 13: a gem on the floor under a stone and a treasure; a charge by the nugget
-    {158, 3, 47, 113, 112, 41, 43, 2, 254},
+    {158, 3, 47, 113, 114, 45, 43, 2, 254},
     // map 1 level 14: a cart, a pig and a diamond in the middle
-    {255, 253, 142, 113, 42, 42, 113, 41, 46, 45},
+    {255, 253, 142, 113, 42, 42, 113, 45, 46, 45},
     // map 1 level 15: second chance for the gem of level 6, behind a post
-    {153, 8, 111, 112, 47, 41, 44, 6},
+    {153, 8, 111, 112, 47, 45, 45, 6},
     // map 1 level 16: a stray gem from the meadow lies here
     {154, 7, 111, 47, 41, 44, 113, 253, 43},
     // map 1 level 17: a diamond pig and heavy gold
-    {254, 111, 114, 41, 42, 45, 3, 6},
+    {254, 114, 114, 45, 42, 45, 3, 6},
     // map 1 level 18: second chance for the gem of level 9: the charge clears the trap above it
     {156, 46, 2, 112, 112, 47, 41, 255},
     // map 1 level 19: two posts and the big nugget between them
-    {8, 8, 111, 47, 112, 113, 41, 44},
+    {8, 8, 113, 47, 114, 113, 41, 44},
     // map 1 level 20: second chance for the gem of level 13, with a diamond
-    {158, 141, 47, 47, 111, 253, 44},
+    {158, 141, 47, 41, 111, 253, 45},
     // map 1 level 21: breather before the finale; the eighth entry is never placed
-    {112, 113, 41, 44, 45, 6, 253, 141},
+    {112, 113, 45, 45, 45, 6, 253, 141},
     // map 1 level 22: finale: a heart of sixteen diamonds, three carts
     {141, 142, 143, 144, 141, 142, 143, 144, 141, 142, 143, 144, 141, 142, 143, 144, 255, 255, 255},
     // map 2 level 0: the ice: seals and treasures
-    {121, 122, 69, 64, 68, 62, 63, 256},
+    {121, 122, 69, 64, 68, 69, 69, 256},
     // map 2 level 1: a diamond at the bottom
-    {141, 121, 122, 69, 64, 68, 62, 256},
+    {141, 121, 122, 69, 64, 68, 69, 256},
     // map 2 level 2: the gem lies under a charge: set it off to reach it
     {151, 2, 6, 141, 121, 69, 64, 68, 63},
     // map 2 level 3: two seals cross the field
@@ -121,31 +121,31 @@ const std::int32_t levelItemTypes[kLevelSlotCount][kLevelItemCapacity] = {
     // map 2 level 4: a chain of two charges in a stone wall
     {2, 2, 3, 4, 141, 121, 69, 64, 68},
     // map 2 level 5: first cart on the ice, the gem at the right
-    {152, 258, 121, 122, 69, 64, 68, 62, 141, 5},
+    {152, 258, 121, 122, 69, 61, 61, 62, 141, 5},
     // map 2 level 6: two slabs, a diamond seal above
-    {7, 7, 257, 121, 123, 69, 64, 68, 62, 63},
+    {7, 7, 257, 121, 123, 62, 64, 68, 66, 66},
     // map 2 level 7: two diamonds at the sides
     {141, 142, 256, 121, 67, 69, 69, 64, 68, 6},
     // map 2 level 8: the gem on the floor under a treasure; the charge beside it opens the way
     {156, 67, 2, 258, 141, 121, 122, 69, 64, 68},
-    // map 2 level 9: two diamonds, a diamond seal
-    {257, 256, 141, 142, 121, 69, 69, 4, 4, 64, 1},
+    // map 2 level 9: two diamonds on the floor, two seals above
+    {256, 256, 141, 142, 121, 69, 69, 4, 4, 64, 1},
     // map 2 level 10: charges next to the gold: aim with care
     {2, 2, 141, 121, 122, 69, 62, 63, 64, 68, 5},
     // map 2 level 11: two posts; the gem lies at the right
     {157, 8, 8, 121, 69, 141, 122, 64, 68, 66, 256},
     // map 2 level 12: second chance for the gem of level 2; a cart
-    {151, 258, 121, 122, 69, 64, 68, 141, 3, 6, 1},
+    {151, 258, 121, 122, 69, 61, 61, 141, 3, 6, 1},
     // map 2 level 13: a diamond seal; a charge next to a treasure
-    {257, 256, 121, 121, 69, 62, 63, 64, 68, 2, 6},
+    {257, 256, 121, 121, 69, 69, 63, 64, 68, 2, 6},
     // map 2 level 14: second chance for the gem of level 5, between two posts
     {152, 8, 8, 258, 121, 122, 69, 69, 64, 141, 63, 1},
     // map 2 level 15: two seals and a field of treasures
     {256, 256, 121, 121, 69, 69, 69, 62, 122, 64, 68, 1},
     // map 2 level 16: a cart and a diamond seal
     {258, 257, 141, 62, 121, 69, 69, 2, 64, 68, 7, 6},
-    // map 2 level 17: second chance for the gem of level 8; two diamonds behind stones and a charge
-    {141, 142, 66, 257, 121, 123, 69, 69, 4, 4, 2, 156},
+    // map 2 level 17: second chance for the gem of level 8; a diamond behind a stone and a charge
+    {141, 66, 66, 257, 123, 123, 69, 66, 4, 4, 2, 156},
     // map 2 level 18: a cart and a post
     {258, 256, 141, 121, 122, 69, 69, 62, 63, 5, 8, 67},
     // map 2 level 19: a diamond seal, a charge in the middle
@@ -153,9 +153,9 @@ const std::int32_t levelItemTypes[kLevelSlotCount][kLevelItemCapacity] = {
     // map 2 level 20: second chance for the gem of level 11; a cart
     {157, 258, 141, 121, 122, 69, 69, 64, 68, 67, 1, 6, 5},
     // map 2 level 21: a diamond seal, charges among the treasures
-    {257, 256, 141, 66, 123, 69, 69, 62, 63, 2, 4, 4, 1},
+    {257, 256, 141, 66, 123, 66, 66, 66, 63, 2, 4, 4, 1},
     // map 2 level 22: finale: two charges guard the diamond
-    {258, 256, 63, 142, 62, 2, 2, 121, 122, 69, 69, 6, 64},
+    {258, 256, 63, 142, 62, 2, 2, 121, 122, 66, 66, 6, 61},
     // map 3 level 0: the alley: cats and rich treasures
     {131, 132, 84, 84, 81, 86, 87, 259, 6},
     // map 3 level 1: a diamond at the bottom, a post
@@ -182,27 +182,27 @@ const std::int32_t levelItemTypes[kLevelSlotCount][kLevelItemCapacity] = {
     // map 3 level 11: two posts and a slab
     {8, 8, 7, 131, 141, 84, 84, 132, 87, 259},
     // map 3 level 12: a gem at the right, a cart below
-    {158, 261, 131, 132, 84, 84, 87, 141, 3, 6},
+    {158, 261, 133, 134, 84, 84, 87, 141, 3, 6},
     // map 3 level 13: second chance for the gem of level 3; a diamond cat
-    {153, 8, 260, 141, 131, 132, 84, 84, 87, 86, 5},
+    {153, 8, 260, 141, 133, 134, 82, 84, 87, 83, 5},
     // map 3 level 14: two diamonds beside a slab
     {261, 259, 141, 142, 87, 131, 132, 84, 84, 87, 7, 2, 6},
     // map 3 level 15: second chance for the gem of level 6; two cats
-    {154, 8, 260, 259, 141, 142, 131, 132, 84, 84, 87, 3},
+    {154, 8, 260, 259, 141, 142, 133, 132, 84, 84, 87, 3},
     // map 3 level 16: a cart, a diamond beside a post
     {261, 141, 131, 132, 84, 84, 87, 86, 8, 2},
     // map 3 level 17: two slabs; a diamond cat
-    {259, 260, 141, 142, 131, 84, 84, 87, 7, 7, 85},
+    {259, 260, 141, 142, 131, 84, 84, 87, 7, 7, 81},
     // map 3 level 18: second chance for the gem of level 9, between two posts
-    {155, 8, 8, 87, 261, 141, 142, 131, 132, 84, 84, 86, 1},
+    {155, 8, 8, 87, 261, 141, 86, 131, 132, 84, 84, 86, 1},
     // map 3 level 19: a diamond cat among stones
-    {260, 259, 133, 133, 81, 84, 84, 87, 86, 3, 4, 83},
+    {260, 259, 133, 133, 82, 84, 84, 87, 83, 3, 4, 83},
     // map 3 level 20: a cart, two diamonds beside a post, a charge
     {261, 259, 141, 142, 8, 131, 132, 84, 84, 87, 2, 6, 85},
     // map 3 level 21: second chance for the gem of level 12
     {158, 261, 131, 132, 131, 84, 84, 87, 8, 84},
-    // map 3 level 22: finale: three diamonds, the middle one under a slab
-    {260, 261, 141, 142, 86, 7, 131, 132, 84, 84, 87, 2},
+    // map 3 level 22: finale: two diamonds, one of them under a slab
+    {259, 261, 141, 142, 86, 7, 131, 132, 84, 84, 87, 2},
 };
 
 const LevelItemPosition levelItemPositions[kLevelSlotCount][kLevelItemCapacity] = {
@@ -267,7 +267,7 @@ const LevelItemPosition levelItemPositions[kLevelSlotCount][kLevelItemCapacity] 
     {{1068, 200}, {-50, 330}, {200, 80}, {510, 60}, {790, 80}, {360, 80}, {640, 90}, {150, 430},
      {880, 430}, {400, 430}, {640, 430}, {960, 90}},
     // map 0 level 22
-    {{1068, 330}, {-50, 200}, {220, 90}, {420, 60}, {620, 60}, {820, 110}, {420, 150}, {620, 150},
+    {{1068, 330}, {-50, 200}, {220, 90}, {420, 60}, {620, 60}, {820, 110}, {330, 200}, {620, 150},
      {520, 150}, {150, 430}, {870, 430}, {360, 430}, {660, 430}, {960, 250}, {90, 80}, {760, 300}},
     // map 1 level 0
     {{1068, 300}, {510, 110}, {250, 180}, {780, 200}, {150, 420}, {870, 420}, {640, 420},
@@ -349,7 +349,7 @@ const LevelItemPosition levelItemPositions[kLevelSlotCount][kLevelItemCapacity] 
     {{1068, 330}, {-50, 170}, {300, 80}, {720, 80}, {510, 250}, {150, 420}, {870, 420}, {400, 420},
      {640, 420}},
     // map 2 level 4
-    {{400, 220}, {500, 260}, {300, 240}, {660, 250}, {510, 90}, {850, 150}, {150, 150}, {200, 420},
+    {{400, 220}, {500, 260}, {300, 240}, {660, 250}, {600, 70}, {850, 150}, {150, 150}, {200, 420},
      {820, 420}},
     // map 2 level 5
     {{850, 300}, {1068, 200}, {300, 100}, {650, 90}, {510, 300}, {150, 380}, {380, 420}, {700, 400},
@@ -364,8 +364,8 @@ const LevelItemPosition levelItemPositions[kLevelSlotCount][kLevelItemCapacity] 
     {{510, 40}, {510, 160}, {440, 140}, {-50, 300}, {850, 150}, {200, 150}, {680, 300}, {350, 420},
      {880, 420}, {150, 400}},
     // map 2 level 9
-    {{1068, 350}, {-50, 200}, {300, 80}, {720, 80}, {510, 110}, {200, 280}, {820, 280}, {400, 220},
-     {620, 220}, {510, 420}, {880, 420}},
+    {{1068, 350}, {-50, 200}, {300, 80}, {720, 80}, {510, 110}, {200, 280}, {820, 280}, {130, 160},
+     {890, 160}, {510, 420}, {880, 420}},
     // map 2 level 10
     {{300, 180}, {720, 180}, {510, 70}, {250, 300}, {780, 300}, {510, 260}, {150, 420}, {880, 420},
      {400, 420}, {640, 420}, {820, 120}},
@@ -392,19 +392,19 @@ const LevelItemPosition levelItemPositions[kLevelSlotCount][kLevelItemCapacity] 
      {400, 170}, {620, 170}, {510, 140}, {150, 330}},
     // map 2 level 18
     {{-50, 250}, {1068, 400}, {510, 80}, {250, 130}, {780, 130}, {380, 330}, {640, 330}, {150, 380},
-     {880, 380}, {510, 200}, {300, 300}, {700, 60}},
+     {880, 380}, {400, 200}, {300, 300}, {700, 60}},
     // map 2 level 19
     {{1068, 200}, {-50, 350}, {200, 100}, {820, 100}, {510, 100}, {350, 260}, {680, 260},
      {150, 420}, {880, 420}, {510, 250}, {510, 420}, {700, 420}},
     // map 2 level 20
     {{220, 90}, {1068, 320}, {510, 60}, {380, 150}, {680, 150}, {200, 250}, {820, 250}, {380, 420},
-     {640, 420}, {510, 230}, {120, 420}, {900, 420}, {850, 100}},
+     {640, 420}, {620, 250}, {120, 420}, {900, 420}, {850, 100}},
     // map 2 level 21
     {{-50, 180}, {1068, 380}, {350, 70}, {670, 70}, {510, 160}, {200, 300}, {820, 300}, {380, 420},
      {640, 420}, {510, 300}, {150, 120}, {880, 130}, {900, 420}},
     // map 2 level 22
     {{1068, 250}, {-50, 380}, {250, 100}, {510, 60}, {770, 100}, {400, 160}, {620, 160}, {150, 380},
-     {870, 380}, {380, 420}, {640, 420}, {510, 330}, {510, 200}},
+     {870, 380}, {380, 420}, {640, 420}, {380, 300}, {640, 260}},
     // map 3 level 0
     {{510, 110}, {250, 200}, {780, 250}, {150, 400}, {880, 400}, {400, 400}, {650, 400},
      {1068, 300}, {800, 100}},
@@ -439,13 +439,13 @@ const LevelItemPosition levelItemPositions[kLevelSlotCount][kLevelItemCapacity] 
      {1068, 330}},
     // map 3 level 10
     {{1068, 220}, {-50, 380}, {510, 60}, {250, 120}, {760, 110}, {150, 330}, {870, 330}, {380, 330},
-     {640, 330}, {510, 180}, {510, 430}, {120, 430}},
+     {640, 330}, {380, 200}, {510, 430}, {120, 430}},
     // map 3 level 11
     {{300, 200}, {720, 200}, {510, 330}, {510, 110}, {150, 120}, {150, 380}, {880, 380}, {300, 60},
      {720, 80}, {1068, 260}},
     // map 3 level 12
     {{880, 300}, {-50, 160}, {300, 300}, {650, 250}, {150, 420}, {510, 420}, {780, 420}, {510, 60},
-     {510, 150}, {200, 120}},
+     {640, 130}, {200, 120}},
     // map 3 level 13
     {{200, 100}, {330, 150}, {1068, 330}, {700, 70}, {510, 150}, {820, 200}, {150, 400}, {880, 400},
      {400, 400}, {640, 400}, {400, 280}},

@@ -131,6 +131,26 @@ TEST_F(DirectorSceneTest, RequestMadeWhileEnteringWaitsForTheNextFrame) {
     EXPECT_EQ(director->getRunningScene(), b);
 }
 
+TEST_F(DirectorSceneTest, PushThenPopInOneFrameLeavesTheRunningSceneAlone) {
+    RecordingScene* a = makeScene("A");
+    engine.runScene(a);
+    log.clear();
+    director->pushScene(makeScene("S"));
+    director->popScene();
+    engine.stepFrames(1);
+    EXPECT_EQ(director->getRunningScene(), a);
+    EXPECT_EQ(log, (Log{"cleanup S", "cleanup S.child", "destroy S", "destroy S.child"}));
+}
+
+TEST_F(DirectorSceneTest, PausedDirectorStillSwitchesScenes) {
+    engine.runScene(makeScene("A"));
+    director->pause();
+    RecordingScene* b = makeScene("B");
+    director->replaceScene(b);
+    engine.stepFrames(1);
+    EXPECT_EQ(director->getRunningScene(), b);
+}
+
 TEST_F(DirectorSceneTest, PoppingTheLastSceneEndsTheProgram) {
     engine.runScene(makeScene("A"));
     EXPECT_FALSE(director->isEndRequested());

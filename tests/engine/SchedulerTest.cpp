@@ -69,6 +69,17 @@ TEST_F(SchedulerTest, FrameRunsUpdatesByPriorityThenNamedCallbacksThenActions) {
     EXPECT_EQ(calls, (std::vector<std::string>{"early", "late0", "second0", "logic", "action"}));
 }
 
+TEST_F(SchedulerTest, APerFrameCallbackCanStandInForUpdate) {
+    Node* hook = addNode();
+    Node* field = addNode();
+    field->schedule([this](float) { calls.push_back("gameLogic"); }, "gameLogic");
+    hook->scheduleUpdateWithPriority(-1, [this](float) { calls.push_back("doUpdate"); });
+    engine.stepFrames(1);
+    hook->unscheduleUpdate();
+    engine.stepFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"doUpdate", "gameLogic", "gameLogic"}));
+}
+
 TEST_F(SchedulerTest, NamedCallbacksRunInOrderOfScheduling) {
     Node* a = addNode();
     Node* b = addNode();
