@@ -1,6 +1,7 @@
 #include "engine/core/View.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 
@@ -38,6 +39,14 @@ void View::setDesignResolutionSize(float width, float height, ResolutionPolicy p
 void View::updateScale() {
     _scaleX = _frameSize.width / _designSize.width;
     _scaleY = _frameSize.height / _designSize.height;
+}
+
+void View::setGLContextAttrs(const GLContextAttrs& attrs) {
+    Application::setGLContextAttrs(attrs);
+}
+
+GLContextAttrs View::getGLContextAttrs() {
+    return Application::getGLContextAttrs();
 }
 
 Vec2 View::convertWindowToDesign(const Vec2& windowPixel) const {

@@ -9,6 +9,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/core/ResolutionPolicy.h"
+#include "engine/platform/GLContextAttrs.h"
 
 namespace engine {
 
@@ -31,6 +32,10 @@ public:
 
     Vec2 convertWindowToDesign(const Vec2& windowPixel) const;
     Vec2 convertDesignToWindow(const Vec2& designPoint) const;
+
+    // The surface attributes a backend should ask for; shared with Application's.
+    static void setGLContextAttrs(const GLContextAttrs& attrs);
+    static GLContextAttrs getGLContextAttrs();
 
     // Asked by Director::end(); a window closes here.
     virtual void end() {}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Layer.h"
 #include "support/EngineTest.h"
 
@@ -41,6 +42,15 @@ TEST_F(ViewTest, LayersSeeTheDesignSizeWhateverTheWindow) {
     EXPECT_EQ(engine::Director::getInstance()->getVisibleSize(), Size(1136, 640));
     EXPECT_EQ(engine::Director::getInstance()->getVisibleOrigin(), Vec2::ZERO);
     EXPECT_EQ(engine::Layer::create()->getContentSize(), Size(1136, 640));
+}
+
+TEST_F(ViewTest, ContextAttributesAreSharedWithTheApplication) {
+    const engine::GLContextAttrs original = View::getGLContextAttrs();
+    engine::GLContextAttrs attrs;
+    attrs.multisamplingCount = 4;
+    View::setGLContextAttrs(attrs);
+    EXPECT_EQ(engine::Application::getGLContextAttrs(), attrs);
+    View::setGLContextAttrs(original);
 }
 
 TEST_F(ViewTest, EmptySizesAreIgnored) {
