@@ -1,5 +1,6 @@
 #include "engine/scene/LayerColor.h"
 
+#include "engine/backend/Renderer.h"
 #include "engine/core/Director.h"
 
 namespace engine {
@@ -35,6 +36,21 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 
 Color4B LayerColor::getDisplayedFill() const {
     return Color4B(getDisplayedColor(), getDisplayedOpacity());
+}
+
+void LayerColor::draw(Renderer* renderer, const AffineTransform& worldTransform) {
+    const Color4B fill = getDisplayedFill();
+    if (renderer == nullptr || fill.a == 0) {
+        return;
+    }
+    const Size& size = getContentSize();
+    const Vec2 corners[Renderer::QUAD_CORNERS] = {
+        {0.0f, 0.0f}, {size.width, 0.0f}, {0.0f, size.height}, {size.width, size.height}};
+    TexturedVertex quad[Renderer::QUAD_CORNERS];
+    for (int i = 0; i < Renderer::QUAD_CORNERS; ++i) {
+        quad[i] = {worldTransform.apply(corners[i]), fill, Vec2::ZERO};
+    }
+    renderer->drawQuad(nullptr, quad, BlendFunc::ALPHA_NON_PREMULTIPLIED);
 }
 
 } // namespace engine

@@ -21,6 +21,8 @@ public:
     // The fill as drawn: displayed colour and displayed opacity.
     Color4B getDisplayedFill() const;
 
+    void draw(Renderer* renderer, const AffineTransform& worldTransform) override;
+
 protected:
     LayerColor() = default;
 };

@@ -4,6 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/backend/SdlRenderer.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/cache/AnimationCache.h"
+#include "engine/cache/MissingResources.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/platform/Audio.h"
@@ -44,6 +50,7 @@ HeadlessEngine::HeadlessEngine(unsigned int seed) {
                                   engine::View::DEFAULT_DESIGN_SIZE.height,
                                   engine::ResolutionPolicy::EXACT_FIT);
     director->setView(view);
+    engine::MissingResources::reset();
 }
 
 HeadlessEngine::~HeadlessEngine() {
@@ -57,12 +64,51 @@ void HeadlessEngine::shutdown() {
     _shutDown = true;
     _input.cancelAll();
     Director::getInstance()->reset();
+    engine::AnimationCache::destroyInstance();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    _renderer.reset();
     engine::Audio::getInstance()->setObserver(nullptr);
     engine::Audio::getInstance()->stopAllEffects();
     engine::Audio::getInstance()->stopBackgroundMusic(true);
     engine::UserDefault::destroyInstance();
     std::error_code ignored;
     std::filesystem::remove_all(_tempDirectory, ignored);
+}
+
+engine::SdlRenderer* HeadlessEngine::render() {
+    if (!_renderer) {
+        const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
+        _renderer = engine::SdlRenderer::createOffscreen(static_cast<int>(design.width),
+                                                         static_cast<int>(design.height));
+        if (!_renderer) {
+            return nullptr;
+        }
+    }
+    _renderer->beginFrame();
+    if (engine::Scene* scene = Director::getInstance()->getRunningScene()) {
+        scene->visit(_renderer.get(), engine::AffineTransform::IDENTITY);
+    }
+    _renderer->endFrame();
+    return _renderer.get();
+}
+
+bool HeadlessEngine::screenshot(const std::string& path) {
+    engine::SdlRenderer* renderer = render();
+    return renderer != nullptr && renderer->screenshot(path);
+}
+
+std::vector<std::string> HeadlessEngine::missingResources() const {
+    std::vector<std::string> names = engine::MissingResources::names();
+    for (const std::string& sound : engine::Audio::getInstance()->getMissingSounds()) {
+        names.push_back("sound: " + sound);
+    }
+    return names;
+}
+
+int HeadlessEngine::missingResourceCount() const {
+    return engine::MissingResources::count() +
+           static_cast<int>(engine::Audio::getInstance()->getMissingSoundCount());
 }
 
 void HeadlessEngine::runScene(engine::Scene* scene) {

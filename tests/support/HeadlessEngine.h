@@ -6,6 +6,7 @@
 // store and removes the directory, so nothing leaks from one test into the next.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@
 
 namespace engine {
 class Scene;
-}
+class SdlRenderer;
+} // namespace engine
 
 namespace testsupport {
 
@@ -51,7 +53,20 @@ public:
     void pressBack();
     void pressKey(engine::KeyCode code);
 
-    // Cancels touches still down and resets the Director; also done by the destructor.
+    // Draws the running scene once into an offscreen picture of the design size and returns
+    // the renderer that holds it, for pixel probes. No frame is stepped.
+    engine::SdlRenderer* render();
+    // render() written as a PNG file; false when it cannot be written.
+    bool screenshot(const std::string& path);
+
+    // Resources asked for by name and not found since the engine started (frames, images,
+    // sheets, fonts and sounds), as "kind: name" once per name, and the number of failed
+    // lookups.
+    std::vector<std::string> missingResources() const;
+    int missingResourceCount() const;
+
+    // Cancels touches still down, resets the Director and empties the picture caches; also
+    // done by the destructor.
     void shutdown();
 
     engine::InputInjector& input() { return _input; }
@@ -66,6 +81,7 @@ private:
     std::string _tempDirectory;
     std::string _settingsPath;
     bool _shutDown = false;
+    std::unique_ptr<engine::SdlRenderer> _renderer;
 };
 
 } // namespace testsupport

@@ -151,7 +151,7 @@ void mapHero(cairo_t* cr, double w, double h, int map) {
     ellipsePath(cr, w / 2, h * 0.93, w * 0.4, h * 0.05);
     fillSolid(cr, Color{0, 0, 0, 0.3});
     cairo_new_path(cr);
-    if (!paintBorrowed(cr, m.frame, m.w, m.h, 4, 4, w - 8, h * 0.92)) {
+    if (!paintBorrowed(cr, m.frame, m.w, m.h, 4, 4, w - 8, h * 0.92, 1.0)) {
         minerHead(cr, w / 2, h * 0.55, w * 0.9, 0);
     }
 }

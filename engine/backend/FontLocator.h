@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// Finds installed fonts through fontconfig, the way the device picks its system font: by family
+// name and by the language whose glyphs the font must have. Answers are remembered, so asking
+// again costs a map lookup.
+namespace engine {
+
+struct FontFace {
+    std::string path;
+    int index = 0;
+
+    bool found() const { return !path.empty(); }
+};
+
+class FontLocator {
+public:
+    // family "" means the default sans-serif family; language is a tag such as "zh-cn" or "ru"
+    // ("" accepts any font). A face with an empty path when nothing is installed.
+    static FontFace find(const std::string& family, const std::string& language);
+};
+
+} // namespace engine

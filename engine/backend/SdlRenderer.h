@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+// The renderer that draws through SDL_Renderer, into a window or into an offscreen picture
+// made by SDL's software renderer (which needs no display). Consecutive triangles that share a
+// texture and a blend mode go to SDL in one SDL_RenderGeometry call. It owns its SDL renderer
+// and, offscreen, the picture; never the window.
+namespace engine {
+
+class SdlRenderer : public Renderer {
+public:
+    // nullptr, after a log line, when SDL cannot make the renderer.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // beginFrame clears to the clear colour; endFrame submits what is pending and, for a
+    // window, shows it.
+    void beginFrame() override;
+    void endFrame() override;
+    int getFrameCount() const { return _frames; }
+    void setClearColor(const Color4B& color) { _clearColor = color; }
+
+    void drawQuad(Texture2D* texture, const TexturedVertex* corners, BlendFunc blend) override;
+    void drawTriangles(Texture2D* texture, const TexturedVertex* vertices, int vertexCount,
+                       const int* indices, int indexCount, BlendFunc blend) override;
+    void addCommand(CustomCommand* command) override;
+
+    // The output as it stands: a new surface the caller frees, or a PNG file.
+    SDL_Surface* capture();
+    bool screenshot(const std::string& path);
+
+    // SDL_RenderGeometry calls and triangles of the last finished frame.
+    int getDrawCallCount() const { return _lastDrawCalls; }
+    int getTriangleCount() const { return _lastTriangles; }
+    SDL_Renderer* getNativeRenderer() const { return _sdl; }
+
+protected:
+    void applyScissor(const PixelRect* pixels) override;
+
+private:
+    SdlRenderer(SDL_Renderer* sdl, SDL_Surface* target, bool presents);
+    void refreshOutputSize();
+    void prepareBatch(Texture2D* texture, BlendFunc blend);
+    void appendVertex(const TexturedVertex& v);
+    void flush();
+
+    SDL_Renderer* _sdl = nullptr;
+    SDL_Surface* _target = nullptr;
+    bool _presents = false;
+    Color4B _clearColor = Color4B::BLACK;
+
+    struct Batch;
+    std::unique_ptr<Batch> _batch;
+    int _frames = 0;
+    int _drawCalls = 0;
+    int _triangles = 0;
+    int _lastDrawCalls = 0;
+    int _lastTriangles = 0;
+};
+
+} // namespace engine

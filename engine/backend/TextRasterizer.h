@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/backend/FontLocator.h"
+
+struct SDL_Surface;
+
+// Turns a string into a picture with SDL_ttf: breaks it into lines at "\n" and, with a wrap
+// width, between words (and between CJK characters, which have no spaces), draws an optional
+// outline under every glyph, and aligns the lines in a box. Opened fonts are kept for the life
+// of the process, keyed by file, face, size and outline.
+namespace engine {
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+struct TextColor {
+    uint8_t r = 255;
+    uint8_t g = 255;
+    uint8_t b = 255;
+    uint8_t a = 255;
+};
+
+struct TextStyle {
+    FontFace face;
+    int pointSize = 0;
+    TextColor color;
+    int outlineWidth = 0;
+    TextColor outlineColor;
+    int wrapWidth = 0; // 0: lines break only at "\n"
+    int boxWidth = 0;  // 0: as wide as the widest line
+    int boxHeight = 0; // 0: as high as the lines
+    TextHAlignment hAlign = TextHAlignment::LEFT;
+    TextVAlignment vAlign = TextVAlignment::TOP;
+};
+
+class TextRasterizer {
+public:
+    // false when the style's font cannot be opened (logged once per file).
+    static bool canOpen(const TextStyle& style);
+    static std::vector<std::string> breakLines(const std::string& text, const TextStyle& style);
+    // A new surface, or nullptr for an empty text, an unusable font or an empty box.
+    static SDL_Surface* render(const std::string& text, const TextStyle& style);
+};
+
+} // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/backend/Texture2D.h"
+
+#include <SDL.h>
+#include <new>
+#include <set>
+
+#include "engine/backend/ImageIO.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::set<Texture2D*>& liveTextures() {
+    static std::set<Texture2D*> textures;
+    return textures;
+}
+
+} // namespace
+
+Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
+    SDL_Surface* converted = ImageIO::convert(surface);
+    SDL_FreeSurface(surface);
+    if (converted == nullptr) {
+        return nullptr;
+    }
+    auto* texture = new (std::nothrow) Texture2D(converted);
+    if (texture == nullptr) {
+        SDL_FreeSurface(converted);
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D::Texture2D(SDL_Surface* surface)
+    : _surface(surface), _width(surface->w), _height(surface->h) {
+    liveTextures().insert(this);
+}
+
+Texture2D::~Texture2D() {
+    liveTextures().erase(this);
+    for (auto& upload : _uploads) {
+        if (upload.second != nullptr) {
+            SDL_DestroyTexture(upload.second);
+        }
+    }
+    SDL_FreeSurface(_surface);
+}
+
+Size Texture2D::getContentSize() const {
+    return {static_cast<float>(_width), static_cast<float>(_height)};
+}
+
+uint32_t Texture2D::getPixelARGB(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return 0;
+    }
+    const auto* row = static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch;
+    return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+SDL_Texture* Texture2D::getNativeTexture(SDL_Renderer* renderer) {
+    auto it = _uploads.find(renderer);
+    if (it != _uploads.end()) {
+        return it->second;
+    }
+    // A failed upload is remembered too, so it is reported once and not retried every frame.
+    SDL_Texture* native = SDL_CreateTextureFromSurface(renderer, _surface);
+    if (native == nullptr) {
+        log("cannot upload a %dx%d picture: %s", _width, _height, SDL_GetError());
+    } else {
+        SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    }
+    _uploads.emplace(renderer, native);
+    return native;
+}
+
+void Texture2D::forgetRenderer(SDL_Renderer* renderer) {
+    for (Texture2D* texture : liveTextures()) {
+        auto it = texture->_uploads.find(renderer);
+        if (it != texture->_uploads.end()) {
+            if (it->second != nullptr) {
+                SDL_DestroyTexture(it->second);
+            }
+            texture->_uploads.erase(it);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+// Loaded pictures by file. A name is resolved through FileUtils first, so a texture preloaded
+// as "imgs/a.png" is found and removed by the same name whatever search path holds it. The
+// cache holds one counted reference per texture; removing a texture drops only that reference,
+// so sprites and frames still using it keep drawing it.
+namespace engine {
+
+class Texture2D;
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+    static void destroyInstance();
+
+    // Loads on first request. nullptr when the file is missing or not a picture (counted as a
+    // missing image).
+    Texture2D* addImage(const std::string& filename);
+    // nullptr when not loaded; loads nothing.
+    Texture2D* getTextureForKey(const std::string& filename) const;
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& filename);
+    void removeAllTextures();
+    // Drops the textures that nothing but the cache uses.
+    void removeUnusedTextures();
+    std::size_t getTextureCount() const { return _textures.size(); }
+
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+private:
+    TextureCache() = default;
+    ~TextureCache();
+    static std::string keyFor(const std::string& filename);
+
+    std::unordered_map<std::string, Texture2D*> _textures;
+};
+
+} // namespace engine
