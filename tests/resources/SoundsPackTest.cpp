@@ -1,7 +1,7 @@
 // The pack's sounds: every effect the game plays is a 16-bit mono 44.1 kHz WAV of a sensible
 // length that starts and ends on silence without clipping, and both music tracks are MP3
 // loops that decode to the length their gapless information promises and join without a
-// jump at the loop point.
+// jump at the loop point. Generating them again gives the same bytes.
 #include "resources/PackFiles.h"
 
 #include <SDL.h>
@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -269,6 +270,26 @@ TEST_F(MusicDecode, LoopsJoinWithoutAJump) {
         std::nth_element(steps.begin(), steps.begin() + static_cast<long>(rank), steps.end());
         EXPECT_LE(std::abs(samples.front() - samples.back()), steps[rank]) << file;
     }
+}
+
+TEST(Sounds, GenerationIsDeterministic) {
+    const fs::path again =
+        fs::temp_directory_path() / ("ravelstone-sounds-" + std::to_string(::getpid()));
+    fs::remove_all(again);
+    const std::string command = std::string("\"") + RAVELSTONE_RESGEN + "\" --resources \"" +
+                                (packfiles::sourceDir() / "resources").string() + "\" --pack \"" +
+                                again.string() + "\" > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<std::string> files(kMusic);
+    for (const Effect& effect : kEffects)
+        files.push_back(effect.file);
+    for (const std::string& file : files) {
+        const auto built = packfiles::readFile(packfiles::packDir() / file);
+        const auto regenerated = packfiles::readFile(again / file);
+        ASSERT_TRUE(built && regenerated) << file;
+        EXPECT_TRUE(*built == *regenerated) << file << " differs between two generations";
+    }
+    fs::remove_all(again);
 }
 
 } // namespace
