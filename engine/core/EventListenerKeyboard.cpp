@@ -7,4 +7,13 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
     return autoreleaseIfInitialised(listener, listener != nullptr);
 }
 
+EventListenerKeyboard* EventListenerKeyboard::clone() const {
+    auto* copy = create();
+    if (copy) {
+        copy->onKeyPressed = onKeyPressed;
+        copy->onKeyReleased = onKeyReleased;
+    }
+    return copy;
+}
+
 } // namespace engine

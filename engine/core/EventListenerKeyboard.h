@@ -14,6 +14,8 @@ class Event;
 class EventListenerKeyboard : public EventListener {
 public:
     static EventListenerKeyboard* create();
+    // A new, unregistered listener with the same handlers (and swallowing).
+    EventListenerKeyboard* clone() const;
 
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;

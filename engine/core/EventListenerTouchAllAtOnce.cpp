@@ -7,4 +7,15 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
     return autoreleaseIfInitialised(listener, listener != nullptr);
 }
 
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::clone() const {
+    auto* copy = create();
+    if (copy) {
+        copy->onTouchesBegan = onTouchesBegan;
+        copy->onTouchesMoved = onTouchesMoved;
+        copy->onTouchesEnded = onTouchesEnded;
+        copy->onTouchesCancelled = onTouchesCancelled;
+    }
+    return copy;
+}
+
 } // namespace engine

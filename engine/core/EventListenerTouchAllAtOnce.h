@@ -18,6 +18,8 @@ public:
     using Handler = std::function<void(const std::vector<Touch*>&, Event*)>;
 
     static EventListenerTouchAllAtOnce* create();
+    // A new, unregistered listener with the same handlers (and swallowing).
+    EventListenerTouchAllAtOnce* clone() const;
 
     Handler onTouchesBegan;
     Handler onTouchesMoved;

@@ -18,6 +18,8 @@ class Event;
 class EventListenerTouchOneByOne : public EventListener {
 public:
     static EventListenerTouchOneByOne* create();
+    // A new, unregistered listener with the same handlers (and swallowing).
+    EventListenerTouchOneByOne* clone() const;
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;

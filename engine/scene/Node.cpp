@@ -312,6 +312,18 @@ Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
     return touch ? convertToNodeSpaceAR(touch->getLocation()) : Vec2::ZERO;
 }
 
+EventDispatcher* Node::getEventDispatcher() const {
+    return eventDispatcher();
+}
+
+Scheduler* Node::getScheduler() const {
+    return scheduler();
+}
+
+ActionManager* Node::getActionManager() const {
+    return actionManager();
+}
+
 // ---- Life on stage ----
 
 void Node::onEnter() {

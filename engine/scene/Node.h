@@ -26,7 +26,10 @@
 namespace engine {
 
 class Action;
+class ActionManager;
+class EventDispatcher;
 class Renderer;
+class Scheduler;
 class Touch;
 
 class Node : public Ref {
@@ -130,6 +133,11 @@ public:
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
     Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
+
+    // The Director's facilities, for convenience.
+    EventDispatcher* getEventDispatcher() const;
+    Scheduler* getScheduler() const;
+    ActionManager* getActionManager() const;
 
     // Life on stage.
     virtual void onEnter();

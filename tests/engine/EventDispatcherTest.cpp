@@ -219,6 +219,20 @@ TEST_F(EventDispatcherTest, RemovingAListenerDuringItsOwnDispatchStopsIt) {
     EXPECT_EQ(calls, (Calls{"panel closes itself"}));
 }
 
+TEST_F(EventDispatcherTest, ClonedListenersServeAnotherNode) {
+    Node* a = addNode(scene);
+    Node* b = addNode(scene);
+    EventListenerTouchOneByOne* listener = oneByOne("tile", true, true);
+    a->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, a);
+    EventListenerTouchOneByOne* copy = listener->clone();
+    EXPECT_TRUE(copy->isSwallowTouches());
+    EXPECT_FALSE(copy->isRegistered());
+    b->getEventDispatcher()->addEventListenerWithSceneGraphPriority(copy, b);
+    a->pause();
+    engine.touchDown(0, 1, 1);
+    EXPECT_EQ(calls, (Calls{"tile:began0"}));
+}
+
 TEST_F(EventDispatcherTest, KeysReachEveryActiveListener) {
     Node* a = addNode(scene);
     Node* b = addNode(scene);

@@ -204,6 +204,20 @@ TEST_F(SchedulerTest, ANodeRemovingItselfInItsUpdateIsFreedAfterwards) {
     EXPECT_TRUE(destroyed);
 }
 
+TEST_F(SchedulerTest, AFreedNodeLeavesNothingScheduled) {
+    Node* node = addNode();
+    int calls = 0;
+    node->schedule([&calls](float) { ++calls; }, "k");
+    node->scheduleUpdateWithPriority(0, [&calls](float) { ++calls; });
+    node->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.1f), engine::CallFunc::create([&calls] { ++calls; }), nullptr));
+    engine.stepFrames(1); // drops the creation reference
+    const int before = calls;
+    node->removeFromParentAndCleanup(false); // freed here, without clean-up
+    engine.stepFrames(10);
+    EXPECT_EQ(calls, before);
+}
+
 TEST_F(SchedulerTest, DirectorPauseHaltsCallbacksAndActions) {
     Node* node = addNode();
     int ticks = 0;

@@ -105,12 +105,14 @@ TEST(Pack, EveryStandaloneImageHasItsSize) {
     }
 }
 
-TEST(Pack, GenerationIsDeterministic) {
+// One regeneration serves two checks: the bytes match the built pack, and every picture has
+// its own painter (names without one are drawn as a marked stand-in and listed in the log).
+TEST(Pack, GenerationIsDeterministicAndEveryPictureIsPainted) {
     fs::path again = fs::temp_directory_path() / ("ravelstone-pack-" + std::to_string(::getpid()));
     fs::remove_all(again);
     std::string command = std::string("\"") + RAVELSTONE_RESGEN + "\" --resources \"" +
                           (packfiles::sourceDir() / "resources").string() + "\" --pack \"" +
-                          again.string() + "\" > /dev/null";
+                          again.string() + "\" > \"" + (again.string() + ".log") + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::set<fs::path> files;
     for (const Entry& entry : packfiles::readManifest()) {
@@ -127,7 +129,11 @@ TEST(Pack, GenerationIsDeterministic) {
         ASSERT_TRUE(built && regenerated) << file;
         EXPECT_TRUE(*built == *regenerated) << file << " differs between two generations";
     }
+    auto log = packfiles::readFile(again.string() + ".log");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->find("no painter"), std::string::npos) << *log;
     fs::remove_all(again);
+    fs::remove(again.string() + ".log");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // resgen: writes the default resource pack (sheets, standalone images, digit strips) described
-// by the manifest, and a contact sheet per sheet for review.
+// by the manifest, its sounds and music, and a contact sheet per sheet for review.
 #include "tools/resgen/PackGenerator.h"
+#include "tools/resgen/sound/Sounds.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -38,5 +39,7 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
-    return resgen::generatePack(options) ? 0 : 1;
+    const bool pictures = resgen::generatePack(options);
+    const bool sounds = resgen::generateSounds(options.packDir);
+    return pictures && sounds ? 0 : 1;
 }

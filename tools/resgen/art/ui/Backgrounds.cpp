@@ -115,14 +115,14 @@ void mineCart(cairo_t* cr, double cx, double floor, double s) {
         fillSolid(cr, rgb(0x3a3c44));
         outline(cr, palette::kInk, 3);
     }
-    for (int i = 0; i < 6; ++i)
-        nugget(cr, cx - s * 0.3 + i * s * 0.12,
-               floor - s * 0.5 - std::sin(i / 5.0 * kPi) * s * 0.12, s * 0.12, s * 0.1, 400 + i);
     const double tub[] = {cx - s * 0.5, floor - s * 0.55, cx + s * 0.5, floor - s * 0.55,
                           cx + s * 0.4, floor - s * 0.15, cx - s * 0.4, floor - s * 0.15};
     polygonPath(cr, tub, 4);
     fillLinear(cr, 0, floor - s * 0.55, 0, floor - s * 0.15, rgb(0x9aa6b4), rgb(0x4a5462));
     outline(cr, palette::kInk, 3);
+    for (int i = 0; i < 6; ++i)
+        nugget(cr, cx - s * 0.3 + i * s * 0.12,
+               floor - s * 0.64 - std::sin(i / 5.0 * kPi) * s * 0.12, s * 0.12, s * 0.1, 400 + i);
     cairo_rectangle(cr, cx - s * 0.52, floor - s * 0.6, s * 1.04, s * 0.08);
     fillSolid(cr, rgb(0xc4ccd6));
     outline(cr, palette::kInk, 2.5);
@@ -162,7 +162,7 @@ void tunnel(cairo_t* cr, double x0, double x1, double top, double floor) {
         cairo_line_to(cr, x1 - 8, ry);
     }
     outline(cr, rgb(0xaab0ba), 3);
-    mineCart(cr, x0 + (x1 - x0) * 0.62, floor - 6, 110);
+    mineCart(cr, x0 + (x1 - x0) * 0.62, floor - 6, 90);
 }
 
 void logo(cairo_t* cr, double cx, double cy, double size) {
@@ -233,11 +233,11 @@ void menuBackground(cairo_t* cr, double w, double h) {
     fillLinear(cr, 0, 0, 0, ground, rgb(0x3fb0f0), rgb(0xc4efff));
     cairo_new_path(cr);
     // Sun behind the top right.
-    rays(cr, w * 0.86, h * 0.1, 260, 16, Color{1, 0.95, 0.6, 0.35});
-    ellipsePath(cr, w * 0.86, h * 0.1, 46, 46);
-    fillRadial(cr, w * 0.85, h * 0.09, 50, rgb(0xfffbe0), rgb(0xffd040));
+    rays(cr, w * 0.74, h * 0.1, 260, 16, Color{1, 0.95, 0.6, 0.35});
+    ellipsePath(cr, w * 0.74, h * 0.1, 46, 46);
+    fillRadial(cr, w * 0.73, h * 0.09, 50, rgb(0xfffbe0), rgb(0xffd040));
     cairo_new_path(cr);
-    cloud(cr, w * 0.62, h * 0.12, 90, 3);
+    cloud(cr, w * 0.9, h * 0.26, 80, 3);
     cloud(cr, w * 0.08, h * 0.26, 70, 5);
     cloud(cr, w * 0.45, h * 0.3, 55, 8);
     hills(cr, w, ground - 10, 110, 1 / 260.0, 4, rgb(0x8fd36a), rgb(0x5aa040));
@@ -255,8 +255,8 @@ void menuBackground(cairo_t* cr, double w, double h) {
     headframe(cr, w * 0.07, ground + 14, 180);
     tunnel(cr, 90, w * 0.56, ground + 105, ground + 205);
     // The miner of the level run, large, on the grass by the shaft.
-    paintBorrowed(cr, "normal_0_0.png", 72, 84, w * 0.13, ground - 150, 130, 160);
-    logo(cr, w * 0.38, h * 0.19, 96);
+    paintBorrowed(cr, "normal_0_0.png", 72, 84, w * 0.15, ground - 135, 130, 145, 1.0);
+    logo(cr, w * 0.4, h * 0.14, 92);
     // A soft dark foot so the bottom buttons read.
     cairo_rectangle(cr, 0, h - 150, w, 150);
     fillLinear(cr, 0, h - 150, 0, h, Color{0, 0, 0, 0}, Color{0, 0, 0, 0.35});

@@ -68,9 +68,9 @@ void cardFrame(cairo_t* cr, double w, double h, Color sky, Color ground, uint32_
 }
 
 void miner(cairo_t* cr, double cx, double cy, double s, int mood) {
+    const char* frame = mood == 0 ? "normal_0_0.png" : "strenous_0_2.png";
     // Prefer the miner drawn for the level run, so the cards show the same character.
-    if (!paintBorrowed(cr, "normal_0_0.png", 72, 84, cx - s * 0.45, cy - s * 0.55, s * 0.9,
-                       s * 1.05))
+    if (!paintBorrowed(cr, frame, 72, 84, cx - s * 0.45, cy - s * 0.55, s * 0.9, s * 1.05))
         minerHead(cr, cx, cy, s, mood);
 }
 

@@ -542,13 +542,13 @@ void padlock(cairo_t* cr, double cx, double cy, double w, double h) {
 }
 
 bool paintBorrowed(cairo_t* cr, const std::string& name, double nativeW, double nativeH, double x,
-                   double y, double w, double h) {
+                   double y, double w, double h, double alignY) {
     const resgen::ArtFunction* painter = resgen::findArt(name);
     if (painter == nullptr)
         return false;
     double scale = std::min(w / nativeW, h / nativeH);
     cairo_save(cr);
-    cairo_translate(cr, x + (w - nativeW * scale) / 2, y + (h - nativeH * scale) / 2);
+    cairo_translate(cr, x + (w - nativeW * scale) / 2, y + (h - nativeH * scale) * alignY);
     cairo_scale(cr, scale, scale);
     cairo_rectangle(cr, 0, 0, nativeW, nativeH);
     cairo_clip(cr);

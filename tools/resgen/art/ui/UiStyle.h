@@ -101,10 +101,11 @@ void ribbon(cairo_t* cr, double x, double cy, double w, double h, Color base);
 // A padlock.
 void padlock(cairo_t* cr, double cx, double cy, double w, double h);
 // Paints another registered picture (for instance a machine or the miner drawn for the level
-// run) fitted into the box, keeping its proportions and centring it; false when the name has
-// no painter yet, so the caller can draw a stand-in.
+// run) fitted into the box, keeping its proportions, centred across and placed down the box by
+// alignY (0 top, 0.5 middle, 1 bottom); false when the name has no painter yet, so the caller
+// can draw a stand-in.
 bool paintBorrowed(cairo_t* cr, const std::string& name, double nativeW, double nativeH, double x,
-                   double y, double w, double h);
+                   double y, double w, double h, double alignY = 0.5);
 // Rays for glows behind prizes: n wedges around the centre, fading out.
 void rays(cairo_t* cr, double cx, double cy, double radius, int n, Color c);
 
