@@ -3,14 +3,17 @@
 // the UI singletons and the device language reset around each test.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "game/ui/Hint.h"
 #include "game/ui/ZkAnimationManager.h"
+#include "game/ui/ZkLabelUtils.h"
 #include "game/ui/ZkTextManager.h"
 #include "support/EngineTest.h"
 #include "support/TestFiles.h"
@@ -49,6 +52,15 @@ protected:
     // Writes a text table under `file` (a name such as "zkgameinfo_ko.plist").
     void writeTable(const std::string& file, const TextTable& texts) {
         ASSERT_TRUE(files.writeText(file, textTablePlist(texts)));
+    }
+
+    // Leaves only the test's own directory on the search path, so the pack's text tables are
+    // out of sight; the game's font file is copied there.
+    void hidePackTables() {
+        std::filesystem::create_directories(files.path("fonts"));
+        std::filesystem::copy_file(std::string(RAVELSTONE_PACK_DIR) + "/" + ZkLabelUtils::FONT_FILE,
+                                   files.path(ZkLabelUtils::FONT_FILE));
+        engine::FileUtils::getInstance()->setSearchPaths({files.directory()});
     }
 
     // The device language for the next ZkTextManager, which is built afresh.

@@ -19,10 +19,11 @@ const Color4B OUTLINE_COLOR(200, 100, 50, 255);
 
 class ZkLabelUtilsTest : public UiTestFixture {
 protected:
-    // English table present: Korean devices fall back to it and use the font file, English
+    // Only an English table: Korean devices fall back to it and use the font file, English
     // devices read their own table and use the system font.
     void SetUp() override {
         UiTestFixture::SetUp();
+        hidePackTables();
         writeTable(ENGLISH_TABLE, {{"greeting", "hello"}});
     }
 };

@@ -7,6 +7,7 @@
 
 #include "UiTestFixture.h"
 #include "engine/cache/MissingResources.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 
@@ -14,8 +15,14 @@ using uitest::UiTestFixture;
 
 const std::string GREETING = "greeting";
 
+// Only the tables a test writes are on the search path.
 class ZkTextManagerTest : public UiTestFixture {
 protected:
+    void SetUp() override {
+        UiTestFixture::SetUp();
+        hidePackTables();
+    }
+
     // A table per language code whose greeting names the language.
     void writeTables(const std::vector<std::string>& codes) {
         for (const std::string& code : codes) {
@@ -49,6 +56,7 @@ TEST_F(ZkTextManagerTest, DeviceLanguageChoosesTheTableAndTheFont) {
         SCOPED_TRACE(std::string(c.device) + " with " + std::to_string(c.shipped.size()) +
                      " tables");
         testsupport::TestFiles tables;
+        engine::FileUtils::getInstance()->setSearchPaths({tables.directory()});
         for (const std::string& code : c.shipped) {
             ASSERT_TRUE(tables.writeText("zkgameinfo_" + code + ".plist",
                                          uitest::textTablePlist({{GREETING, code + " hello"}})));
