@@ -89,7 +89,7 @@ public:
     const engine::Rect& getTouchRect() const { return touchRect; }
 
 protected:
-    Player() = default;
+    Player();
 
 private:
     void buildHero();
