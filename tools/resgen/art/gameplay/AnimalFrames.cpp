@@ -93,7 +93,7 @@ void paintAnimal(cairo_t* cr, double w, double h, const std::string& name) {
         pose.caught = true;
         pose.caughtFrame = frame;
     } else
-        pose.cheer = f->cheerFrames > 1 ? frame / double(f->cheerFrames - 1) : 0;
+        pose.cheer = frame / double(f->cheerFrames);
     double dw = 0, dh = 0;
     animalDesignSize(f->family, dw, dh);
     if (variant != "car") {

@@ -42,11 +42,16 @@ double swing(double phase, double offset) {
     return std::sin(2 * kPi * (phase + offset));
 }
 
+// 0 at the start of a one-off cycle, 1 half-way through.
+double raised(double phase) {
+    return 0.5 - 0.5 * std::cos(2 * kPi * phase);
+}
+
 // Kangaroo, 84 x 96: hops through its cycle, tail for balance.
 void kangaroo(cairo_t* cr, const AnimalPose& p) {
     const Color fur = rgb(0xd8985a), belly = rgb(0xf4d6a8), rim = rgb(0x5a2e10);
     double hop = p.caught ? 0 : std::sin(kPi * p.phase);
-    double lift = p.cheer >= 0 ? 10 * std::sin(kPi * p.cheer) : 11 * hop;
+    double lift = p.cheer >= 0 ? 10 * raised(p.cheer) : 11 * hop;
     double legOut = p.caught ? 0.5 + 0.4 * swing(p.caughtFrame / 3.0, 0) : hop;
     cairo_save(cr);
     // Scaled about the feet so that the ears stay inside the picture at the top of a hop.
@@ -54,7 +59,8 @@ void kangaroo(cairo_t* cr, const AnimalPose& p) {
     cairo_scale(cr, 0.87, 0.87);
     cairo_translate(cr, -42, -95 - lift);
     // Tail.
-    double tailA = p.caught ? 0.4 * swing(p.caughtFrame / 3.0, 0.25) : -0.25 * hop;
+    double tailA =
+        p.caught ? 0.4 * swing(p.caughtFrame / 3.0, 0.25) : -0.25 * hop + 0.12 * swing(p.phase, 0);
     cairo_save(cr);
     cairo_translate(cr, 54, 72);
     cairo_rotate(cr, tailA);
@@ -103,7 +109,8 @@ void kangaroo(cairo_t* cr, const AnimalPose& p) {
     for (double ex : {34.0, 39.0}) {
         cairo_save(cr);
         cairo_translate(cr, ex, headY - 6);
-        cairo_rotate(cr, p.caught ? 0.5 * swing(p.caughtFrame / 3.0, ex / 10) : 0.15);
+        cairo_rotate(cr, p.caught ? 0.5 * swing(p.caughtFrame / 3.0, ex / 10)
+                                  : 0.15 + 0.12 * swing(p.phase, 0));
         ellipsePath(cr, 0, -8, 3.6, 9);
         fillSolid(cr, ex < 36 ? fur : darken(fur, 0.15));
         outline(cr, rim, 1.3);
@@ -136,7 +143,7 @@ void kangaroo(cairo_t* cr, const AnimalPose& p) {
     Point paw = p.pushing ? Point{18, 52}
                           : (p.caught ? Point{22, 34 + 4.0 * p.caughtFrame} : Point{25, 56});
     if (p.cheer >= 0)
-        paw = {24, 30 - 6 * std::sin(kPi * p.cheer)};
+        paw = {24, 30 - 6 * std::sin(2 * kPi * p.cheer)};
     if (p.diamond) {
         heldDiamond(cr, 21, 50, 18, -0.1);
         paw = {22, 52};
@@ -187,7 +194,7 @@ void pig(cairo_t* cr, const AnimalPose& p) {
     legAt(28, 0.0, false);
     legAt(58, 0.5, false);
     // Head.
-    double headDip = p.cheer >= 0 ? 4 * std::sin(kPi * p.cheer) : 0;
+    double headDip = p.cheer >= 0 ? 4 * raised(p.cheer) : 0;
     cairo_save(cr);
     cairo_translate(cr, 0, headDip);
     ellipsePath(cr, 22, 28, 14, 13);
@@ -303,7 +310,7 @@ void cat(cairo_t* cr, const AnimalPose& p) {
     auto legAt = [&](double x, double offset, bool far, bool front) {
         double a = p.caught ? 0.6 * kick * (far ? -1 : 1) : 0.5 * swing(p.phase, offset);
         if (front && p.cheer >= 0 && !far)
-            a = 1.4 * std::sin(kPi * p.cheer) + 0.3;
+            a = 1.4 * raised(p.cheer) + 0.3;
         cairo_save(cr);
         cairo_translate(cr, x, 42);
         cairo_rotate(cr, a);

@@ -236,6 +236,32 @@ void groundLip(cairo_t* cr, int map, const Theme& t) {
             cairo_line_to(cr, x + 2, kGround - hgt);
         }
         cairo_stroke(cr);
+    } else if (map == 0) {
+        // Tufts of dry grass.
+        setColor(cr, rgb(0xb8a040));
+        cairo_set_line_width(cr, 1.6);
+        for (double x = 20; x < kW; x += 46 + 30 * hash01(63, static_cast<uint32_t>(x))) {
+            for (int k = -2; k <= 2; ++k) {
+                cairo_move_to(cr, x + k * 2, kGround - 2);
+                cairo_line_to(cr, x + k * 4, kGround - 9 + std::abs(k) * 2);
+            }
+        }
+        cairo_stroke(cr);
+    } else if (map == 3) {
+        // Crystals breaking through the rock.
+        for (double x = 30; x < kW; x += 70 + 50 * hash01(64, static_cast<uint32_t>(x))) {
+            Color glow = hash01(65, static_cast<uint32_t>(x)) < 0.5 ? rgb(0x5af0ff) : rgb(0xff6ae0);
+            for (int k = -1; k <= 1; ++k) {
+                double hgt = k == 0 ? 14 : 9;
+                cairo_new_path(cr);
+                cairo_move_to(cr, x + k * 6 - 3, kGround);
+                cairo_line_to(cr, x + k * 8, kGround - hgt);
+                cairo_line_to(cr, x + k * 6 + 3, kGround);
+                cairo_close_path(cr);
+                fillLinear(cr, 0, kGround - hgt, 0, kGround, lighten(glow, 0.5), darken(glow, 0.3));
+                outline(cr, darken(glow, 0.6), 1);
+            }
+        }
     } else if (map == 2) {
         // Icicles.
         for (double x = 12; x < kW; x += 26) {

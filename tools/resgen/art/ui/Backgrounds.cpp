@@ -233,11 +233,11 @@ void menuBackground(cairo_t* cr, double w, double h) {
     fillLinear(cr, 0, 0, 0, ground, rgb(0x3fb0f0), rgb(0xc4efff));
     cairo_new_path(cr);
     // Sun behind the top right.
-    rays(cr, w * 0.86, h * 0.1, 260, 16, Color{1, 0.95, 0.6, 0.35});
-    ellipsePath(cr, w * 0.86, h * 0.1, 46, 46);
-    fillRadial(cr, w * 0.85, h * 0.09, 50, rgb(0xfffbe0), rgb(0xffd040));
+    rays(cr, w * 0.74, h * 0.1, 260, 16, Color{1, 0.95, 0.6, 0.35});
+    ellipsePath(cr, w * 0.74, h * 0.1, 46, 46);
+    fillRadial(cr, w * 0.73, h * 0.09, 50, rgb(0xfffbe0), rgb(0xffd040));
     cairo_new_path(cr);
-    cloud(cr, w * 0.62, h * 0.12, 90, 3);
+    cloud(cr, w * 0.9, h * 0.26, 80, 3);
     cloud(cr, w * 0.08, h * 0.26, 70, 5);
     cloud(cr, w * 0.45, h * 0.3, 55, 8);
     hills(cr, w, ground - 10, 110, 1 / 260.0, 4, rgb(0x8fd36a), rgb(0x5aa040));

@@ -11,6 +11,7 @@ namespace {
 using namespace resgen::paint;
 using namespace resgen::ui;
 
+constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaps = 4;
 constexpr double kBackgroundW = 1136, kBackgroundH = 640;
 
@@ -57,16 +58,19 @@ void miniature(cairo_t* cr, double w, double h, int map) {
 void frameTop(cairo_t* cr, double w, double h) {
     double areaTop = h - 57;
     beam(cr, 4, areaTop - 34, w - 8, 52, 401);
-    // Crest: a heap of gold and gems crowning the right side.
-    double cx = w * 0.82, base = areaTop - 26;
-    rock(cr, cx, base, 120, 38, 402, rgb(0x6b5544));
+    // Crest: a gold-rimmed plaque on the right side, crowned with gems, where the stars gather.
+    double cx = w * 0.82, top = areaTop - 96;
     for (int i = 0; i < 9; ++i) {
         double t = i / 8.0;
-        nugget(cr, cx - 100 + t * 200, base - 10 - std::sin(t * 3.14159) * 42, 20, 15, 403 + i);
+        nugget(cr, cx - 110 + t * 220, areaTop - 30 - std::sin(t * kPi) * 20, 16, 12, 403 + i);
     }
-    gem(cr, cx - 70, base - 40, 30, 26, rgb(0xff4f7a));
-    gem(cr, cx + 58, base - 44, 32, 27, rgb(0x35d0ff));
-    gem(cr, cx - 6, base - 70, 40, 34, rgb(0x5cff7a));
+    roundedRectPath(cr, cx - 90, top, 180, 64, 26);
+    fillLinear(cr, 0, top, 0, top + 64, rgb(0x7a3a8a), rgb(0x3a1850));
+    cairo_new_path(cr);
+    goldRim(cr, cx - 90, top, 180, 64, 26, 7);
+    gem(cr, cx, top + 32, 44, 38, rgb(0x5cff7a));
+    gem(cr, cx - 52, top + 34, 28, 24, rgb(0xff4f7a));
+    gem(cr, cx + 52, top + 34, 28, 24, rgb(0x35d0ff));
     // A smaller stud at the left end.
     gem(cr, 54, h - 72, 28, 24, rgb(0xb070ff));
     for (double rx : {w * 0.2, w * 0.35, w * 0.5, w * 0.62})

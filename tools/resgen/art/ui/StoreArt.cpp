@@ -57,11 +57,11 @@ void storeFrame(cairo_t* cr, double w, double h) {
     roundedRectPath(cr, kViewLeft - 4, kViewTop - 4, kViewRight - kViewLeft + 8,
                     kViewBottom - kViewTop + 8, 22);
     cairo_clip(cr);
-    stoneWall(cr, kViewLeft - 4, kViewTop - 4, kViewRight - kViewLeft + 8,
-              kViewBottom - kViewTop + 8, 602, rgb(0x5a4236), 70);
-    cairo_rectangle(cr, 0, 0, w, h);
-    fillSolid(cr, Color{0, 0, 0, 0.35});
-    cairo_new_path(cr);
+    woodBoard(cr, kViewLeft - 4, kViewTop - 4, kViewRight - kViewLeft + 8,
+              kViewBottom - kViewTop + 8, 0, 602, palette::kWoodLight);
+    roundedRectPath(cr, kViewLeft - 12, kViewTop - 12, kViewRight - kViewLeft + 24,
+                    kViewBottom - kViewTop + 24, 30);
+    outline(cr, Color{0, 0, 0, 0.4}, 18);
     cairo_restore(cr);
     // The awning over the shop and lanterns on the side posts.
     awning(cr, 0, 0, w, 40);
@@ -176,7 +176,8 @@ void tab(cairo_t* cr, double w, double h, bool active) {
     cairo_arc(cr, x + tw - r, y + r, r, 1.5 * kPi, 2 * kPi);
     cairo_line_to(cr, x + tw, y + th);
     cairo_close_path(cr);
-    Color face = active ? rgb(0xf7b52c) : rgb(0x8a5a30);
+    // The green caption reads on a deep face: jewel purple when active, dark wood when not.
+    Color face = active ? rgb(0x6a4ac8) : rgb(0x6a4026);
     fillLinear(cr, 0, y, 0, y + th, lighten(face, 0.35), darken(face, 0.2));
     outline(cr, palette::kInk, 3);
     if (active)
