@@ -10,11 +10,11 @@
 namespace desktop {
 
 struct Options {
-    std::string saveDir;        // where the settings store lives; "" = the user's data directory
-    std::string language;       // device language code for the text tables; "" = the locale's
-    bool noSplash = false;      // open on the main menu whatever the Java side would say
+    std::string saveDir;   // where the settings store lives; "" = the user's data directory
+    std::string language;  // device language code for the text tables; "" = the locale's
+    bool noSplash = false; // open on the main menu whatever the Java side would say
     std::optional<unsigned> seed;
-    bool headless = false;      // offscreen, virtual time of exactly one frame interval per frame
+    bool headless = false; // offscreen, virtual time of exactly one frame interval per frame
     std::optional<unsigned long> frames;
     std::string screenshotPath; // the last frame, as PNG, when the program ends
     std::string scriptPath;

@@ -88,7 +88,8 @@ std::string readOperands(const std::vector<std::string>& w, ScriptEvent& event) 
     case Kind::TAP:
         if (!parseCoordinate(w[next], InputScript::DESIGN_WIDTH, event.x) ||
             !parseCoordinate(w[next + 1], InputScript::DESIGN_HEIGHT, event.y)) {
-            return "position " + w[next] + " " + w[next + 1] + " is not inside the 1136 x 640 canvas";
+            return "position " + w[next] + " " + w[next + 1] +
+                   " is not inside the 1136 x 640 canvas";
         }
         return "";
     case Kind::KEY:
