@@ -4,7 +4,8 @@
 // level grid. Its construction loads the picture sheets of the current map and the equipped
 // machine and remembers both indices, so that its destruction unloads exactly those. It stacks
 // the background and the play field (and the heads-up layers of the run), and it pauses,
-// resumes, ends, restarts and advances level runs.
+// resumes, ends, restarts and advances level runs. It is the host its stations ask for the item
+// under a claw, for explosions and for the empty-field check.
 //
 // Objects of a run that may outlive the scene (actions, panels, the store) reach it through
 // getExistingInstance(), which never creates one. The heads-up layers (top strip with the level
@@ -16,6 +17,7 @@
 
 #include "engine/base/Rect.h"
 #include "engine/scene/Scene.h"
+#include "game/gameplay/PlayerHost.h"
 
 class GameMainLayer;
 class ItemCatch;
@@ -26,7 +28,7 @@ enum GameRunState : std::uint8_t {
     GAME_PAUSED = 1,
 };
 
-class GameScene : public engine::Scene {
+class GameScene : public engine::Scene, public PlayerHost {
 public:
     static constexpr int BACKGROUND_Z_ORDER = -1;
     static constexpr int TOP_LAYER_Z_ORDER = 0;
@@ -48,14 +50,14 @@ public:
     bool init() override;
 
     // Forwarded to the play field.
-    ItemCatch* checkItemCollision(const engine::Rect& rect);
-    void addABomb(bool large, float x, float y);
+    ItemCatch* checkItemCollision(const engine::Rect& rect) override;
+    void addABomb(bool large, float x, float y) override;
     void propBombHandler();
 
     // A pull has ended: from the end of this frame the field is tested for emptiness.
-    void gotoCheckGoodsInGameScene() { checkGoods = true; }
+    void gotoCheckGoodsInGameScene() override { checkGoods = true; }
     // A hook is extending: no emptiness test until the next pull ends.
-    void doNotCheckGoodsInGameScene() { checkGoods = false; }
+    void doNotCheckGoodsInGameScene() override { checkGoods = false; }
     // Called by the play field at the end of every frame.
     void checkItemsInGame();
 
