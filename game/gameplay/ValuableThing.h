@@ -1,0 +1,28 @@
+// ValuableThing: a catchable item that lies still on the field (gold, stones, treasures,
+// diamonds, lucky bags, explosives, barriers and gems). Its value, weight, category and
+// picture ("goods_<index>.png" from the loaded sheets) all follow from its goods index, so
+// setIndex on a live item turns it into another kind at once. The goods tables below are
+// indexed by goods index; an index that no item has holds -1 in all three.
+#pragma once
+
+#include <cstdint>
+
+#include "game/gameplay/ItemCatch.h"
+
+inline constexpr int kGoodsIndexCount = 160;
+inline constexpr std::int32_t kNoGoods = -1;
+
+extern const std::int32_t goodsValue[kGoodsIndexCount];
+extern const std::int32_t goodsWeight[kGoodsIndexCount];
+extern const std::int32_t goodsCategory[kGoodsIndexCount];
+
+class ValuableThing : public ItemCatch {
+public:
+    CREATE_FUNC(ValuableThing)
+
+    // An index outside the tables is logged and gives the properties of an unused index.
+    void setIndex(int index) override;
+
+protected:
+    ValuableThing() = default;
+};
