@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
