@@ -75,7 +75,9 @@ void Animate::startWithTarget(Node* target) {
         return;
     }
     // Restarts by a repeat or a sequence keep the claim; only a newer Animate takes it away.
-    if (_claimedSprite != _sprite) {
+    // A restart after the claim was given up (this one stopped in a sequence, and the next
+    // part, say its reverse, has stopped too) claims the sprite again.
+    if (_claimedSprite != _sprite || (!ownsSprite() && !_sprite->isFrameAnimationClaimed())) {
         _claim = _sprite->claimFrameAnimation();
         _claimedSprite = _sprite;
     }
@@ -92,8 +94,11 @@ bool Animate::ownsSprite() const {
 }
 
 void Animate::stop() {
-    if (_originalFrame != nullptr && _target != nullptr && ownsSprite()) {
-        _sprite->setSpriteFrame(_originalFrame);
+    if (_target != nullptr && ownsSprite()) {
+        if (_originalFrame != nullptr) {
+            _sprite->setSpriteFrame(_originalFrame);
+        }
+        _sprite->releaseFrameAnimation(_claim);
     }
     ActionInterval::stop();
 }

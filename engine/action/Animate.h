@@ -3,9 +3,11 @@
 // animation (whose frames come from the sprite-frame cache). It holds a counted reference to
 // its animation, so replacing the cached entry of that name while this runs is safe.
 // Starting an Animate on a sprite takes the sprite over: an older Animate still running on it
-// stops changing its frame. When the animation asks for it, stopping (at the end of each
-// pass, or early) puts back the frame the sprite showed when the Animate started. Reverse
-// plays the frames backwards. A target that is not a sprite is left alone.
+// stops changing its frame. Stopping gives the sprite up, so Animates that take turns in a
+// repeated sequence (an animation and its reverse) each play on every round. When the animation
+// asks for it, stopping (at the end of each pass, or early) puts back the frame the sprite showed
+// when the Animate started. Reverse plays the frames backwards. A target that is not a sprite is
+// left alone.
 #pragma once
 
 #include <vector>

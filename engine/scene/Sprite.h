@@ -56,9 +56,19 @@ public:
     void setFlippedY(bool flipped);
     bool isFlippedY() const { return _flippedY; }
 
-    // Frame animations: the one that claimed the sprite last owns its frame (see Animate).
-    unsigned int claimFrameAnimation() { return ++_frameAnimationClaim; }
+    // Frame animations: the one that claimed the sprite last owns its frame (see Animate)
+    // until it gives the claim up by stopping.
+    unsigned int claimFrameAnimation() {
+        _frameAnimationClaimed = true;
+        return ++_frameAnimationClaim;
+    }
     unsigned int getFrameAnimationClaim() const { return _frameAnimationClaim; }
+    void releaseFrameAnimation(unsigned int claim) {
+        if (claim == _frameAnimationClaim) {
+            _frameAnimationClaimed = false;
+        }
+    }
+    bool isFrameAnimationClaimed() const { return _frameAnimationClaimed; }
 
     void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
@@ -85,6 +95,7 @@ private:
     bool _flippedY = false;
     BlendFunc _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
     unsigned int _frameAnimationClaim = 0;
+    bool _frameAnimationClaimed = false;
     TexturedVertex _quad[Renderer::QUAD_CORNERS];
 };
 

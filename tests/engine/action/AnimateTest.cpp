@@ -155,3 +155,32 @@ TEST_F(AnimateTest, ReverseShowsTheFramesBackwards) {
     engine.step(0.2f);
     EXPECT_TRUE(shows("walk_0.png"));
 }
+
+TEST_F(AnimateTest, AnimationsTakingTurnsInARepeatPlayEveryRound) {
+    Animate* forward = Animate::create(animation("walk"));
+    sprite->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(forward, forward->reverse(), nullptr)));
+    // Each round: walk 0, 1, 2, then 2, 1, 0, every frame 6 steps of 1/60 s.
+    const char* const round[] = {"walk_0.png", "walk_1.png", "walk_2.png",
+                                 "walk_2.png", "walk_1.png", "walk_0.png"};
+    engine.stepFrames(3);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const char* shown : round) {
+            EXPECT_TRUE(shows(shown)) << "round " << pass << " " << shown;
+            engine.stepFrames(6);
+        }
+    }
+}
+
+TEST_F(AnimateTest, AStoppedAnimationLeavesTheSpriteToTheRunningOne) {
+    sprite->runAction(engine::RepeatForever::create(Animate::create(animation("walk"))));
+    engine::Action* jump =
+        sprite->runAction(engine::RepeatForever::create(Animate::create(animation("jump"))));
+    // The walk, restarted every 0.3 s, does not take the sprite back while the jump runs.
+    engine.step(0.35f);
+    EXPECT_TRUE(shows("jump_0.png"));
+    sprite->stopAction(jump);
+    // It does at its next restart (0.6 s) once the jump has stopped.
+    engine.step(0.4f);
+    EXPECT_TRUE(shows("walk_1.png"));
+}
