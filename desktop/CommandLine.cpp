@@ -25,6 +25,7 @@ const std::map<std::string, Switch>& switches() {
     static const std::map<std::string, Switch> table = {
         {"--no-splash", [](Options& o) { o.noSplash = true; }},
         {"--headless", [](Options& o) { o.headless = true; }},
+        {"--engine-test-scene", [](Options& o) { o.engineTestScene = true; }},
         {"--help", [](Options& o) { o.help = true; }},
     };
     return table;
@@ -116,6 +117,7 @@ std::string CommandLine::usage(const std::string& programName) {
            "  --frames N         stop after N frames\n"
            "  --screenshot PATH  write the last frame as a PNG picture when stopping\n"
            "  --script FILE      play the timed inputs of FILE (see README.md)\n"
+           "  --engine-test-scene  show the engine's test scene instead of the game\n"
            "  --help             show this text\n";
 }
 

@@ -18,6 +18,7 @@ struct Options {
     std::optional<unsigned long> frames;
     std::string screenshotPath; // the last frame, as PNG, when the program ends
     std::string scriptPath;
+    bool engineTestScene = false; // the engine's test scene instead of the game
     bool help = false;
 };
 

@@ -3,8 +3,9 @@
 // the game's application object and the desktop companion of the Java side.
 #include "CommandLine.h"
 #include "DesktopCompanion.h"
-#include "DesktopHost.h"
+#include "EngineTestApp.h"
 #include "InputScript.h"
+#include "RunLoop.h"
 
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
@@ -97,8 +98,13 @@ int main(int argc, char** argv) {
         std::srand(options.headless ? HEADLESS_SEED : static_cast<unsigned>(std::time(nullptr)));
     }
 
+    if (options.engineTestScene) {
+        EngineTestApp application;
+        desktop::RunLoop loop(options, std::move(script), nullptr);
+        return loop.run(application, GameApplication::VIEW_NAME);
+    }
     GameApplication application;
     desktop::DesktopCompanion companion(!options.noSplash);
-    desktop::DesktopHost host(options, std::move(script), companion);
-    return host.run(application, GameApplication::VIEW_NAME);
+    desktop::RunLoop loop(options, std::move(script), &companion);
+    return loop.run(application, GameApplication::VIEW_NAME);
 }
