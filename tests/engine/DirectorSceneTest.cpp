@@ -5,6 +5,8 @@
 
 #include "Recorder.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -47,6 +49,26 @@ TEST_F(DirectorSceneTest, ReplaceExitsCleansReleasesThenEnters) {
     EXPECT_EQ(director->getRunningScene(), b);
     EXPECT_EQ(log, (Log{"exit A", "exit A.child", "cleanup A", "cleanup A.child", "destroy A",
                         "destroy A.child", "enter B", "enter B.child"}));
+}
+
+TEST_F(DirectorSceneTest, TheOldSceneKeepsServingItsListenersUntilTheSwitch) {
+    RecordingScene* a = makeScene("A");
+    engine.runScene(a);
+    int taps = 0;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&taps](engine::Touch*, engine::Event*) {
+        ++taps;
+        return true;
+    };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                           a->getChildren().at(0));
+    director->replaceScene(makeScene("B"));
+    engine.tap(10, 10);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(director->getRunningScene(), a);
+    engine.stepFrames(1);
+    engine.tap(10, 10);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(DirectorSceneTest, PushKeepsTheSceneBelowAliveWithoutCleanup) {
