@@ -191,4 +191,19 @@ TEST_F(DirectorSceneTest, SceneHeldElsewhereIsDestroyedOnlyWhenBothOwnersLetGo) 
     EXPECT_EQ(std::count(log.begin(), log.end(), "destroy A"), 1);
 }
 
+TEST_F(DirectorSceneTest, ASingletonSceneReleasedAfterItsReplaceLivesUntilTheSwitch) {
+    RecordingScene* game = makeScene("G");
+    game->retain(); // the singleton's reference
+    engine.runScene(game);
+    log.clear();
+    director->replaceScene(makeScene("M"));
+    game->release(); // the singleton lets go right after asking for the menu
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(director->getRunningScene(), game);
+    EXPECT_TRUE(game->isRunning());
+    engine.stepFrames(1);
+    EXPECT_EQ(log, (Log{"exit G", "exit G.child", "cleanup G", "cleanup G.child", "destroy G",
+                        "destroy G.child", "enter M", "enter M.child"}));
+}
+
 } // namespace
