@@ -217,6 +217,18 @@ TEST_F(EventDispatcherTest, PausedAndOffStageListenersAreSkippedButInvisibleOnes
     EXPECT_EQ(calls, (Calls{"hidden:began1", "prop:began1"}));
 }
 
+TEST_F(EventDispatcherTest, AListenerRegisteredBeforeItsNodeEntersServesOnceItHas) {
+    Node* panel = Node::create();
+    dispatcher()->addEventListenerWithSceneGraphPriority(oneByOne("panel", true, true), panel);
+    dispatcher()->addEventListenerWithSceneGraphPriority(keyboard("keys"), panel);
+    engine.tap(1, 1);
+    EXPECT_TRUE(calls.empty());
+    scene->addChild(panel);
+    engine.tap(1, 1);
+    engine.pressBack();
+    EXPECT_EQ(calls, (Calls{"panel:began0", "panel:ended", "keys:down6", "keys:up6"}));
+}
+
 TEST_F(EventDispatcherTest, PausingANodeLeavesItsChildrensListenersActive) {
     Node* bar = addNode(scene);
     Node* pauseButton = addNode(bar);
