@@ -46,6 +46,7 @@ RunLoop::RunLoop(const Options& opts, std::vector<ScriptEvent> events,
 
 RunLoop::~RunLoop() {
     injector().cancelAll();
+    notices.getNode()->removeFromParent();
     engine::Director::getInstance()->reset();
     engine::AnimationCache::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
@@ -121,6 +122,11 @@ void RunLoop::loop(engine::Application& application) {
         }
         if (companion) {
             companion->update(now);
+            std::vector<std::string> texts;
+            for (const DesktopCompanion::Notice& notice : companion->getNotices()) {
+                texts.push_back(notice.text);
+            }
+            notices.show(texts);
         }
         const double interval = director->getAnimationInterval();
         if (options.headless) {

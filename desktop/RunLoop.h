@@ -11,6 +11,7 @@
 
 #include "CommandLine.h"
 #include "InputScript.h"
+#include "NoticeOverlay.h"
 
 #include "engine/core/InputInjector.h"
 
@@ -66,6 +67,7 @@ private:
     // Headless: the picture every frame is drawn into. Windowed: where screenshots are drawn.
     std::unique_ptr<engine::SdlRenderer> offscreen;
     std::unique_ptr<engine::SdlAudioBackend> audio;
+    NoticeOverlay notices;
     bool scriptInBackground = false;
 };
 
