@@ -76,15 +76,17 @@ void Menu::onEnter() {
 }
 
 void Menu::onExit() {
-    if (_selectedItem != nullptr && _selectedItem->isSelected()) {
-        _selectedItem->unselected();
-    }
-    finishTracking();
+    abandonTouch();
     if (_listener != nullptr) {
         Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
         _listener = nullptr;
     }
     Layer::onExit();
+}
+
+void Menu::pause() {
+    abandonTouch();
+    Layer::pause();
 }
 
 void Menu::removeChild(Node* child, bool cleanup) {
@@ -175,14 +177,18 @@ void Menu::onTouchEnded(Touch* touch, Event*) {
     item->release();
 }
 
+void Menu::abandonTouch() {
+    if (_selectedItem != nullptr && _selectedItem->isSelected()) {
+        _selectedItem->unselected();
+    }
+    finishTracking();
+}
+
 void Menu::onTouchCancelled(Touch* touch, Event*) {
     if (touch != _trackedTouch || _selectedItem == nullptr) {
         return;
     }
-    if (_selectedItem->isSelected()) {
-        _selectedItem->unselected();
-    }
-    finishTracking();
+    abandonTouch();
 }
 
 void Menu::alignItemsVertically() {
