@@ -339,3 +339,29 @@ TEST_F(MenuTest, PausedMidTouchItLetsTheTouchGo) {
     engine.tap(ON_A.x, ON_A.y);
     EXPECT_EQ(activationsA, 2);
 }
+
+TEST_F(MenuTest, AnItemTakenOutMidTouchNeverActivates) {
+    const Vec2 at(800, 100);
+    struct Case {
+        const char* name;
+        std::function<void(MenuItemSprite*)> takeOut;
+    };
+    const std::vector<Case> cases = {
+        {"removed by the menu", [this](MenuItemSprite* item) { menu->removeChild(item); }},
+        {"removed from its parent", [](MenuItemSprite* item) { item->removeFromParent(); }},
+        {"all items removed", [this](MenuItemSprite*) { menu->removeAllChildren(); }},
+    };
+    for (const Case& c : cases) {
+        int activations = 0;
+        MenuItemSprite* item = makeItem(at, activations);
+        item->retain();
+        menu->addChild(item);
+        engine.touchDown(0, at.x, at.y);
+        ASSERT_TRUE(item->isSelected()) << c.name;
+        c.takeOut(item);
+        engine.touchUp(0, at.x, at.y);
+        EXPECT_EQ(activations, 0) << c.name;
+        EXPECT_EQ(menu->getSelectedItem(), nullptr) << c.name;
+        item->release();
+    }
+}
