@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<const char*, 4> KIND_NAMES = {"frame", "image", "sheet", "font"};
+constexpr std::array<const char*, 5> KIND_NAMES = {"frame", "image", "sheet", "font", "text"};
 
 struct Record {
     std::array<int, KIND_NAMES.size()> counts{};

@@ -4,12 +4,12 @@
 #include <vector>
 
 // The one record of resources that were asked for by name and not found: sprite frames,
-// images, sheets and fonts (sounds are counted by the Audio facade). Every failed lookup is
-// counted; the first one of each name is logged. Tests assert that a screen asks for nothing that
-// does not exist.
+// images, sheets, fonts and texts of the game's text table (sounds are counted by the Audio
+// facade). Every failed lookup is counted; the first one of each name is logged. Tests assert
+// that a screen asks for nothing that does not exist.
 namespace engine {
 
-enum class ResourceKind { FRAME, IMAGE, SHEET, FONT };
+enum class ResourceKind { FRAME, IMAGE, SHEET, FONT, TEXT };
 
 class MissingResources {
 public:

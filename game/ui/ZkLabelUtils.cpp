@@ -1,0 +1,40 @@
+#include "game/ui/ZkLabelUtils.h"
+
+#include "engine/scene/Label.h"
+#include "game/ui/ZkTextManager.h"
+
+namespace {
+
+// The system font's default family.
+constexpr const char* SYSTEM_FONT = "";
+constexpr int MIN_OUTLINE_WIDTH = 1;
+
+} // namespace
+
+engine::Label* ZkLabelUtils::createLabelWithFontSizeAndColor(const std::string& text,
+                                                             float fontSize,
+                                                             const engine::Color4B& textColor) {
+    engine::Label* label =
+        ZkTextManager::getInstance()->isUseFontFile()
+            ? engine::Label::createWithTTF(text, FONT_FILE, fontSize, engine::Size::ZERO,
+                                           engine::TextHAlignment::LEFT,
+                                           engine::TextVAlignment::TOP)
+            : engine::Label::createWithSystemFont(text, SYSTEM_FONT, fontSize, engine::Size::ZERO,
+                                                  engine::TextHAlignment::LEFT,
+                                                  engine::TextVAlignment::TOP);
+    if (label) {
+        label->setTextColor(textColor);
+    }
+    return label;
+}
+
+engine::Label*
+ZkLabelUtils::createLabelWithSizeColorAndOutline(const std::string& text, float fontSize,
+                                                 const engine::Color4B& textColor, int outlineWidth,
+                                                 const engine::Color4B& outlineColor) {
+    engine::Label* label = createLabelWithFontSizeAndColor(text, fontSize, textColor);
+    if (label && outlineWidth >= MIN_OUTLINE_WIDTH) {
+        label->enableOutline(outlineColor, outlineWidth);
+    }
+    return label;
+}
