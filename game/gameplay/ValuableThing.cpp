@@ -1,5 +1,6 @@
 #include "game/gameplay/ValuableThing.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -64,6 +65,11 @@ const std::int32_t goodsCategory[kGoodsIndexCount] = {
 
 namespace {
 
+// Random fractions are rand() / 2^31.
+constexpr double kRandomRange = 2147483648.0;
+constexpr int kLuckyBagDraws = 200;
+constexpr std::int32_t kLuckBonus = 200;
+
 std::string goodsFrameName(int index) {
     return "goods_" + std::to_string(index) + ".png";
 }
@@ -84,4 +90,12 @@ void ValuableThing::setIndex(int newIndex) {
     value = goodsValue[newIndex];
     weight = goodsWeight[newIndex];
     category = goodsCategory[newIndex];
+}
+
+std::int32_t ValuableThing::luckyBagValue(std::int32_t bagValue, bool luckyOn) {
+    auto draw = static_cast<std::int32_t>(std::rand() / kRandomRange * kLuckyBagDraws);
+    if (luckyOn) {
+        draw += kLuckBonus;
+    }
+    return draw + bagValue;
 }

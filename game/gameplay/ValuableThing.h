@@ -2,7 +2,8 @@
 // diamonds, lucky bags, explosives, barriers and gems). Its value, weight, category and
 // picture ("goods_<index>.png" from the loaded sheets) all follow from its goods index, so
 // setIndex on a live item turns it into another kind at once. The goods tables below are
-// indexed by goods index; an index that no item has holds -1 in all three.
+// indexed by goods index; an index that no item has holds -1 in all three. A lucky bag's
+// worth is only drawn when a hook brings it in.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,10 @@ public:
 
     // An index outside the tables is logged and gives the properties of an unused index.
     void setIndex(int index) override;
+
+    // What a lucky bag is worth when it arrives: its own value plus a random 0-199 drawn with
+    // rand(), and 200 more with the run's luck.
+    static std::int32_t luckyBagValue(std::int32_t bagValue, bool luckyOn);
 
 protected:
     ValuableThing() = default;

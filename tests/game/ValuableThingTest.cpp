@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "ItemTestSheets.h"
@@ -130,6 +132,44 @@ TEST_F(ValuableThingTest, AMissingPictureIsCountedAndLeavesTheSpriteEmpty) {
     EXPECT_EQ(thing->getSpriteContentSize(), engine::Size());
     EXPECT_EQ(thing->getChildrenCount(), 1u);
     EXPECT_EQ(engine.missingResourceCount(), 1);
+}
+
+struct LuckyCase {
+    bool luckyOn;
+    int lowest;
+    int highest;
+};
+
+TEST_F(ValuableThingTest, LuckyBagValueSpansItsRange) {
+    constexpr int kDraws = 4000;
+    // Within a couple of the ends after this many draws.
+    constexpr int kSlack = 2;
+    for (const LuckyCase& c : {LuckyCase{false, 15, 214}, LuckyCase{true, 215, 414}}) {
+        SCOPED_TRACE(c.luckyOn ? "with luck" : "without luck");
+        std::srand(5);
+        int lowest = c.highest;
+        int highest = c.lowest;
+        for (int i = 0; i < kDraws; ++i) {
+            const int value = ValuableThing::luckyBagValue(goodsValue[1], c.luckyOn);
+            lowest = std::min(lowest, value);
+            highest = std::max(highest, value);
+        }
+        EXPECT_GE(lowest, c.lowest);
+        EXPECT_LE(lowest, c.lowest + kSlack);
+        EXPECT_LE(highest, c.highest);
+        EXPECT_GE(highest, c.highest - kSlack);
+    }
+}
+
+TEST_F(ValuableThingTest, LuckyBagDrawIsATruncatedFractionOfRand) {
+    for (unsigned int seed : {1u, 2u, 99u}) {
+        std::srand(seed);
+        const int r = std::rand();
+        std::srand(seed);
+        EXPECT_EQ(ValuableThing::luckyBagValue(15, false),
+                  15 + static_cast<int>(r / 2147483648.0 * 200))
+            << seed;
+    }
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/View.h"
+
+struct SDL_Window;
+
+// The View of a desktop window: its frame size is the window's size in window coordinates
+// (the space mouse positions come in), refreshed whenever the window changes size, so that
+// pointer positions map back onto the stretched design window. end() asks the window to
+// close.
+namespace engine {
+
+class DesktopView : public View {
+public:
+    // Autoreleased; nullptr for a null window.
+    static DesktopView* create(SDL_Window* window);
+
+    // Reads the window's current size.
+    void refreshFrameSize();
+    void end() override;
+    bool isCloseRequested() const { return _closeRequested; }
+
+protected:
+    DesktopView() = default;
+
+private:
+    SDL_Window* _window = nullptr;
+    bool _closeRequested = false;
+};
+
+} // namespace engine

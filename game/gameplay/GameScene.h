@@ -1,0 +1,106 @@
+// GameScene: the scene in which levels are played, and the one object that the stations, the
+// play field and the panels of a level run talk to. It exists at most once: getInstance()
+// creates, initialises and retains it, and it is released when play leaves for the menu or the
+// level grid. Its construction loads the picture sheets of the current map and the equipped
+// machine and remembers both indices, so that its destruction unloads exactly those. It stacks
+// the background and the play field (and the heads-up layers of the run), and it pauses,
+// resumes, ends, restarts and advances level runs. It is the host its stations ask for the item
+// under a claw, for explosions and for the empty-field check.
+//
+// Objects of a run that may outlive the scene (actions, panels, the store) reach it through
+// getExistingInstance(), which never creates one. The heads-up layers (top strip with the level
+// clock, bottom bar, fog, results panel, tutorial) are held as optional layers: where one is
+// absent the controller skips it, so a run ends (paused, isGameOver() true) on an empty field.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Rect.h"
+#include "engine/scene/Scene.h"
+#include "game/gameplay/PlayerHost.h"
+
+class GameMainLayer;
+class ItemCatch;
+
+enum GameRunState : std::uint8_t {
+    GAME_RUNNING = 0,
+    // Paused, or the run is over.
+    GAME_PAUSED = 1,
+};
+
+class GameScene : public engine::Scene, public PlayerHost {
+public:
+    static constexpr int BACKGROUND_Z_ORDER = -1;
+    static constexpr int TOP_LAYER_Z_ORDER = 0;
+    static constexpr int MAIN_LAYER_Z_ORDER = 1;
+    static constexpr int FOG_LAYER_Z_ORDER = 1;
+    static constexpr int BOTTOM_LAYER_Z_ORDER = 2;
+
+    // The scene, created, initialised and retained on the first call.
+    static GameScene* getInstance();
+    // The scene if it exists, else nullptr; never creates one.
+    static GameScene* getExistingInstance();
+    // Drops the singleton's reference and forgets it.
+    static void releaseInstance();
+
+    // Whether a level reached through nextLevel gets fog, for the roll
+    // truncate(rand() / 2^31 * 100) drawn on that advance.
+    static bool isFogRolled(unsigned int map, unsigned int level, int roll);
+
+    bool init() override;
+
+    // Forwarded to the play field.
+    ItemCatch* checkItemCollision(const engine::Rect& rect) override;
+    void addABomb(bool large, float x, float y) override;
+    void propBombHandler();
+
+    // A pull has ended: from the end of this frame the field is tested for emptiness.
+    void gotoCheckGoodsInGameScene() override { checkGoods = true; }
+    // A hook is extending: no emptiness test until the next pull ends.
+    void doNotCheckGoodsInGameScene() override { checkGoods = false; }
+    // Called by the play field at the end of every frame.
+    void checkItemsInGame();
+
+    int getGameState() const { return gameState; }
+    bool checkIsGameStart() const { return gameStarted; }
+    // The current run has ended (once per run; cleared by restartGame and nextLevel).
+    bool isGameOver() const { return gameOverShown; }
+    bool isCheckingGoods() const { return checkGoods; }
+    GameMainLayer* getMainLayer() const { return mainLayer; }
+    engine::Node* getFogLayer() const { return fogLayer; }
+
+    void gamePause();
+    void gameResume();
+    void startGameTick();
+    void gameOver();
+    void restartGame();
+    void nextLevel();
+    void backToMenuScene();
+    void backToLevelScene();
+    void showStoreScene();
+
+    // The map and machine whose pictures this scene loaded.
+    unsigned int getLoadedMap() const { return loadedMap; }
+    unsigned int getLoadedCar() const { return loadedCar; }
+
+protected:
+    GameScene();
+    ~GameScene() override;
+
+private:
+    void pauseLayers();
+    void resumeLayers();
+
+    GameMainLayer* mainLayer = nullptr;
+    engine::Node* topLayer = nullptr;
+    engine::Node* bottomLayer = nullptr;
+    engine::Node* fogLayer = nullptr;
+    std::uint8_t gameState = GAME_RUNNING;
+    bool gameStarted = false;
+    bool checkGoods = false;
+    unsigned int loadedMap = 0;
+    unsigned int loadedCar = 0;
+    bool gameOverShown = false;
+
+    static GameScene* instance;
+};
