@@ -76,8 +76,8 @@ constexpr float CAR2_EYE_PAUSE_SECONDS = 0.6f;
 constexpr float CAR3_FADE_SECONDS = 0.25f;
 const Placement CAR3_EYE_AT = {Vec2(0.5f, 0.495f), 0};
 constexpr float CAR3_EYE_PAUSE_SECONDS = 0.5f;
-const std::array<Placement, 2> CAR3_WHEELS_AT = {{{Vec2(0.25f, 0.067f), 0},
-                                                  {Vec2(0.75f, 0.067f), 0}}};
+const std::array<Placement, 2> CAR3_WHEELS_AT = {
+    {{Vec2(0.25f, 0.067f), 0}, {Vec2(0.75f, 0.067f), 0}}};
 struct Lamp {
     Placement at;
     float pause;
@@ -93,8 +93,8 @@ struct Plier {
     float scaleX;
     float swingDegrees;
 };
-const std::array<Plier, 2> CAR3_PLIERS = {{{{Vec2(0.9f, 0.39f), -1}, 1.0f, 45.0f},
-                                           {{Vec2(0.1f, 0.39f), -1}, -1.0f, -45.0f}}};
+const std::array<Plier, 2> CAR3_PLIERS = {
+    {{{Vec2(0.9f, 0.39f), -1}, 1.0f, 45.0f}, {{Vec2(0.1f, 0.39f), -1}, -1.0f, -45.0f}}};
 constexpr float CAR3_PLIER_SWING_SECONDS = 0.85f;
 
 // Type 4.
@@ -126,8 +126,8 @@ const Placement CAR5_LEFT_LINK_AT = {Vec2(0.06060606f, 0.28915662f), -2};
 const Placement CAR5_RIGHT_LINK_AT = {Vec2(0.93939394f, 0.28915662f), -2};
 const Vec2 CAR5_LEG_PIVOT(0.85f, 0.9f);
 const Placement CAR5_UPPER_LEG_AT = {Vec2(0.4090909f, 0.71428573f), -1};
-const std::array<Placement, 2> CAR5_LOWER_LEGS_AT = {{{Vec2(0.16161616f, 0.12048193f), -1},
-                                                      {Vec2(0.83838385f, 0.12048193f), -1}}};
+const std::array<Placement, 2> CAR5_LOWER_LEGS_AT = {
+    {{Vec2(0.16161616f, 0.12048193f), -1}, {Vec2(0.83838385f, 0.12048193f), -1}}};
 constexpr float MIRRORED = -1.0f;
 constexpr float UNMIRRORED = 1.0f;
 // Links and legs share one 1.6-second cycle; the two sides are out of phase.
@@ -401,11 +401,11 @@ void Car::buildType5() {
                                        rotate(CAR5_LINK_TURN_SECONDS, CAR5_LINK_DEGREES),
                                        wait(CAR5_HALF_CYCLE_SECONDS)}));
     if (rightLink != nullptr) {
-        repeatForever(addPart(rightLink, "car5_leg_0.png", CAR5_UPPER_LEG_AT, CAR5_LEG_PIVOT),
-                      sequence({wait(CAR5_LEG_LEAD_SECONDS),
-                                rotate(CAR5_LEG_TURN_SECONDS, CAR5_LEG_DEGREES),
-                                rotate(CAR5_LEG_TURN_SECONDS, -CAR5_LEG_DEGREES),
-                                wait(CAR5_LEG_LEAD_SECONDS), wait(CAR5_HALF_CYCLE_SECONDS)}));
+        repeatForever(
+            addPart(rightLink, "car5_leg_0.png", CAR5_UPPER_LEG_AT, CAR5_LEG_PIVOT),
+            sequence({wait(CAR5_LEG_LEAD_SECONDS), rotate(CAR5_LEG_TURN_SECONDS, CAR5_LEG_DEGREES),
+                      rotate(CAR5_LEG_TURN_SECONDS, -CAR5_LEG_DEGREES), wait(CAR5_LEG_LEAD_SECONDS),
+                      wait(CAR5_HALF_CYCLE_SECONDS)}));
     }
 
     const float lowerLegScales[] = {UNMIRRORED, MIRRORED};

@@ -69,10 +69,10 @@ engine::FiniteTimeAction* PKModeGamePanel::getAction() {
 
     const float drop = DROP_FRACTION * engine::Director::getInstance()->getWinSize().height;
     const float h = wordSize.height;
-    background->runAction(engine::Sequence::create(
-        engine::MoveBy::create(0.0f, Vec2(0.0f, -drop)),
-        engine::ScaleBy::create(POP_UP_SECONDS, POP_FACTOR),
-        engine::ScaleTo::create(POP_DOWN_SECONDS, BANNER_SCALE), nullptr));
+    background->runAction(
+        engine::Sequence::create(engine::MoveBy::create(0.0f, Vec2(0.0f, -drop)),
+                                 engine::ScaleBy::create(POP_UP_SECONDS, POP_FACTOR),
+                                 engine::ScaleTo::create(POP_DOWN_SECONDS, BANNER_SCALE), nullptr));
     word->runAction(engine::Sequence::create(
         engine::DelayTime::create(WORD_DELAY_SECONDS),
         engine::MoveBy::create(WORD_FALL_SECONDS, Vec2(0.0f, -(drop + h))),
@@ -80,10 +80,10 @@ engine::FiniteTimeAction* PKModeGamePanel::getAction() {
                                FIRST_BOUNCE_HEIGHT * h, ONE_JUMP),
         engine::JumpBy::create(SECOND_BOUNCE_SECONDS, Vec2(0.0f, SECOND_BOUNCE_RISE * h),
                                SECOND_BOUNCE_HEIGHT * h, ONE_JUMP),
-        engine::Spawn::create(
-            engine::JumpTo::create(LANDING_SECONDS, Vec2(0.0f, -(drop + LANDING_BELOW_CENTRE * h)),
-                                   LANDING_HEIGHT * h, ONE_JUMP),
-            engine::ScaleTo::create(LANDING_SECONDS, WORD_END_SCALE), nullptr),
+        engine::Spawn::create(engine::JumpTo::create(LANDING_SECONDS,
+                                                     Vec2(0.0f, -(drop + LANDING_BELOW_CENTRE * h)),
+                                                     LANDING_HEIGHT * h, ONE_JUMP),
+                              engine::ScaleTo::create(LANDING_SECONDS, WORD_END_SCALE), nullptr),
         nullptr));
 
     return engine::Sequence::create(
