@@ -1,36 +1,110 @@
-// The desktop program. Until the game's start-up exists it opens the engine's test scene.
-#include "EngineTestScene.h"
-#include "engine/backend/DesktopHost.h"
-#include "engine/core/Director.h"
-#include "engine/core/View.h"
+// The desktop program: reads the flags and the input script, prepares the settings store,
+// the language, the resource pack and the random seed, then hands over to the host loop with
+// the game's application object and the desktop companion of the Java side.
+#include "CommandLine.h"
+#include "DesktopCompanion.h"
+#include "EngineTestApp.h"
+#include "InputScript.h"
+#include "RunLoop.h"
+
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "game/app/GameApplication.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
-class EngineTestApp : public engine::Application {
-public:
-    bool applicationDidFinishLaunching() override {
-        engine::Director* director = engine::Director::getInstance();
-        const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
-        director->getView()->setDesignResolutionSize(design.width, design.height,
-                                                     engine::ResolutionPolicy::EXACT_FIT);
-        director->setAnimationInterval(engine::Director::DEFAULT_ANIMATION_INTERVAL);
-        director->runWithScene(EngineTestScene::create());
-        return true;
+constexpr int EXIT_USAGE = 2;
+// Headless runs are reproducible unless a seed is given.
+constexpr unsigned HEADLESS_SEED = 1;
+constexpr const char* SETTINGS_FILE = "settings.xml";
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
     }
-    void applicationDidEnterBackground() override {
-        engine::Director::getInstance()->stopAnimation();
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    text = contents.str();
+    return true;
+}
+
+bool prepareSaveDir(const std::string& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error || !std::filesystem::is_directory(dir)) {
+        std::fprintf(stderr, "cannot use --save-dir %s: %s\n", dir.c_str(),
+                     error ? error.message().c_str() : "not a directory");
+        return false;
     }
-    void applicationWillEnterForeground() override {
-        engine::Director::getInstance()->startAnimation();
-    }
-};
+    engine::UserDefault::setFilePath((std::filesystem::path(dir) / SETTINGS_FILE).string());
+    return true;
+}
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string program = argc > 0 ? argv[0] : "ravelstone";
+    const desktop::CommandLine::Result parsed =
+        desktop::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
+                     desktop::CommandLine::usage(program).c_str());
+        return EXIT_USAGE;
+    }
+    const desktop::Options& options = parsed.options;
+    if (options.help) {
+        std::printf("%s", desktop::CommandLine::usage(program).c_str());
+        return EXIT_SUCCESS;
+    }
+
+    std::vector<desktop::ScriptEvent> script;
+    if (!options.scriptPath.empty()) {
+        std::string text;
+        if (!readFile(options.scriptPath, text)) {
+            std::fprintf(stderr, "%s: cannot read the script %s\n", program.c_str(),
+                         options.scriptPath.c_str());
+            return EXIT_USAGE;
+        }
+        desktop::InputScript::Result read = desktop::InputScript::parse(text);
+        if (!read.error.empty()) {
+            std::fprintf(stderr, "%s: %s %s\n", program.c_str(), options.scriptPath.c_str(),
+                         read.error.c_str());
+            return EXIT_USAGE;
+        }
+        script = std::move(read.events);
+    }
+
+    if (!options.saveDir.empty() && !prepareSaveDir(options.saveDir)) {
+        return EXIT_USAGE;
+    }
+    if (!options.language.empty() && !engine::Application::setLanguageOverride(options.language)) {
+        std::fprintf(stderr, "%s: unknown language code \"%s\"\n", program.c_str(),
+                     options.language.c_str());
+        return EXIT_USAGE;
+    }
     engine::FileUtils::getInstance()->addSearchPath(RAVELSTONE_DEFAULT_PACK_DIR);
-    EngineTestApp app;
-    return engine::DesktopHost::run(app, engine::DesktopHost::Options());
+    if (options.seed) {
+        std::srand(*options.seed);
+    } else {
+        std::srand(options.headless ? HEADLESS_SEED : static_cast<unsigned>(std::time(nullptr)));
+    }
+
+    if (options.engineTestScene) {
+        EngineTestApp application;
+        desktop::RunLoop loop(options, std::move(script), nullptr);
+        return loop.run(application, GameApplication::VIEW_NAME);
+    }
+    GameApplication application;
+    desktop::DesktopCompanion companion(!options.noSplash);
+    desktop::RunLoop loop(options, std::move(script), &companion);
+    return loop.run(application, GameApplication::VIEW_NAME);
 }

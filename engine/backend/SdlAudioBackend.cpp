@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 
+#include "engine/backend/SdlLibraries.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ constexpr float FULL_PAN = 255.0f;
 } // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!SdlLibraries::initCore() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("no audio: %s", SDL_GetError());
         return;
     }
@@ -143,8 +144,13 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const std::string& fullPath) {
     if (it != chunks_.end()) {
         return it->second;
     }
-    // A file that does not decode is remembered as such, so it is reported once.
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+    // A file that does not decode is remembered as such, so it is reported once. The file is
+    // closed here: the mixer's own closing is skipped when decoding fails.
+    SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+    Mix_Chunk* chunk = file != nullptr ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file != nullptr) {
+        SDL_RWclose(file);
+    }
     if (chunk == nullptr) {
         log("cannot play effect %s: %s", fullPath.c_str(), Mix_GetError());
     }

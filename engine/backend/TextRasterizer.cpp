@@ -180,8 +180,13 @@ void wrapParagraph(TTF_Font* font, const std::string& paragraph, int limit,
     lines.push_back(trimRight(line));
 }
 
-// Source-over compositing of straight-alpha pixels, so glyph edges keep their colour.
+// Source-over compositing of straight-alpha pixels, so glyph edges keep their colour. Both
+// surfaces are 32-bit ARGB (ImageIO's format).
 void composite(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
+    constexpr int ALPHA_SHIFT = 24;
+    constexpr int RED_SHIFT = 16;
+    constexpr int GREEN_SHIFT = 8;
+    constexpr Uint32 CHANNEL = 0xFF;
     const int x0 = std::max(0, dx);
     const int y0 = std::max(0, dy);
     const int x1 = std::min(dst->w, dx + src->w);
@@ -191,19 +196,20 @@ void composite(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
                                                         (y - dy) * src->pitch);
         auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
         for (int x = x0; x < x1; ++x) {
-            Uint8 sr, sg, sb, sa, dr, dg, db, da;
-            SDL_GetRGBA(s[x - dx], src->format, &sr, &sg, &sb, &sa);
+            const Uint32 sp = s[x - dx];
+            const Uint32 sa = sp >> ALPHA_SHIFT;
             if (sa == 0) {
                 continue;
             }
-            SDL_GetRGBA(d[x], dst->format, &dr, &dg, &db, &da);
-            const unsigned below = da * (MAX_CHANNEL - sa) / MAX_CHANNEL;
-            const unsigned outA = sa + below;
-            auto mix = [&](Uint8 sc, Uint8 dc) {
-                return static_cast<Uint8>((sc * sa + dc * below) / outA);
+            const Uint32 dp = d[x];
+            const Uint32 below = (dp >> ALPHA_SHIFT) * (MAX_CHANNEL - sa) / MAX_CHANNEL;
+            const Uint32 outA = sa + below;
+            auto mix = [&](int shift) {
+                const Uint32 sc = (sp >> shift) & CHANNEL;
+                const Uint32 dc = (dp >> shift) & CHANNEL;
+                return ((sc * sa + dc * below) / outA) << shift;
             };
-            d[x] = SDL_MapRGBA(dst->format, mix(sr, dr), mix(sg, dg), mix(sb, db),
-                               static_cast<Uint8>(outA));
+            d[x] = (outA << ALPHA_SHIFT) | mix(RED_SHIFT) | mix(GREEN_SHIFT) | mix(0);
         }
     }
 }

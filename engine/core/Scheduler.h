@@ -5,8 +5,9 @@
 //   3. the actions (the ActionManager's step).
 // Callbacks belong to a target node (or to no node); a paused or off-stage target's callbacks
 // are skipped, and a pause made during the frame takes effect at once. The target is kept
-// alive while its callback runs. Callbacks scheduled during a frame first run in the next one;
-// callbacks unscheduled during a frame are not called again.
+// alive while its callback runs. Callbacks newly scheduled during a frame first run in the next
+// one (scheduling a key that is already there replaces it in place, keeping its turn); callbacks
+// unscheduled during a frame are not called again.
 #pragma once
 
 #include <climits>

@@ -41,8 +41,10 @@ EventDispatcher* eventDispatcher() {
 Node::Node() = default;
 
 Node::~Node() {
+    // A child that outlives its parent keeps no actions: they may be bound to the parent.
     for (Node* child : _children) {
         child->_parent = nullptr;
+        child->stopAllActions();
     }
     actionManager()->removeAllActionsFromTarget(this);
     scheduler()->unscheduleAllForTarget(this);

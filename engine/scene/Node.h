@@ -7,7 +7,9 @@
 // tree. onExit() pauses the node and onEnter() resumes it, whatever pause() said before.
 // While a node is paused, or off stage, its scheduled callbacks, its actions and its event
 // listeners are held; pausing is per node, children keep running. cleanup() stops the
-// actions, the scheduled callbacks and the listeners of the node and all its descendants.
+// actions and the scheduled callbacks of the node and all its descendants; its listeners stay
+// registered but held while it is off stage, and go with the node. A destroyed node leaves its
+// surviving children without a parent and without actions.
 #pragma once
 
 #include <cstdint>
@@ -144,7 +146,7 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
-    // Stops actions, scheduled callbacks and listeners of this node and its descendants.
+    // Stops actions and scheduled callbacks of this node and its descendants.
     virtual void cleanup();
     bool isRunning() const { return _running; }
 

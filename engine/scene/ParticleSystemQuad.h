@@ -22,6 +22,9 @@ class Texture2D;
 class ParticleSystemQuad : public Node {
 public:
     enum class PositionType { FREE, RELATIVE, GROUPED };
+    // Gravity mode is the one kind of emitter there is; the setter exists for callers that
+    // state it.
+    enum class Mode { GRAVITY };
 
     static constexpr float DURATION_INFINITY = -1.0f;
     static constexpr float START_SIZE_EQUAL_TO_END_SIZE = -1.0f;
@@ -56,6 +59,8 @@ public:
     void setBlendAdditive(bool additive);
     bool isBlendAdditive() const { return _blendFunc == BlendFunc::ADDITIVE; }
 
+    void setEmitterMode(Mode mode) { _mode = mode; }
+    Mode getEmitterMode() const { return _mode; }
     void setDuration(float seconds) { _duration = seconds; }
     float getDuration() const { return _duration; }
     void setEmissionRate(float perSecond) { _emissionRate = perSecond; }
@@ -152,6 +157,7 @@ private:
     float _elapsed = 0.0f;
     float _emitCounter = 0.0f;
 
+    Mode _mode = Mode::GRAVITY;
     float _duration = DURATION_INFINITY;
     float _emissionRate = 0.0f;
     int _totalParticles = 0;

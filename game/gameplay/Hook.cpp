@@ -31,6 +31,9 @@ constexpr float kDropBelowClawHeights = 1.1f;
 constexpr float kCatchFraction = 0.6f;
 constexpr float kCatchOffsetFraction = kCatchFraction / 2.0f;
 
+// Hooks advance before every other per-frame update, whatever the order they were made in.
+constexpr int kUpdatePriority = engine::Scheduler::DEFAULT_PRIORITY - 100;
+
 constexpr int kClawZ = 0;
 constexpr int kRopeZ = 1;
 constexpr int kHeldItemZ = -1;
@@ -81,8 +84,7 @@ bool Hook::init() {
     addChild(head, kClawZ);
     placeClaw(baseLength);
 
-    scheduleUpdateWithPriority(engine::Scheduler::DEFAULT_PRIORITY,
-                               [this](float dt) { doUpdate(dt); });
+    scheduleUpdateWithPriority(kUpdatePriority, [this](float dt) { doUpdate(dt); });
     return true;
 }
 

@@ -107,6 +107,7 @@ private:
     int payFor(ItemCatch* item);
 
     // The level run, through the host or the running game scene; silent when there is none.
+    PlayerHost* currentHost() const;
     ItemCatch* findItemUnder(const engine::Rect& rect);
     void addBomb(bool large, float x, float y);
     void setCheckGoods(bool check);

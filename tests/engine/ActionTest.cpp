@@ -333,6 +333,18 @@ TEST_F(ActionTest, MovesStackWithOtherMovement) {
     EXPECT_NEAR(page->getPositionX(), 120.0f, kTolerance);
 }
 
+TEST_F(ActionTest, AForeverMotionStacksWithExtraMoves) {
+    MoveBy* drift = MoveBy::create(1.0f, Vec2(40, 0));
+    node->runAction(RepeatForever::create(Sequence::create(drift, drift->reverse(), nullptr)));
+    frames(30);
+    for (int touch = 0; touch < 2; ++touch) {
+        node->runAction(MoveBy::create(0.5f, Vec2(-100, -50)));
+    }
+    frames(90); // the drift is back where it began after 2 s
+    EXPECT_NEAR(node->getPositionX(), -200.0f, kTolerance);
+    EXPECT_NEAR(node->getPositionY(), -100.0f, kTolerance);
+}
+
 TEST_F(ActionTest, ActionsOfANodeStepInTheOrderTheyStarted) {
     node->runAction(ScaleTo::create(0.5f, 2.0f));
     node->runAction(ScaleTo::create(0.5f, 0.0f));

@@ -5,6 +5,8 @@
 
 #include "Recorder.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -47,6 +49,26 @@ TEST_F(DirectorSceneTest, ReplaceExitsCleansReleasesThenEnters) {
     EXPECT_EQ(director->getRunningScene(), b);
     EXPECT_EQ(log, (Log{"exit A", "exit A.child", "cleanup A", "cleanup A.child", "destroy A",
                         "destroy A.child", "enter B", "enter B.child"}));
+}
+
+TEST_F(DirectorSceneTest, TheOldSceneKeepsServingItsListenersUntilTheSwitch) {
+    RecordingScene* a = makeScene("A");
+    engine.runScene(a);
+    int taps = 0;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&taps](engine::Touch*, engine::Event*) {
+        ++taps;
+        return true;
+    };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                           a->getChildren().at(0));
+    director->replaceScene(makeScene("B"));
+    engine.tap(10, 10);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(director->getRunningScene(), a);
+    engine.stepFrames(1);
+    engine.tap(10, 10);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(DirectorSceneTest, PushKeepsTheSceneBelowAliveWithoutCleanup) {
@@ -167,6 +189,21 @@ TEST_F(DirectorSceneTest, SceneHeldElsewhereIsDestroyedOnlyWhenBothOwnersLetGo) 
     EXPECT_EQ(std::count(log.begin(), log.end(), "destroy A"), 0);
     a->release();
     EXPECT_EQ(std::count(log.begin(), log.end(), "destroy A"), 1);
+}
+
+TEST_F(DirectorSceneTest, ASingletonSceneReleasedAfterItsReplaceLivesUntilTheSwitch) {
+    RecordingScene* game = makeScene("G");
+    game->retain(); // the singleton's reference
+    engine.runScene(game);
+    log.clear();
+    director->replaceScene(makeScene("M"));
+    game->release(); // the singleton lets go right after asking for the menu
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(director->getRunningScene(), game);
+    EXPECT_TRUE(game->isRunning());
+    engine.stepFrames(1);
+    EXPECT_EQ(log, (Log{"exit G", "exit G.child", "cleanup G", "cleanup G.child", "destroy G",
+                        "destroy G.child", "enter M", "enter M.child"}));
 }
 
 } // namespace

@@ -116,6 +116,52 @@ TEST_F(EventDispatcherTest, ClaimingAndSwallowingDecideWhoSeesATouch) {
     }
 }
 
+TEST_F(EventDispatcherTest, OneByOneListenersComeBeforeAllAtOnceWhateverTheirPriority) {
+    Node* field = addNode(scene, 10);
+    Node* back = addNode(scene, -5);
+    dispatcher()->addEventListenerWithSceneGraphPriority(allAtOnce("field"), field);
+    dispatcher()->addEventListenerWithFixedPriority(allAtOnce("early"), -1);
+    dispatcher()->addEventListenerWithSceneGraphPriority(oneByOne("back", false, false), back);
+    dispatcher()->addEventListenerWithFixedPriority(oneByOne("prop", false, false), 1);
+    engine.touchDown(4, 1, 1);
+    EXPECT_EQ(calls, (Calls{"back:began4", "prop:began4", "early:began4", "field:began4"}));
+}
+
+TEST_F(EventDispatcherTest, ANodeFreedByItsOwnTouchHandlerDoesNotBreakTheDispatch) {
+    Node* panel = addNode(scene, 5);
+    Node* field = addNode(scene);
+    auto* closer = EventListenerTouchOneByOne::create();
+    closer->onTouchBegan = [this, panel](Touch* t, Event*) {
+        calls.push_back("panel:began" + std::to_string(t->getID()));
+        panel->removeFromParent();
+        return false;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(closer, panel);
+    dispatcher()->addEventListenerWithSceneGraphPriority(oneByOne("below", false, false), field);
+    dispatcher()->addEventListenerWithSceneGraphPriority(allAtOnce("field"), field);
+    engine.stepFrames(1); // only the parent owns the panel now, so removal frees it
+    engine.multiTouch(Code::BEGAN, {{1, {10, 10}}, {2, {20, 20}}});
+    EXPECT_EQ(calls, (Calls{"panel:began1", "below:began1", "below:began2", "field:began12"}));
+}
+
+TEST_F(EventDispatcherTest, ATouchListenerAddedDuringADispatchMissesThatTouch) {
+    Node* store = addNode(scene);
+    Node* panel = addNode(scene, 127);
+    auto* opener = EventListenerTouchOneByOne::create();
+    opener->onTouchBegan = [this, panel](Touch*, Event*) {
+        calls.push_back("open panel");
+        dispatcher()->addEventListenerWithSceneGraphPriority(oneByOne("panel", true, true), panel);
+        return false;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(opener, store);
+    engine.tap(1, 1);
+    EXPECT_EQ(calls, (Calls{"open panel"}));
+    dispatcher()->removeEventListener(opener);
+    calls.clear();
+    engine.tap(1, 1);
+    EXPECT_EQ(calls, (Calls{"panel:began0", "panel:ended"}));
+}
+
 TEST_F(EventDispatcherTest, LaterPhasesGoOnlyToTheClaimer) {
     Node* a = addNode(scene);
     Node* b = addNode(scene);
@@ -169,6 +215,31 @@ TEST_F(EventDispatcherTest, PausedAndOffStageListenersAreSkippedButInvisibleOnes
     prop->resume();
     engine.touchDown(1, 1, 1);
     EXPECT_EQ(calls, (Calls{"hidden:began1", "prop:began1"}));
+}
+
+TEST_F(EventDispatcherTest, AListenerRegisteredBeforeItsNodeEntersServesOnceItHas) {
+    Node* panel = Node::create();
+    dispatcher()->addEventListenerWithSceneGraphPriority(oneByOne("panel", true, true), panel);
+    dispatcher()->addEventListenerWithSceneGraphPriority(keyboard("keys"), panel);
+    engine.tap(1, 1);
+    EXPECT_TRUE(calls.empty());
+    scene->addChild(panel);
+    engine.tap(1, 1);
+    engine.pressBack();
+    EXPECT_EQ(calls, (Calls{"panel:began0", "panel:ended", "keys:down6", "keys:up6"}));
+}
+
+TEST_F(EventDispatcherTest, PausingANodeLeavesItsChildrensListenersActive) {
+    Node* bar = addNode(scene);
+    Node* pauseButton = addNode(bar);
+    dispatcher()->addEventListenerWithSceneGraphPriority(oneByOne("bar", false, false), bar);
+    dispatcher()->addEventListenerWithSceneGraphPriority(oneByOne("button", false, false),
+                                                         pauseButton);
+    dispatcher()->addEventListenerWithSceneGraphPriority(keyboard("buttonKeys"), pauseButton);
+    bar->pause();
+    engine.touchDown(0, 1, 1);
+    engine.pressBack();
+    EXPECT_EQ(calls, (Calls{"button:began0", "buttonKeys:down6", "buttonKeys:up6"}));
 }
 
 TEST_F(EventDispatcherTest, ListenersAddedDuringADispatchMissThatEvent) {

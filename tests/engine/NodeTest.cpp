@@ -170,6 +170,28 @@ TEST_F(NodeTest, DestroyingAParentClearsItsChildrensLinks) {
     child->release();
 }
 
+TEST_F(NodeTest, DestroyingAParentDropsTheActionsOfAChildThatOutlivesIt) {
+    // A hint still showing when its scene goes away without clean-up: the singleton keeps
+    // the node, whose pending actions (bound to the freed owner) must never run again.
+    Node* parent = Node::create();
+    Node* hint = Node::create();
+    hint->retain();
+    parent->addChild(hint);
+    scene->addChild(parent);
+    int calls = 0;
+    hint->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.5f), engine::CallFunc::create([&calls] { ++calls; }), nullptr));
+    engine.stepFrames(1);
+    parent->removeFromParentAndCleanup(false); // freed here
+    EXPECT_EQ(hint->getParent(), nullptr);
+    EXPECT_EQ(hint->getNumberOfRunningActions(), 0u);
+
+    scene->addChild(hint);
+    hint->release();
+    engine.stepFrames(60);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(NodeTest, AddingAChildThatHasAParentIsRefused) {
     Node* a = Node::create();
     Node* b = Node::create();
@@ -238,6 +260,11 @@ TEST_F(NodeTest, LayersCoverTheWindowAndIgnoreTheirAnchor) {
     EXPECT_EQ(layer->getContentSize(), engine::Size(1136, 640));
     layer->setPosition(10, 20);
     expectNear(layer->convertToWorldSpace(Vec2::ZERO), Vec2(10, 20));
+    // A dialog's zoom turns about the window centre.
+    layer->setPosition(0, 0);
+    layer->setScale(0.5f);
+    expectNear(layer->convertToWorldSpace(Vec2::ZERO), Vec2(284, 160));
+    expectNear(layer->convertToWorldSpace(Vec2(568, 320)), Vec2(568, 320));
     engine::LayerColor* veil = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128));
     EXPECT_EQ(veil->getContentSize(), engine::Size(1136, 640));
     EXPECT_EQ(veil->getOpacity(), 128);

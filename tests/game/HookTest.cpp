@@ -10,6 +10,7 @@
 
 #include "engine/action/MoveBy.h"
 #include "engine/cache/SpriteFrameCache.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -199,6 +200,27 @@ TEST_F(HookTest, RunsOnTheSchedulerOnlyWhileOnStageAndNotPaused) {
     EXPECT_FALSE(hook->getRope()->isPaused());
     engine.stepFrames(1);
     EXPECT_NEAR(hook->getAngle(), 8, kTolerance);
+}
+
+TEST_F(HookTest, AdvancesBeforeOtherPerFrameUpdatesMadeEarlier) {
+    // A per-frame update scheduled before the hook exists, as the play field's are from the
+    // second level on, still sees the hook already moved in the same frame.
+    engine::Node* watcher = engine::Node::create();
+    scene->addChild(watcher);
+    Hook* hook = nullptr;
+    std::vector<float> anglesSeen;
+    watcher->scheduleUpdateWithPriority(engine::Scheduler::DEFAULT_PRIORITY, [&](float) {
+        if (hook != nullptr) {
+            anglesSeen.push_back(hook->getAngle());
+        }
+    });
+    hook = Hook::create();
+    hook->setHookIndex(0);
+    scene->addChild(hook);
+    engine.stepFrames(2);
+    ASSERT_EQ(anglesSeen.size(), 2u);
+    EXPECT_NEAR(anglesSeen[0], 2, kTolerance);
+    EXPECT_NEAR(anglesSeen[1], 4, kTolerance);
 }
 
 struct SpeedCase {

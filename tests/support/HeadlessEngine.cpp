@@ -85,11 +85,17 @@ engine::SdlRenderer* HeadlessEngine::render() {
             return nullptr;
         }
     }
+    // Custom draw commands may ask the director for the renderer while the scene is drawn;
+    // frames stepped afterwards draw nothing again.
+    Director* director = Director::getInstance();
+    engine::Renderer* stepping = director->getRenderer();
+    director->setRenderer(_renderer.get());
     _renderer->beginFrame();
-    if (engine::Scene* scene = Director::getInstance()->getRunningScene()) {
+    if (engine::Scene* scene = director->getRunningScene()) {
         scene->visit(_renderer.get(), engine::AffineTransform::IDENTITY);
     }
     _renderer->endFrame();
+    director->setRenderer(stepping);
     return _renderer.get();
 }
 

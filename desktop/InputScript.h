@@ -1,0 +1,47 @@
+// InputScript: a plain-text list of timed inputs, one per line, replayed by the desktop host
+// (see README.md for the format). Times are in seconds from the start, positions in design
+// points. Parsing checks every line before anything runs; the first bad line is reported by
+// its number and nothing is played.
+#pragma once
+
+#include "engine/core/KeyCode.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct ScriptEvent {
+    enum class Kind { TAP, DOWN, MOVE, UP, BACK, KEY, BACKGROUND, FOREGROUND, SHOT, QUIT };
+
+    double seconds = 0.0;
+    Kind kind = Kind::TAP;
+    int touchId = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    engine::KeyCode key = engine::KeyCode::KEY_NONE;
+    std::string path;
+    int line = 0;
+
+    bool operator==(const ScriptEvent&) const = default;
+};
+
+class InputScript {
+public:
+    static constexpr float DESIGN_WIDTH = 1136.0f;
+    static constexpr float DESIGN_HEIGHT = 640.0f;
+
+    struct Result {
+        std::vector<ScriptEvent> events;
+        // "line N: ..." for the first malformed line; empty when every line is good.
+        std::string error;
+    };
+
+    static Result parse(const std::string& text);
+    // Letters, digits, SPACE, ENTER, TAB, BACKSPACE, BACK (ESCAPE), arrows LEFT/RIGHT/UP/DOWN
+    // and F1-F12, in any case.
+    static std::optional<engine::KeyCode> keyNamed(const std::string& name);
+};
+
+} // namespace desktop

@@ -1,0 +1,260 @@
+#include "RunLoop.h"
+
+#include "DesktopCompanion.h"
+
+#include "engine/backend/DesktopHost.h"
+#include "engine/backend/DesktopView.h"
+#include "engine/backend/DesktopWindow.h"
+#include "engine/backend/SdlAudioBackend.h"
+#include "engine/backend/SdlInput.h"
+#include "engine/backend/SdlRenderer.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/cache/AnimationCache.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Audio.h"
+#include "engine/scene/Scene.h"
+
+#include <SDL.h>
+#include <cstdio>
+
+namespace desktop {
+
+namespace {
+
+constexpr int EXIT_FAILED = 1;
+// Script times and frame times are compared with this much slack, so an input at 0.5 s
+// lands on the frame that starts at 0.5 s despite rounding.
+constexpr double TIME_SLACK = 1e-9;
+constexpr double MILLISECONDS_PER_SECOND = 1000.0;
+// While the window is in the background the loop waits this long for an event per frame.
+constexpr int IDLE_WAIT_MS = 100;
+
+double clockSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+} // namespace
+
+RunLoop::RunLoop(const Options& opts, std::vector<ScriptEvent> events,
+                 DesktopCompanion* desktopCompanion)
+    : options(opts), script(std::move(events)), companion(desktopCompanion) {}
+
+RunLoop::~RunLoop() {
+    injector().cancelAll();
+    notices.getNode()->removeFromParent();
+    engine::Director::getInstance()->reset();
+    engine::AnimationCache::destroyInstance();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    engine::Audio::getInstance()->setBackend(nullptr);
+}
+
+engine::InputInjector& RunLoop::injector() {
+    return windowInput ? windowInput->injector() : headlessInput;
+}
+
+bool RunLoop::openSurface(const char* windowTitle) {
+    engine::Director* director = engine::Director::getInstance();
+    if (options.headless) {
+        offscreen = engine::SdlRenderer::createOffscreen(WINDOW_WIDTH, WINDOW_HEIGHT);
+        if (!offscreen) {
+            return false;
+        }
+        director->setView(engine::View::create());
+        director->setRenderer(offscreen.get());
+        return true;
+    }
+    window = engine::DesktopWindow::open(windowTitle, WINDOW_WIDTH, WINDOW_HEIGHT);
+    if (!window) {
+        return false;
+    }
+    windowInput = std::make_unique<engine::SdlInput>(window->getView());
+    director->setView(window->getView());
+    director->setRenderer(window->getRenderer());
+    audio = std::make_unique<engine::SdlAudioBackend>();
+    if (audio->isOpen()) {
+        engine::Audio::getInstance()->setBackend(audio.get());
+    }
+    return true;
+}
+
+int RunLoop::run(engine::Application& application, const char* windowTitle) {
+    application.initGLContextAttrs();
+    if (!openSurface(windowTitle)) {
+        std::fprintf(stderr, "cannot start: no surface to draw on\n");
+        return EXIT_FAILED;
+    }
+    if (companion) {
+        companion->start();
+    }
+    if (!application.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "cannot start: the game did not launch\n");
+        return EXIT_FAILED;
+    }
+    loop(application);
+    int status = 0;
+    if (!options.screenshotPath.empty() && !writeScreenshot(options.screenshotPath)) {
+        status = EXIT_FAILED;
+    }
+    const bool inBackground = scriptInBackground || (windowInput && windowInput->isInBackground());
+    if (!inBackground) {
+        application.applicationDidEnterBackground();
+    }
+    return status;
+}
+
+void RunLoop::loop(engine::Application& application) {
+    engine::Director* director = engine::Director::getInstance();
+    const double start = clockSeconds();
+    double now = 0.0;
+    double previousFrame = 0.0;
+    for (unsigned long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        if (window && !handleWindowEvents()) {
+            return;
+        }
+        if (!playDueInputs(now, application)) {
+            return;
+        }
+        if (companion) {
+            companion->update(now);
+            std::vector<std::string> texts;
+            for (const DesktopCompanion::Notice& notice : companion->getNotices()) {
+                texts.push_back(notice.text);
+            }
+            notices.show(texts);
+        }
+        const double interval = director->getAnimationInterval();
+        if (options.headless) {
+            director->mainLoop(static_cast<float>(interval));
+            now = static_cast<double>(frame + 1) * interval;
+        } else {
+            window->getRenderer()->setDesignSize(window->getView()->getDesignResolutionSize());
+            director->mainLoop(engine::DesktopHost::frameDelta(now - previousFrame));
+            previousFrame = now;
+            const double spare = interval - (clockSeconds() - start - now);
+            if (spare > 0.0) {
+                SDL_Delay(static_cast<Uint32>(spare * MILLISECONDS_PER_SECOND));
+            }
+            now = clockSeconds() - start;
+        }
+        if (director->isEndRequested()) {
+            return;
+        }
+        if (options.headless && !options.frames && nextEvent == script.size()) {
+            return;
+        }
+    }
+}
+
+bool RunLoop::handleWindowEvents() {
+    SDL_Event event;
+    if (!engine::Director::getInstance()->isAnimating() &&
+        SDL_WaitEventTimeout(&event, IDLE_WAIT_MS) == 1) {
+        SDL_PushEvent(&event);
+    }
+    while (SDL_PollEvent(&event) == 1) {
+        switch (windowInput->handle(event)) {
+        case engine::SdlInput::Outcome::QUIT:
+            return false;
+        case engine::SdlInput::Outcome::TOGGLE_FULLSCREEN:
+            window->toggleFullscreen();
+            break;
+        case engine::SdlInput::Outcome::RESIZED:
+            window->refreshSize();
+            break;
+        case engine::SdlInput::Outcome::NONE:
+            break;
+        }
+    }
+    return !window->getView()->isCloseRequested();
+}
+
+void RunLoop::enterBackground(engine::Application& application) {
+    if (!scriptInBackground) {
+        scriptInBackground = true;
+        application.applicationDidEnterBackground();
+    }
+}
+
+void RunLoop::enterForeground(engine::Application& application) {
+    if (scriptInBackground) {
+        scriptInBackground = false;
+        application.applicationWillEnterForeground();
+    }
+}
+
+bool RunLoop::playDueInputs(double now, engine::Application& application) {
+    using Kind = ScriptEvent::Kind;
+    engine::InputInjector& input = injector();
+    for (; nextEvent < script.size() && script[nextEvent].seconds <= now + TIME_SLACK;
+         ++nextEvent) {
+        const ScriptEvent& e = script[nextEvent];
+        const engine::Vec2 point(e.x, e.y);
+        switch (e.kind) {
+        case Kind::TAP:
+            input.touchBegan(e.touchId, point);
+            input.touchEnded(e.touchId, point);
+            break;
+        case Kind::DOWN:
+            input.touchBegan(e.touchId, point);
+            break;
+        case Kind::MOVE:
+            input.touchMoved(e.touchId, point);
+            break;
+        case Kind::UP:
+            input.touchEnded(e.touchId, point);
+            break;
+        case Kind::BACK:
+            input.keyPressed(engine::KeyCode::KEY_BACK);
+            input.keyReleased(engine::KeyCode::KEY_BACK);
+            break;
+        case Kind::KEY:
+            input.keyPressed(e.key);
+            input.keyReleased(e.key);
+            break;
+        case Kind::BACKGROUND:
+            enterBackground(application);
+            break;
+        case Kind::FOREGROUND:
+            enterForeground(application);
+            break;
+        case Kind::SHOT:
+            writeScreenshot(e.path);
+            break;
+        case Kind::QUIT:
+            ++nextEvent;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The last frame as drawn. A window's picture cannot be read back reliably once shown, so
+// windowed shots draw the running scene again into an offscreen picture of the design size.
+bool RunLoop::writeScreenshot(const std::string& path) {
+    if (window) {
+        if (!offscreen) {
+            offscreen = engine::SdlRenderer::createOffscreen(WINDOW_WIDTH, WINDOW_HEIGHT);
+        }
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!offscreen || !scene) {
+            std::fprintf(stderr, "cannot write the screenshot %s: nothing drawn\n", path.c_str());
+            return false;
+        }
+        offscreen->beginFrame();
+        scene->visit(offscreen.get(), engine::AffineTransform::IDENTITY);
+        offscreen->endFrame();
+    }
+    if (!offscreen->screenshot(path)) {
+        std::fprintf(stderr, "cannot write the screenshot %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace desktop

@@ -1,0 +1,74 @@
+// RunLoop: runs the application on the desktop. It opens the engine's desktop window (or,
+// headless, an offscreen picture and a view without a window), launches the application and
+// runs the frame loop: window input, the timed inputs of a script, the companion's simulated
+// advertisements, then one engine frame. Windowed frames take the measured time, capped, and
+// are paced to the frame interval; headless frames take exactly the frame interval and run as
+// fast as they can, so a headless script replays identically. The program ends on a quit
+// (window, script, exit view), after the frame limit, or, headless without one, after the
+// script's last input; it then writes the final screenshot and goes to the background, which
+// saves the game state as leaving does on a phone.
+#pragma once
+
+#include "CommandLine.h"
+#include "InputScript.h"
+#include "NoticeOverlay.h"
+
+#include "engine/core/InputInjector.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Application;
+class DesktopWindow;
+class SdlAudioBackend;
+class SdlInput;
+class SdlRenderer;
+} // namespace engine
+
+namespace desktop {
+
+class DesktopCompanion;
+
+class RunLoop {
+public:
+    static constexpr int WINDOW_WIDTH = 1136;
+    static constexpr int WINDOW_HEIGHT = 640;
+
+    // The companion may be null (a program without a Java side).
+    RunLoop(const Options& options, std::vector<ScriptEvent> script, DesktopCompanion* companion);
+    ~RunLoop();
+    RunLoop(const RunLoop&) = delete;
+    RunLoop& operator=(const RunLoop&) = delete;
+
+    // Returns the process exit status.
+    int run(engine::Application& application, const char* windowTitle);
+
+private:
+    bool openSurface(const char* windowTitle);
+    void loop(engine::Application& application);
+    // False when the window asks to quit.
+    bool handleWindowEvents();
+    // Runs the script inputs due by `now`; false when one of them quits.
+    bool playDueInputs(double now, engine::Application& application);
+    void enterBackground(engine::Application& application);
+    void enterForeground(engine::Application& application);
+    bool writeScreenshot(const std::string& path);
+    engine::InputInjector& injector();
+
+    Options options;
+    std::vector<ScriptEvent> script;
+    std::size_t nextEvent = 0;
+    DesktopCompanion* companion;
+    engine::InputInjector headlessInput;
+    std::unique_ptr<engine::DesktopWindow> window;
+    std::unique_ptr<engine::SdlInput> windowInput;
+    // Headless: the picture every frame is drawn into. Windowed: where screenshots are drawn.
+    std::unique_ptr<engine::SdlRenderer> offscreen;
+    std::unique_ptr<engine::SdlAudioBackend> audio;
+    NoticeOverlay notices;
+    bool scriptInBackground = false;
+};
+
+} // namespace desktop

@@ -1,0 +1,23 @@
+#include "game/app/GameModelScene.h"
+
+#include "game/app/GameModelLayer.h"
+
+SceneResources::List GameModelScene::resourceList() {
+    using Resource = SceneResources::Resource;
+    return {{{Resource::SHEET, "res/mode_scene.plist"}},
+            {{Resource::SHEET, "res/mode_scene.plist"}, {Resource::IMAGE, "res/mode_scene.png"}}};
+}
+
+GameModelScene::GameModelScene() : resources(resourceList()) {}
+
+bool GameModelScene::init() {
+    if (!Scene::init()) {
+        return false;
+    }
+    GameModelLayer* layer = GameModelLayer::create();
+    if (layer == nullptr) {
+        return false;
+    }
+    addChild(layer);
+    return true;
+}

@@ -1,0 +1,26 @@
+#include "game/app/LevelScene.h"
+
+#include "game/levels/LevelMapLayer.h"
+
+SceneResources::List LevelScene::resourceList() {
+    using Resource = SceneResources::Resource;
+    return {
+        {{Resource::SHEET, "res/level_scene.plist"}, {Resource::IMAGE, "imgs/level_map_bg.png"}},
+        {{Resource::SHEET, "res/level_scene.plist"},
+         {Resource::IMAGE, "res/level_scene.png"},
+         {Resource::IMAGE, "imgs/level_map_bg.png"}}};
+}
+
+LevelScene::LevelScene() : resources(resourceList()) {}
+
+bool LevelScene::init() {
+    if (!Scene::init()) {
+        return false;
+    }
+    LevelMapLayer* layer = LevelMapLayer::create();
+    if (layer == nullptr) {
+        return false;
+    }
+    addChild(layer);
+    return true;
+}

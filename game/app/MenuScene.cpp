@@ -1,0 +1,47 @@
+#include "game/app/MenuScene.h"
+
+#include "engine/core/Director.h"
+#include "game/app/MenuBottomLayer.h"
+#include "game/app/MenuMainLayer.h"
+#include "game/app/MenuTopLayer.h"
+#include "game/platform/FreeGoldLayer.h"
+
+namespace {
+
+template <class LayerType> LayerType* addNewLayer(engine::Scene* scene) {
+    LayerType* layer = LayerType::create();
+    if (layer != nullptr) {
+        scene->addChild(layer);
+    }
+    return layer;
+}
+
+} // namespace
+
+SceneResources::List MenuScene::resourceList() {
+    using Resource = SceneResources::Resource;
+    return {{{Resource::SHEET, "res/comm.plist"},
+             {Resource::SHEET, "res/menu_scene.plist"},
+             {Resource::IMAGE, "imgs/menu_bg.png"},
+             {Resource::IMAGE, "imgs/comm_bg.png"}},
+            {{Resource::SHEET, "res/menu_scene.plist"},
+             {Resource::IMAGE, "res/menu_scene.png"},
+             {Resource::IMAGE, "imgs/menu_bg.png"}}};
+}
+
+MenuScene::MenuScene() : resources(resourceList()) {}
+
+bool MenuScene::init() {
+    if (!Scene::init() || !addNewLayer<MenuMainLayer>(this) ||
+        !addNewLayer<MenuBottomLayer>(this) || !addNewLayer<MenuTopLayer>(this)) {
+        return false;
+    }
+    FreeGoldLayer* freeGold = addNewLayer<FreeGoldLayer>(this);
+    if (freeGold == nullptr) {
+        return false;
+    }
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    freeGold->setBtnPosition(engine::Vec2(window.width * FreeGoldLayer::BUTTON_SPOT,
+                                          window.height * FreeGoldLayer::BUTTON_SPOT));
+    return true;
+}

@@ -1,0 +1,37 @@
+// SceneResources: the pictures one scene keeps loaded while it exists. Built when the scene
+// object is constructed, it registers the scene's sprite sheets in the sprite-frame cache and
+// preloads its large images into the texture cache, in the order listed; destroyed with the
+// scene, it removes what its removal list names. The two lists differ on purpose: pictures
+// shared by later screens (the common sheet and background) are loaded by one scene and
+// never removed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class SceneResources {
+public:
+    struct Resource {
+        enum Kind { SHEET, IMAGE };
+        Kind kind;
+        // A sheet's frame list ("res/x.plist") or an image file ("imgs/x.png", "res/x.png").
+        std::string file;
+
+        bool operator==(const Resource&) const = default;
+    };
+    struct List {
+        std::vector<Resource> load;
+        // A sheet's frames are removed by its frame list, a texture by its image file.
+        std::vector<Resource> remove;
+    };
+
+    explicit SceneResources(List list);
+    ~SceneResources();
+    SceneResources(const SceneResources&) = delete;
+    SceneResources& operator=(const SceneResources&) = delete;
+
+    const List& getList() const { return list; }
+
+private:
+    List list;
+};

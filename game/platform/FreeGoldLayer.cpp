@@ -1,0 +1,87 @@
+#include "game/platform/FreeGoldLayer.h"
+
+#include "engine/action/RepeatForever.h"
+#include "engine/action/ScaleTo.h"
+#include "engine/action/Sequence.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/data/GameData.h"
+#include "game/platform/AdData.h"
+#include "game/platform/PlatformHandler.h"
+#include "game/ui/ZkLabelUtils.h"
+#include "game/ui/ZkTextManager.h"
+
+namespace {
+
+constexpr const char* BUTTON_NORMAL_FRAME = "btn_free_gold_nor.png";
+constexpr const char* BUTTON_PRESSED_FRAME = "btn_free_gold_dow.png";
+constexpr const char* BUTTON_SOUND = "sounds/button.wav";
+constexpr const char* CAPTION_TEXT = "btn_ad_reward";
+constexpr float CAPTION_FONT_SIZE = 32.0f;
+constexpr engine::Color4B CAPTION_COLOR{246, 190, 74, 255};
+constexpr int CAPTION_OUTLINE_WIDTH = 2;
+constexpr engine::Color4B CAPTION_OUTLINE_COLOR{48, 7, 4, 255};
+// Along the button's width, in its own space; the caption is centred on its bottom edge.
+constexpr float CAPTION_X = 0.55f;
+constexpr float CAPTION_Y = 0.0f;
+constexpr float BUTTON_SCALE = 0.9f;
+constexpr float PULSE_SMALL_SCALE = 0.7f;
+constexpr float PULSE_HALF_SECONDS = 0.6f;
+
+} // namespace
+
+bool FreeGoldLayer::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    freeGoldMenu = engine::Menu::create();
+    engine::MenuItemSprite* button = engine::MenuItemSprite::create(
+        engine::Sprite::createWithSpriteFrameName(BUTTON_NORMAL_FRAME),
+        engine::Sprite::createWithSpriteFrameName(BUTTON_PRESSED_FRAME),
+        [this](engine::Ref* sender) { freeGoldCallback(sender); });
+    if (freeGoldMenu == nullptr || button == nullptr) {
+        return false;
+    }
+    if (engine::Label* caption = ZkLabelUtils::createLabelWithSizeColorAndOutline(
+            ZkTextManager::getInstance()->getStringByName(CAPTION_TEXT), CAPTION_FONT_SIZE,
+            CAPTION_COLOR, CAPTION_OUTLINE_WIDTH, CAPTION_OUTLINE_COLOR)) {
+        caption->setPosition(CAPTION_X * button->getContentSize().width, CAPTION_Y);
+        button->addChild(caption);
+    }
+    button->setPosition(engine::Vec2::ZERO);
+    button->setScale(BUTTON_SCALE);
+    button->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::ScaleTo::create(PULSE_HALF_SECONDS, PULSE_SMALL_SCALE),
+        engine::ScaleTo::create(PULSE_HALF_SECONDS, BUTTON_SCALE), nullptr)));
+    freeGoldMenu->addChild(button);
+    freeGoldMenu->setPosition(engine::Vec2::ZERO);
+    addChild(freeGoldMenu);
+    return true;
+}
+
+void FreeGoldLayer::onEnter() {
+    Layer::onEnter();
+    AdData::getInstance()->addAListener(this);
+}
+
+void FreeGoldLayer::onExit() {
+    AdData::getInstance()->removeAListener(this);
+    Layer::onExit();
+}
+
+void FreeGoldLayer::setBtnPosition(const engine::Vec2& position) {
+    freeGoldMenu->setPosition(position);
+}
+
+void FreeGoldLayer::freeGoldCallback(engine::Ref*) {
+    GameData::getInstance()->playSoundEffect(BUTTON_SOUND);
+    PlatformHandler::showRewardAd();
+}
+
+void FreeGoldLayer::dataChangedHandle(int eventCode) {
+    if (eventCode == AdData::AD_DATA_CHANGED) {
+        freeGoldMenu->setVisible(AdData::getInstance()->getIsRewardAdReady());
+    }
+}

@@ -1,0 +1,14 @@
+// The native library's entry when a JVM loads it: the Java bridge is pointed at that JVM, so
+// PlatformHandler reaches the real Java class. Only built where the engine has its JNI side.
+#include "engine/platform/JniTypes.h"
+
+#if RAVELSTONE_HAVE_JNI
+
+#include "engine/platform/JniCallTarget.h"
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    engine::JniCallTarget::install(vm);
+    return JNI_VERSION_1_6;
+}
+
+#endif

@@ -1,0 +1,72 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using desktop::CommandLine;
+using desktop::Options;
+
+TEST(CommandLineTest, UnderstandsEveryFlag) {
+    const CommandLine::Result parsed = CommandLine::parse(
+        {"--save-dir", "/tmp/save", "--lang", "fr", "--no-splash", "--seed", "42", "--headless",
+         "--frames", "5", "--screenshot", "out.png", "--script", "play.txt"});
+    ASSERT_EQ(parsed.error, "");
+    const Options& o = parsed.options;
+    EXPECT_EQ(o.saveDir, "/tmp/save");
+    EXPECT_EQ(o.language, "fr");
+    EXPECT_TRUE(o.noSplash);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 5ul);
+    EXPECT_EQ(o.screenshotPath, "out.png");
+    EXPECT_EQ(o.scriptPath, "play.txt");
+    EXPECT_FALSE(o.engineTestScene);
+    EXPECT_FALSE(o.help);
+}
+
+TEST(CommandLineTest, NoFlagsOpenTheWindowedGameWithDefaults) {
+    const CommandLine::Result parsed = CommandLine::parse({});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_FALSE(parsed.options.headless);
+    EXPECT_FALSE(parsed.options.noSplash);
+    EXPECT_FALSE(parsed.options.seed);
+    EXPECT_FALSE(parsed.options.frames);
+    EXPECT_EQ(parsed.options.saveDir, "");
+}
+
+TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
+        {{"-h"}, "unknown argument \"-h\""},
+        {{"menu"}, "unknown argument \"menu\""},
+        {{"--save-dir"}, "--save-dir needs a value"},
+        {{"--save-dir", ""}, "--save-dir needs a non-empty value"},
+        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--seed", "12x"}, "--seed needs a whole number"},
+        {{"--seed", "99999999999"}, "--seed needs a whole number"},
+        {{"--frames", "0"}, "--frames needs a whole number of at least 1"},
+        {{"--frames", "+3"}, "--frames needs a whole number of at least 1"},
+        {{"--frames", "2.5"}, "--frames needs a whole number of at least 1"},
+        {{"--headless"}, "--headless needs --frames N or --script FILE"},
+        {{"--frames", "3", "--bogus"}, "unknown argument \"--bogus\""},
+    };
+    for (const auto& c : cases) {
+        const CommandLine::Result parsed = CommandLine::parse(c.args);
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos)
+            << c.args.front() << ": " << parsed.error;
+    }
+}
+
+TEST(CommandLineTest, TheUsageTextNamesEveryFlag) {
+    const std::string usage = CommandLine::usage("ravelstone");
+    for (const char* flag : {"--save-dir", "--lang", "--no-splash", "--seed", "--headless",
+                             "--frames", "--screenshot", "--script", "--engine-test-scene"}) {
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    }
+}
+
+} // namespace

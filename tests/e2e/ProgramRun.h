@@ -1,0 +1,35 @@
+// ProgramRun: starts the real desktop program with arguments (no shell in between), waits for
+// it, and keeps its exit status and what it wrote to stderr. Each run gets a fresh temporary
+// directory for its settings, scripts and pictures, removed afterwards.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+class ProgramRun {
+public:
+    ProgramRun();
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // Runs the program to its end; returns its exit status (-1 when it could not start or
+    // did not exit normally).
+    int run(const std::vector<std::string>& args);
+
+    const std::string& directory() const { return _directory; }
+    std::string path(const std::string& name) const { return _directory + "/" + name; }
+    const std::string& errors() const { return _errors; }
+
+    bool writeFile(const std::string& name, const std::string& text) const;
+    // The bytes of a file, or "" when it cannot be read.
+    std::string readFile(const std::string& name) const;
+
+private:
+    std::string _directory;
+    std::string _errors;
+};
+
+} // namespace e2e

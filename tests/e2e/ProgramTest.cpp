@@ -1,0 +1,153 @@
+// Runs the real program headless, as a player's machine or a CI job would.
+#include "ProgramRun.h"
+
+#include "engine/platform/UserDefault.h"
+#include "game/data/ZkTools.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using e2e::ProgramRun;
+
+constexpr int EXIT_USAGE = 2;
+
+struct KeyGroup {
+    const char* base;
+    int count; // 0: a single key of that name
+};
+
+// Every key of the saved state and the number each holds after a first run.
+const struct {
+    KeyGroup key;
+    const char* firstRunValue;
+} NUMBER_KEYS[] = {
+    {{"ntbjditn01", 0}, "200"},     {{"dadjwoeowoeicd", 0}, "0"}, {{"dadafdfdtaatvel", 0}, "0"},
+    {{"dacjkldjklmap", 0}, "0"},    {{"dadjkhkjsddel", 0}, "0"},  {{"biduhbthnjou", 8}, "0"},
+    {{"biduhbthnjouall", 32}, "0"}, {{"daokmnbygnop", 5}, "4"},   {{"dadfkdfladjeihdar", 110}, "0"},
+};
+const char* const BOOLEAN_KEYS[] = {"isHaveSaveFileXml", "datdakldsoundkdhk", "dalkjfklatta",
+                                    "dadfjaklfantltgame"};
+// Per-element values that differ.
+const struct {
+    const char* base;
+    std::vector<const char*> values;
+} ROW_KEYS[] = {
+    {"luvedkve", {"0", "-1", "-1", "-1"}},
+    {"ewfkewfdewklshr", {"1", "0", "0", "0", "0", "0"}},
+};
+
+std::vector<std::string> names(const KeyGroup& group) {
+    if (group.count == 0) {
+        return {group.base};
+    }
+    std::vector<std::string> all;
+    for (int i = 0; i < group.count; ++i) {
+        all.push_back(group.base + std::to_string(i));
+    }
+    return all;
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    void TearDown() override { engine::UserDefault::destroyInstance(); }
+
+    // Opens a settings file the way the program does.
+    static engine::UserDefault* settingsIn(const ProgramRun& run) {
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setFilePath(run.path("save/settings.xml"));
+        return engine::UserDefault::getInstance();
+    }
+    static std::string decoded(engine::UserDefault* store, const std::string& key) {
+        return ZkTools::zkDecodeData(store->getStringForKey(key));
+    }
+};
+
+TEST_F(ProgramTest, AFirstHeadlessRunLeavesEveryKeyOfTheSavedState) {
+    ProgramRun run;
+    ASSERT_EQ(run.run({"--headless", "--save-dir", run.path("save"), "--frames", "5"}), 0)
+        << run.errors();
+    engine::UserDefault* store = settingsIn(run);
+    for (const char* key : BOOLEAN_KEYS) {
+        EXPECT_TRUE(store->hasKey(key)) << key;
+    }
+    EXPECT_TRUE(store->getBoolForKey("isHaveSaveFileXml"));
+    EXPECT_TRUE(store->getBoolForKey("datdakldsoundkdhk"));
+    EXPECT_TRUE(store->getBoolForKey("dadfjaklfantltgame"));
+    for (const auto& number : NUMBER_KEYS) {
+        for (const std::string& key : names(number.key)) {
+            ASSERT_TRUE(store->hasKey(key)) << key;
+            EXPECT_EQ(decoded(store, key), number.firstRunValue) << key;
+        }
+    }
+    for (const auto& row : ROW_KEYS) {
+        for (size_t i = 0; i < row.values.size(); ++i) {
+            const std::string key = row.base + std::to_string(i);
+            ASSERT_TRUE(store->hasKey(key)) << key;
+            EXPECT_EQ(decoded(store, key), row.values[i]) << key;
+        }
+    }
+}
+
+TEST_F(ProgramTest, AScriptReplaysIdenticallyEveryTime) {
+    // The splash, the menu after 3.5 s with its free-gold button, a tap on the button, the
+    // simulated advertisement's reward and its toast, and a trip to the background and back.
+    const char* const shots[] = {"splash.png", "menu.png", "toast.png"};
+    const auto scriptIn = [&shots](const ProgramRun& run) {
+        return "# replay check\n"
+               "1.0 shot " +
+               run.path(shots[0]) +
+               "\n"
+               "3.9 shot " +
+               run.path(shots[1]) +
+               "\n"
+               "4.0 tap 1056 595\n"
+               "5.0 background\n"
+               "5.5 foreground\n"
+               "6.4 shot " +
+               run.path(shots[2]) +
+               "\n"
+               "6.6 quit\n";
+    };
+    std::vector<std::string> pictures[2];
+    std::string gold[2];
+    for (int i = 0; i < 2; ++i) {
+        ProgramRun run;
+        ASSERT_TRUE(run.writeFile("play.txt", scriptIn(run)));
+        ASSERT_EQ(run.run({"--headless", "--save-dir", run.path("save"), "--script",
+                           run.path("play.txt"), "--screenshot", run.path("last.png")}),
+                  0)
+            << run.errors();
+        for (const char* name : shots) {
+            pictures[i].push_back(run.readFile(name));
+            EXPECT_FALSE(pictures[i].back().empty()) << name;
+        }
+        pictures[i].push_back(run.readFile("last.png"));
+        gold[i] = decoded(settingsIn(run), "ntbjditn01");
+    }
+    EXPECT_EQ(pictures[0], pictures[1]);
+    // Each shot shows its own moment: the screens and the toast did appear.
+    EXPECT_NE(pictures[0][0], pictures[0][1]);
+    EXPECT_NE(pictures[0][1], pictures[0][2]);
+    EXPECT_EQ(gold[0], "300");
+    EXPECT_EQ(gold[1], "300");
+}
+
+TEST_F(ProgramTest, AMalformedScriptStopsBeforeTheFirstFrameNamingTheLine) {
+    ProgramRun run;
+    ASSERT_TRUE(run.writeFile("play.txt", "0.5 tap 10 10\n# fine so far\n1.0 tap 10\n"));
+    EXPECT_EQ(
+        run.run({"--headless", "--save-dir", run.path("save"), "--script", run.path("play.txt")}),
+        EXIT_USAGE);
+    EXPECT_NE(run.errors().find("line 3"), std::string::npos) << run.errors();
+    EXPECT_TRUE(run.readFile("save/settings.xml").empty());
+}
+
+TEST_F(ProgramTest, UnknownFlagsAreRefusedWithTheUsage) {
+    ProgramRun run;
+    EXPECT_EQ(run.run({"--headless", "--frames", "1", "--speed", "2"}), EXIT_USAGE);
+    EXPECT_NE(run.errors().find("unknown argument \"--speed\""), std::string::npos);
+    EXPECT_NE(run.errors().find("usage:"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "game/app/GameApplication.h"
+
+#include "PlatformTestFixture.h"
+
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/UserDefault.h"
+#include "game/app/MenuScene.h"
+#include "game/app/SplashScene.h"
+#include "game/app/StoreScene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::AudioRequest;
+using engine::Director;
+using platformtest::PlatformTestFixture;
+
+class GameApplicationTest : public PlatformTestFixture {
+protected:
+    void answerSplash(bool show) {
+        engine::JavaBridge::registerStaticMethod(
+            PlatformHandler::JAVA_CLASS, "isShowSplashScene", "()Z",
+            [show](const engine::ValueVector&) { return engine::Value(show); });
+    }
+    // Launches the application from a director with no view and runs the first frame.
+    void launch() {
+        Director::getInstance()->reset();
+        ASSERT_TRUE(application.applicationDidFinishLaunching());
+        engine.stepFrames(1);
+    }
+    std::vector<AudioRequest> requests() {
+        std::vector<AudioRequest> kinds;
+        for (const engine::AudioCall& call : engine.audio().calls()) {
+            kinds.push_back(call.request);
+        }
+        return kinds;
+    }
+    // The game state as the next process would read it from the settings file.
+    static GameData* restart() {
+        GameData::releaseInstance();
+        engine::UserDefault::destroyInstance();
+        return GameData::getInstance();
+    }
+
+    GameApplication application;
+};
+
+TEST_F(GameApplicationTest, AsksForEightBitColourDepthAndStencilWithoutMultisampling) {
+    application.initGLContextAttrs();
+    const engine::GLContextAttrs attrs = engine::Application::getGLContextAttrs();
+    EXPECT_EQ(attrs.redBits, 8);
+    EXPECT_EQ(attrs.greenBits, 8);
+    EXPECT_EQ(attrs.blueBits, 8);
+    EXPECT_EQ(attrs.alphaBits, 8);
+    EXPECT_EQ(attrs.depthBits, 24);
+    EXPECT_EQ(attrs.stencilBits, 8);
+    EXPECT_EQ(attrs.multisamplingCount, 0);
+}
+
+TEST_F(GameApplicationTest, LaunchingMakesTheViewAndSetsTheCanvasAndFrameRate) {
+    Director::getInstance()->setDisplayStats(true);
+    launch();
+    Director* director = Director::getInstance();
+    ASSERT_NE(director->getView(), nullptr);
+    EXPECT_FALSE(director->isDisplayStats());
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_EQ(director->getView()->getDesignResolutionSize().width, 1136.0f);
+    EXPECT_EQ(director->getView()->getDesignResolutionSize().height, 640.0f);
+    EXPECT_EQ(director->getView()->getResolutionPolicy(), engine::ResolutionPolicy::EXACT_FIT);
+    EXPECT_EQ(director->getWinSize().width, 1136.0f);
+}
+
+TEST_F(GameApplicationTest, TheJavaSideChoosesTheFirstScene) {
+    const struct {
+        const char* name;
+        bool registered;
+        bool show;
+        bool splash;
+    } cases[] = {{"splash wanted", true, true, true},
+                 {"no splash wanted", true, false, false},
+                 {"no Java class", false, false, false}};
+    for (const auto& c : cases) {
+        engine::JavaBridge::unregisterAllStaticMethods();
+        if (c.registered) {
+            answerSplash(c.show);
+        }
+        launch();
+        engine::Scene* first = Director::getInstance()->getRunningScene();
+        EXPECT_EQ(dynamic_cast<SplashScene*>(first) != nullptr, c.splash) << c.name;
+        EXPECT_EQ(dynamic_cast<MenuScene*>(first) != nullptr, !c.splash) << c.name;
+    }
+    EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+}
+
+TEST_F(GameApplicationTest, TheSplashGivesWayToTheMenuAfterThreeAndAHalfSeconds) {
+    answerSplash(true);
+    launch();
+    engine.step(3.4f);
+    EXPECT_NE(dynamic_cast<SplashScene*>(Director::getInstance()->getRunningScene()), nullptr);
+    engine.step(0.2f);
+    EXPECT_NE(dynamic_cast<MenuScene*>(Director::getInstance()->getRunningScene()), nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("res/game_age.png"), nullptr);
+}
+
+TEST_F(GameApplicationTest, LeavingTheStoreReturnsToTheSameMenuAndDropsTheStoreSheets) {
+    launch();
+    engine::Scene* menu = Director::getInstance()->getRunningScene();
+    StoreScene* store = StoreScene::create();
+    store->gotoStore(FROM_MAIN_MENU);
+    Director::getInstance()->pushScene(store);
+    engine.stepFrames(1);
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), store);
+    EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(
+        "res/store_car.plist"));
+    Director::getInstance()->popScene();
+    engine.stepFrames(1);
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), menu);
+    EXPECT_FALSE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(
+        "res/store_car.plist"));
+}
+
+TEST_F(GameApplicationTest, BackgroundPausesEverythingAndSavesForegroundResumesMusicOnlyIfOn) {
+    const struct {
+        bool musicOn;
+        std::vector<AudioRequest> onForeground;
+    } cases[] = {{true, {AudioRequest::RESUME_MUSIC, AudioRequest::RESUME_ALL_EFFECTS}},
+                 {false, {}}};
+    for (const auto& c : cases) {
+        answerSplash(true);
+        launch();
+        GameData* data = GameData::getInstance();
+        data->musicOn = c.musicOn;
+        data->money = 4321u;
+        engine.audio().clear();
+
+        application.applicationDidEnterBackground();
+        EXPECT_TRUE(Director::getInstance()->isPaused());
+        EXPECT_FALSE(Director::getInstance()->isAnimating());
+        EXPECT_EQ(requests(), (std::vector<AudioRequest>{AudioRequest::PAUSE_MUSIC,
+                                                         AudioRequest::PAUSE_ALL_EFFECTS}));
+        engine.audio().clear();
+
+        application.applicationWillEnterForeground();
+        EXPECT_FALSE(Director::getInstance()->isPaused());
+        EXPECT_TRUE(Director::getInstance()->isAnimating());
+        EXPECT_EQ(requests(), c.onForeground) << "music on " << c.musicOn;
+
+        GameData* reread = restart();
+        EXPECT_EQ(reread->money.getValue(), 4321u);
+        EXPECT_EQ(reread->musicOn, c.musicOn);
+        GameData::releaseInstance();
+    }
+}
+
+TEST_F(GameApplicationTest, TimeInTheBackgroundDoesNotRunTheSplashClock) {
+    answerSplash(true);
+    launch();
+    application.applicationDidEnterBackground();
+    engine.step(5.0f);
+    application.applicationWillEnterForeground();
+    engine.stepFrames(1);
+    EXPECT_NE(dynamic_cast<SplashScene*>(Director::getInstance()->getRunningScene()), nullptr);
+}
+
+} // namespace
