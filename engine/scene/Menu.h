@@ -40,6 +40,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // A paused menu hears nothing of its touch's end, so it lets the touch go here.
+    void pause() override;
     void removeChild(Node* child, bool cleanup = true) override;
 
     bool onTouchBegan(Touch* touch, Event* event);
@@ -56,7 +58,10 @@ private:
     bool isShownOnScreen() const;
     // The top-most visible, enabled item under a world-space point.
     MenuItem* itemAt(const Vec2& worldPoint) const;
+    // Still one of this menu's items, shown, enabled and under the point.
+    bool isTouchable(const MenuItem* item, const Vec2& worldPoint) const;
     void finishTracking();
+    void abandonTouch();
 
     EventListenerTouchOneByOne* _listener = nullptr;
     MenuItem* _selectedItem = nullptr;

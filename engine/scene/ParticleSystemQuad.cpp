@@ -153,7 +153,10 @@ void ParticleSystemQuad::update(float dt) {
     }
     if (_active && _emissionRate > 0.0f) {
         const float interval = 1.0f / _emissionRate;
-        _emitCounter += dt;
+        // A full system saves up no emissions: freed places refill at the rate, not at once.
+        if (!isFull()) {
+            _emitCounter += dt;
+        }
         while (!isFull() && _emitCounter > interval) {
             addParticle();
             _emitCounter -= interval;

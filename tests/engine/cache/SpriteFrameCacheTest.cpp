@@ -4,9 +4,11 @@
 #include "engine/cache/MissingResources.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "support/EngineTest.h"
+#include "support/Picture.h"
 #include "support/TestFiles.h"
 
 using engine::Color4B;
@@ -109,6 +111,12 @@ TEST_F(SpriteFrameCacheTest, FramesStayAliveWhileASpriteUsesThem) {
     EXPECT_EQ(frame->getReferenceCount(), 1u);
     ASSERT_NE(sprite->getTexture(), nullptr);
     EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 64);
+    // Still drawable, by a renderer that never drew it before.
+    auto* scene = engine::Scene::create();
+    sprite->setPosition(100, 100);
+    scene->addChild(sprite);
+    engine.runScene(scene);
+    EXPECT_EQ(testsupport::Picture(engine.render()).atPoint(100, 100), RED);
     sprite->release();
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL_ttf.h>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/FontLocator.h"
@@ -108,23 +110,31 @@ TEST_F(LabelTest, DigitStripDrawsTheGlyphOfEachCharacter) {
 
 TEST_F(LabelTest, FontLabelsGrowWithTextLinesAndOutline) {
     ASSERT_FALSE(font.empty());
-    const Size one = ttf("Gold")->getContentSize();
-    EXPECT_GT(one.width, 0.0f);
-    EXPECT_GT(one.height, 0.0f);
-    EXPECT_GT(ttf("Gold Gold")->getContentSize().width, one.width);
+    using Make = std::function<Label*(const std::string&)>;
+    const std::vector<std::pair<const char*, Make>> kinds = {
+        {"font file", [this](const std::string& text) { return ttf(text); }},
+        {"system font",
+         [](const std::string& text) { return Label::createWithSystemFont(text, "", FONT_SIZE); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        const Size one = make("Gold")->getContentSize();
+        EXPECT_GT(one.width, 0.0f) << kind;
+        EXPECT_GT(one.height, 0.0f) << kind;
+        EXPECT_GT(make("Gold Gold")->getContentSize().width, one.width) << kind;
 
-    Label* twoLines = ttf("Gold\nGold");
-    EXPECT_EQ(twoLines->getLineCount(), 2);
-    EXPECT_FLOAT_EQ(twoLines->getContentSize().width, one.width);
-    EXPECT_GT(twoLines->getContentSize().height, 1.8f * one.height);
+        Label* twoLines = make("Gold\nGold");
+        EXPECT_EQ(twoLines->getLineCount(), 2) << kind;
+        EXPECT_FLOAT_EQ(twoLines->getContentSize().width, one.width) << kind;
+        EXPECT_GT(twoLines->getContentSize().height, 1.8f * one.height) << kind;
 
-    Label* outlined = ttf("Gold");
-    outlined->enableOutline(Color4B::BLACK, 3);
-    EXPECT_FLOAT_EQ(outlined->getContentSize().width, one.width + 6);
-    EXPECT_FLOAT_EQ(outlined->getContentSize().height, one.height + 6);
-    outlined->enableOutline(Color4B::BLACK, 0);
-    EXPECT_EQ(outlined->getContentSize(), one);
-    EXPECT_EQ(outlined->getOutlineSize(), 0);
+        Label* outlined = make("Gold");
+        outlined->enableOutline(Color4B::BLACK, 3);
+        EXPECT_FLOAT_EQ(outlined->getContentSize().width, one.width + 6) << kind;
+        EXPECT_FLOAT_EQ(outlined->getContentSize().height, one.height + 6) << kind;
+        outlined->enableOutline(Color4B::BLACK, 0);
+        EXPECT_EQ(outlined->getContentSize(), one) << kind;
+        EXPECT_EQ(outlined->getOutlineSize(), 0) << kind;
+    }
 }
 
 TEST_F(LabelTest, WrapWidthBreaksBetweenWordsAndFixesTheWidth) {

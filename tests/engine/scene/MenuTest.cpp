@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/action/ScaleTo.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -221,6 +222,20 @@ TEST_F(MenuTest, HitTestsUseTheCurrentWorldTransform) {
     EXPECT_EQ(activationsA, 2);
 }
 
+TEST_F(MenuTest, AMenuSquashedToNothingIsHitNowhere) {
+    layer->setAnchorPoint(Vec2::ZERO);
+    for (const Vec2& scale : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0)}) {
+        activationsA = touchesBelow = 0;
+        layer->setScaleX(scale.x);
+        layer->setScaleY(scale.y);
+        // Inside A's own box, and on A's unscaled place.
+        engine.tap(50, 25);
+        engine.tap(ON_A.x, ON_A.y);
+        EXPECT_EQ(activationsA, 0) << scale.x << " x " << scale.y;
+        EXPECT_EQ(touchesBelow, 2) << scale.x << " x " << scale.y;
+    }
+}
+
 TEST_F(MenuTest, CallbackMayRemoveTheMenu) {
     a->setCallback([this](engine::Ref*) {
         ++activationsA;
@@ -273,4 +288,94 @@ TEST_F(MenuTest, LabelItemsActivateAndZoomWhilePressed) {
     EXPECT_EQ(label->getColor(), engine::MenuItemLabel::DEFAULT_DISABLED_COLOR);
     item->setEnabled(true);
     EXPECT_EQ(label->getColor(), engine::Color3B::WHITE);
+}
+
+TEST_F(MenuTest, HitTestsFollowARunningScaleAction) {
+    layer->setAnchorPoint(Vec2::ZERO);
+    layer->runAction(engine::ScaleTo::create(1.0f, 0.5f));
+    engine.step(0.5f);
+    ASSERT_FLOAT_EQ(layer->getScale(), 0.75f);
+    // A's centre is at (150, 150) now and its half width 37.5.
+    engine.tap(ON_A.x, ON_A.y);
+    EXPECT_EQ(activationsA, 0);
+    engine.tap(150, 150);
+    engine.tap(186, 150);
+    EXPECT_EQ(activationsA, 2);
+    engine.tap(189, 150);
+    EXPECT_EQ(activationsA, 2);
+    EXPECT_EQ(touchesBelow, 2);
+}
+
+TEST_F(MenuTest, ADialogsOwnMenuIsServedBeforeItsSwallowAllListener) {
+    // The layer holding the menu acts as a dialog: it swallows every touch. A menu drawn under
+    // the dialog must not see any.
+    int dialogTouches = 0;
+    auto* swallowAll = engine::EventListenerTouchOneByOne::create();
+    swallowAll->setSwallowTouches(true);
+    swallowAll->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+        ++dialogTouches;
+        return true;
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        swallowAll, layer);
+    int activationsUnder = 0;
+    MenuItemSprite* under = makeItem(OFF, activationsUnder);
+    Menu* underMenu = Menu::create(under, nullptr);
+    underMenu->setPosition(Vec2::ZERO);
+    scene->addChild(underMenu, -1);
+
+    engine.tap(ON_A.x, ON_A.y);
+    EXPECT_EQ(activationsA, 1);
+    EXPECT_EQ(dialogTouches, 0);
+    engine.tap(OFF.x, OFF.y);
+    EXPECT_EQ(dialogTouches, 1);
+    EXPECT_EQ(activationsUnder, 0);
+    EXPECT_EQ(touchesBelow, 0);
+}
+
+TEST_F(MenuTest, PausedMidTouchItLetsTheTouchGo) {
+    engine.touchDown(0, ON_A.x, ON_A.y);
+    ASSERT_TRUE(a->isSelected());
+    menu->pause();
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_EQ(menu->getSelectedItem(), nullptr);
+    engine.touchUp(0, ON_A.x, ON_A.y);
+    menu->resume();
+    EXPECT_EQ(activationsA, 0);
+    engine.tap(ON_A.x, ON_A.y);
+    EXPECT_EQ(activationsA, 1);
+    // Resumed while the finger is still down: the release does not activate.
+    engine.touchDown(0, ON_A.x, ON_A.y);
+    menu->pause();
+    menu->resume();
+    engine.touchUp(0, ON_A.x, ON_A.y);
+    EXPECT_EQ(activationsA, 1);
+    engine.tap(ON_A.x, ON_A.y);
+    EXPECT_EQ(activationsA, 2);
+}
+
+TEST_F(MenuTest, AnItemTakenOutMidTouchNeverActivates) {
+    const Vec2 at(800, 100);
+    struct Case {
+        const char* name;
+        std::function<void(MenuItemSprite*)> takeOut;
+    };
+    const std::vector<Case> cases = {
+        {"removed by the menu", [this](MenuItemSprite* item) { menu->removeChild(item); }},
+        {"removed from its parent", [](MenuItemSprite* item) { item->removeFromParent(); }},
+        {"all items removed", [this](MenuItemSprite*) { menu->removeAllChildren(); }},
+    };
+    for (const Case& c : cases) {
+        int activations = 0;
+        MenuItemSprite* item = makeItem(at, activations);
+        item->retain();
+        menu->addChild(item);
+        engine.touchDown(0, at.x, at.y);
+        ASSERT_TRUE(item->isSelected()) << c.name;
+        c.takeOut(item);
+        engine.touchUp(0, at.x, at.y);
+        EXPECT_EQ(activations, 0) << c.name;
+        EXPECT_EQ(menu->getSelectedItem(), nullptr) << c.name;
+        item->release();
+    }
 }

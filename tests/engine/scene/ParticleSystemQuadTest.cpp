@@ -78,6 +78,24 @@ TEST_F(ParticleSystemQuadTest, NeverHoldsMoreThanItsTotal) {
     EXPECT_TRUE(p->isActive());
 }
 
+TEST_F(ParticleSystemQuadTest, FreedPlacesRefillAtTheRateNotAtOnce) {
+    // One place, one particle every 0.1 s living 0.5 s: the first is out at about 0.1 s and
+    // dies at about 0.6 s; the next follows 0.1 s after that.
+    ParticleSystemQuad* p = burst(1, ParticleSystemQuad::DURATION_INFINITY, 10, 0.5f);
+    scene->addChild(p);
+    struct Step {
+        unsigned int frames;
+        int count;
+    };
+    const std::vector<Step> steps = {{8, 1}, {31, 0}, {9, 1}};
+    unsigned int frame = 0;
+    for (const Step& s : steps) {
+        engine.stepFrames(s.frames);
+        frame += s.frames;
+        EXPECT_EQ(p->getParticleCount(), s.count) << "frame " << frame;
+    }
+}
+
 TEST_F(ParticleSystemQuadTest, RemovesItselfOnceStoppedAndEmptyWhenAsked) {
     for (bool autoRemove : {true, false}) {
         ParticleSystemQuad* p = burst(100, 0.1f, 100, 0.5f);

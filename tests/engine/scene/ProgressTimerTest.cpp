@@ -94,17 +94,59 @@ TEST_F(ProgressTimerTest, BarBoundsFollowMidpointAndChangeRate) {
     }
 }
 
-TEST_F(ProgressTimerTest, BarDrawsOnlyItsShare) {
+TEST_F(ProgressTimerTest, BarDrawsOnlyItsShareOfThePicture) {
+    // Each quarter of the picture has its own colour, so a bar showing the wrong part shows.
+    const Color4B topLeft(250, 200, 0, 255);
+    const Color4B topRight(100, 200, 0, 255);
+    const Color4B bottomLeft(250, 50, 0, 255);
+    ASSERT_TRUE(files.writeImage("imgs/quarters.png", 200, 100, [](int x, int y) {
+        return Color4B(x < 100 ? 250 : 100, y < 50 ? 200 : 50, 0, 255);
+    }));
+    timer->setSprite(engine::Sprite::create("imgs/quarters.png"));
     timer->setType(ProgressTimer::Type::BAR);
-    timer->setMidpoint(Vec2(0, 0));
-    timer->setBarChangeRate(Vec2(1, 0));
-    timer->setPercentage(30);
     show();
-    // The picture spans x 100..300; 30 % reaches x = 160.
-    EXPECT_TRUE(lit(110, 150));
-    EXPECT_TRUE(lit(158, 150));
-    EXPECT_FALSE(lit(162, 150));
-    EXPECT_FALSE(lit(290, 150));
+    struct Probe {
+        Vec2 at;
+        Color4B expected;
+    };
+    struct Case {
+        const char* name;
+        Vec2 midpoint;
+        Vec2 rate;
+        float percentage;
+        std::vector<Probe> probes;
+    };
+    // The picture spans (100, 100)-(300, 200).
+    const std::vector<Case> cases = {
+        // 30 % from the left edge reaches x = 160.
+        {"shrinks to the left",
+         Vec2(0, 0),
+         Vec2(1, 0),
+         30,
+         {{Vec2(110, 180), topLeft},
+          {Vec2(158, 120), bottomLeft},
+          {Vec2(162, 120), BACKGROUND},
+          {Vec2(290, 180), BACKGROUND}}},
+        // 25 % hanging from the top edge reaches down to y = 175.
+        {"grows downwards",
+         Vec2(0, 1),
+         Vec2(0, 1),
+         25,
+         {{Vec2(110, 195), topLeft},
+          {Vec2(290, 177), topRight},
+          {Vec2(290, 173), BACKGROUND},
+          {Vec2(110, 110), BACKGROUND}}},
+    };
+    for (const Case& c : cases) {
+        timer->setMidpoint(c.midpoint);
+        timer->setBarChangeRate(c.rate);
+        timer->setPercentage(c.percentage);
+        testsupport::Picture p(engine.render());
+        for (const Probe& probe : c.probes) {
+            EXPECT_EQ(p.atPoint(probe.at.x, probe.at.y), probe.expected)
+                << c.name << " at " << probe.at.x << ", " << probe.at.y;
+        }
+    }
 }
 
 TEST_F(ProgressTimerTest, RadialSweepsClockwiseFromTwelve) {

@@ -79,6 +79,15 @@ TEST_F(ScrollViewTest, OffsetIsSetAtOnceOrGlidesThere) {
     const int settled = delegate.scrolls;
     engine.stepFrames(5);
     EXPECT_EQ(delegate.scrolls, settled);
+
+    // With its own touch handling off, a glide of a chosen length still runs.
+    view->setTouchEnabled(false);
+    view->setContentOffsetInDuration(Vec2(-100, 0), 0.5f);
+    engine.step(0.25f);
+    EXPECT_NEAR(view->getContentOffset().x, -400.0f, 1.0f);
+    engine.step(0.25f);
+    EXPECT_EQ(view->getContentOffset(), Vec2(-100, 0));
+    EXPECT_FALSE(view->isAnimating());
 }
 
 TEST_F(ScrollViewTest, DragsAlongItsDirectionAndSettlesInsideTheContent) {
