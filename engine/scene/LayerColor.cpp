@@ -30,6 +30,8 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     }
     setColor(color.rgb());
     setOpacity(color.a);
+    setCascadeColorEnabled(false);
+    setCascadeOpacityEnabled(false);
     setContentSize(Size(width, height));
     return true;
 }

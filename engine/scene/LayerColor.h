@@ -1,6 +1,7 @@
 // LayerColor: a layer filled with one colour, alpha included; by default it covers the whole
-// window. The colour's RGB is the node colour and its alpha the node opacity, so both fade
-// and cascade like any node's.
+// window. The colour's RGB is the node colour and its alpha the node opacity, so both fade like
+// any node's and take what a parent cascades. The fill is its own, though: the layer passes
+// neither on, so a translucent black backdrop does not darken the panel built on it.
 #pragma once
 
 #include "engine/base/Color4B.h"

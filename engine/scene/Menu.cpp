@@ -116,12 +116,16 @@ MenuItem* Menu::itemAt(const Vec2& worldPoint) const {
     });
     for (Node* child : children) {
         auto* item = dynamic_cast<MenuItem*>(child);
-        if (item != nullptr && item->isVisible() && item->isEnabled() &&
-            item->containsWorldPoint(worldPoint)) {
+        if (item != nullptr && isTouchable(item, worldPoint)) {
             return item;
         }
     }
     return nullptr;
+}
+
+bool Menu::isTouchable(const MenuItem* item, const Vec2& worldPoint) const {
+    return item->getParent() == this && item->isVisible() && item->isEnabled() &&
+           item->containsWorldPoint(worldPoint);
 }
 
 void Menu::finishTracking() {
@@ -151,8 +155,7 @@ void Menu::onTouchMoved(Touch* touch, Event*) {
     if (touch != _trackedTouch || _selectedItem == nullptr) {
         return;
     }
-    const bool over = _selectedItem->isVisible() && _selectedItem->isEnabled() &&
-                      _selectedItem->containsWorldPoint(touch->getLocation());
+    const bool over = isTouchable(_selectedItem, touch->getLocation());
     if (over && !_selectedItem->isSelected()) {
         _selectedItem->selected();
     } else if (!over && _selectedItem->isSelected()) {
@@ -167,7 +170,7 @@ void Menu::onTouchEnded(Touch* touch, Event*) {
     MenuItem* item = _selectedItem;
     item->retain();
     finishTracking();
-    const bool over = item->isVisible() && item->containsWorldPoint(touch->getLocation());
+    const bool over = isTouchable(item, touch->getLocation());
     if (item->isSelected()) {
         item->unselected();
     }

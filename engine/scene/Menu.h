@@ -58,6 +58,8 @@ private:
     bool isShownOnScreen() const;
     // The top-most visible, enabled item under a world-space point.
     MenuItem* itemAt(const Vec2& worldPoint) const;
+    // Still one of this menu's items, shown, enabled and under the point.
+    bool isTouchable(const MenuItem* item, const Vec2& worldPoint) const;
     void finishTracking();
     void abandonTouch();
 

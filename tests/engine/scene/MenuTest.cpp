@@ -222,6 +222,20 @@ TEST_F(MenuTest, HitTestsUseTheCurrentWorldTransform) {
     EXPECT_EQ(activationsA, 2);
 }
 
+TEST_F(MenuTest, AMenuSquashedToNothingIsHitNowhere) {
+    layer->setAnchorPoint(Vec2::ZERO);
+    for (const Vec2& scale : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0)}) {
+        activationsA = touchesBelow = 0;
+        layer->setScaleX(scale.x);
+        layer->setScaleY(scale.y);
+        // Inside A's own box, and on A's unscaled place.
+        engine.tap(50, 25);
+        engine.tap(ON_A.x, ON_A.y);
+        EXPECT_EQ(activationsA, 0) << scale.x << " x " << scale.y;
+        EXPECT_EQ(touchesBelow, 2) << scale.x << " x " << scale.y;
+    }
+}
+
 TEST_F(MenuTest, CallbackMayRemoveTheMenu) {
     a->setCallback([this](engine::Ref*) {
         ++activationsA;
@@ -338,4 +352,30 @@ TEST_F(MenuTest, PausedMidTouchItLetsTheTouchGo) {
     EXPECT_EQ(activationsA, 1);
     engine.tap(ON_A.x, ON_A.y);
     EXPECT_EQ(activationsA, 2);
+}
+
+TEST_F(MenuTest, AnItemTakenOutMidTouchNeverActivates) {
+    const Vec2 at(800, 100);
+    struct Case {
+        const char* name;
+        std::function<void(MenuItemSprite*)> takeOut;
+    };
+    const std::vector<Case> cases = {
+        {"removed by the menu", [this](MenuItemSprite* item) { menu->removeChild(item); }},
+        {"removed from its parent", [](MenuItemSprite* item) { item->removeFromParent(); }},
+        {"all items removed", [this](MenuItemSprite*) { menu->removeAllChildren(); }},
+    };
+    for (const Case& c : cases) {
+        int activations = 0;
+        MenuItemSprite* item = makeItem(at, activations);
+        item->retain();
+        menu->addChild(item);
+        engine.touchDown(0, at.x, at.y);
+        ASSERT_TRUE(item->isSelected()) << c.name;
+        c.takeOut(item);
+        engine.touchUp(0, at.x, at.y);
+        EXPECT_EQ(activations, 0) << c.name;
+        EXPECT_EQ(menu->getSelectedItem(), nullptr) << c.name;
+        item->release();
+    }
 }
