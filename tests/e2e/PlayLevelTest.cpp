@@ -4,6 +4,7 @@
 // for every paid catch, the game music, the gems kept in the saved game (none in the contest
 // mode), and no missing resource. A screenshot of each run is written to the test output.
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ struct PlayCase {
     // The gem on the level, kept in the saved game except in the contest mode.
     int bijou;
 };
+
+void PrintTo(const PlayCase& play, std::ostream* out) {
+    *out << play.name << " " << play.map << ":" << play.level << " machine " << play.machine;
+}
 
 // Levels without lucky bags, explosives or carts: every item is pulled in, so the purses must
 // hold exactly what the field held.
