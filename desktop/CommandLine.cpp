@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "game/data/GameData.h"
+
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -16,6 +18,23 @@ template <typename Number> bool parseUnsigned(const std::string& text, Number& o
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, out);
     return error == std::errc() && stop == end;
+}
+
+constexpr unsigned MAP_COUNT = GameData::MAP_COUNT;
+constexpr unsigned LEVELS_PER_MAP = GameData::LEVELS_PER_MAP;
+
+// "MAP:LEVEL", both counted from 0.
+std::string parseLevel(const std::string& value, Options& options) {
+    const std::size_t colon = value.find(':');
+    LevelChoice choice;
+    if (colon == std::string::npos || !parseUnsigned(value.substr(0, colon), choice.map) ||
+        !parseUnsigned(value.substr(colon + 1), choice.level) || choice.map >= MAP_COUNT ||
+        choice.level >= LEVELS_PER_MAP) {
+        return "--level needs MAP:LEVEL with MAP 0-" + std::to_string(MAP_COUNT - 1) +
+               " and LEVEL 0-" + std::to_string(LEVELS_PER_MAP - 1) + ", not \"" + value + "\"";
+    }
+    options.level = choice;
+    return "";
 }
 
 using FlagWithValue = std::function<std::string(const std::string& value, Options& options)>;
@@ -62,6 +81,7 @@ const std::map<std::string, FlagWithValue>& flagsWithValue() {
              o.seed = seed;
              return "";
          }},
+        {"--level", parseLevel},
         {"--frames",
          [](const std::string& v, Options& o) -> std::string {
              unsigned long frames = 0;
@@ -117,6 +137,7 @@ std::string CommandLine::usage(const std::string& programName) {
            "  --frames N         stop after N frames\n"
            "  --screenshot PATH  write the last frame as a PNG picture when stopping\n"
            "  --script FILE      play the timed inputs of FILE (see README.md)\n"
+           "  --level MAP:LEVEL  open the level run of that map and level (from 0) at once\n"
            "  --engine-test-scene  show the engine's test scene instead of the game\n"
            "  --help             show this text\n";
 }

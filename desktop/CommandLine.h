@@ -9,6 +9,14 @@
 
 namespace desktop {
 
+// A level to open directly, past the menus.
+struct LevelChoice {
+    unsigned map = 0;
+    unsigned level = 0;
+
+    bool operator==(const LevelChoice&) const = default;
+};
+
 struct Options {
     std::string saveDir;   // where the settings store lives; "" = the user's data directory
     std::string language;  // device language code for the text tables; "" = the locale's
@@ -18,7 +26,8 @@ struct Options {
     std::optional<unsigned long> frames;
     std::string screenshotPath; // the last frame, as PNG, when the program ends
     std::string scriptPath;
-    bool engineTestScene = false; // the engine's test scene instead of the game
+    std::optional<LevelChoice> level; // open this level's run instead of the menus
+    bool engineTestScene = false;     // the engine's test scene instead of the game
     bool help = false;
 };
 

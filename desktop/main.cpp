@@ -5,6 +5,7 @@
 #include "DesktopCompanion.h"
 #include "EngineTestApp.h"
 #include "InputScript.h"
+#include "LevelStartApp.h"
 #include "RunLoop.h"
 
 #include "engine/platform/Application.h"
@@ -103,8 +104,12 @@ int main(int argc, char** argv) {
         desktop::RunLoop loop(options, std::move(script), nullptr);
         return loop.run(application, GameApplication::VIEW_NAME);
     }
-    GameApplication application;
     desktop::DesktopCompanion companion(!options.noSplash);
     desktop::RunLoop loop(options, std::move(script), &companion);
+    if (options.level) {
+        desktop::LevelStartApp application(*options.level);
+        return loop.run(application, GameApplication::VIEW_NAME);
+    }
+    GameApplication application;
     return loop.run(application, GameApplication::VIEW_NAME);
 }

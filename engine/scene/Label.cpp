@@ -247,7 +247,9 @@ void Label::updateContent() {
         return;
     }
     TextStyle style;
-    style.face = _face;
+    style.face = _kind == Kind::SYSTEM_FONT
+                     ? FontLocator::findCovering(_face, fontLanguage(), _text)
+                     : _face;
     style.pointSize = pixels(_fontSize);
     style.color = textColor(_textColor);
     style.outlineWidth = _outlineWidth;

@@ -63,7 +63,13 @@ Rect MenuItem::rect() const {
 }
 
 bool MenuItem::containsWorldPoint(const Vec2& worldPoint) const {
-    const Vec2 local = convertToNodeSpace(worldPoint);
+    const AffineTransform toWorld = getNodeToWorldTransform();
+    // Squashed to nothing (a dialog zooming from or to scale 0), the item covers no point; its
+    // inverse would not exist.
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0.0f) {
+        return false;
+    }
+    const Vec2 local = toWorld.invert().apply(worldPoint);
     return Rect(Vec2::ZERO, getContentSize()).containsPoint(local);
 }
 

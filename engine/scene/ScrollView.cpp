@@ -223,9 +223,13 @@ void ScrollView::onEnter() {
 
 void ScrollView::onExit() {
     unregisterListener();
+    Layer::onExit();
+}
+
+void ScrollView::pause() {
     _dragging = false;
     _dragTouch = nullptr;
-    Layer::onExit();
+    Layer::pause();
 }
 
 void ScrollView::registerListener() {

@@ -63,6 +63,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // A paused view hears nothing of its drag's end, so it lets the drag go here.
+    void pause() override;
     void visit(Renderer* renderer, const AffineTransform& parentTransform) override;
 
     bool onTouchBegan(Touch* touch, Event* event);

@@ -36,7 +36,8 @@ public:
     // Stores the type and assembles it (reset()).
     void setCarIndex(CarType type);
     // Sets the body picture(s) of the current type and adds its parts with their actions
-    // running. Parts already present stay; a type outside 0-5 adds nothing.
+    // running. A machine shows one type at a time: assembling again first clears what an
+    // earlier assembly put up. A type outside 0-5 leaves the machine empty.
     void reset();
     CarType getCarType() const { return carType; }
 
@@ -50,6 +51,7 @@ public:
 private:
     Car() = default;
 
+    void clearParts();
     void buildType0();
     void buildType1();
     void buildType2();
@@ -60,4 +62,5 @@ private:
     engine::Sprite* back = nullptr;
     engine::Sprite* front = nullptr;
     CarType carType = CAR_TYPE_0;
+    bool assembled = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Layer.h"
+#include "game/gameplay/PlayerHost.h"
 
 namespace engine {
 class Event;
@@ -22,12 +23,13 @@ class Touch;
 
 class Animal;
 class Bomb;
+class GameScene;
 class ItemCatch;
 class Player;
 class ValuableThing;
 class ZkGameStartPanel;
 
-class GameMainLayer : public engine::Layer {
+class GameMainLayer : public engine::Layer, public PlayerHost {
 public:
     // Draw order inside the field.
     static constexpr int GOODS_Z_ORDER = 0;
@@ -47,16 +49,23 @@ public:
     // Builds the current level's items and starts its start panel; the run is not live until
     // the panel has finished.
     void initGameLevel();
+    // Puts an item on the field: appended to its list (so it is found after the items placed
+    // before it) and added to the layer.
+    void placeGoods(ValuableThing* thing);
+    void placeAnimal(Animal* animal);
     void showGameStartPanel();
     void showGameStartPanelEndCallback();
     // The per-frame logic of a live run.
     void gameLogic(float dt);
     void onTouchesBeganHandler(const std::vector<engine::Touch*>& touches, engine::Event* event);
 
-    void addABomb(bool large, float x, float y);
+    // The stations' host: items, explosions, and the empty-field flag kept by the controller.
+    void addABomb(bool large, float x, float y) override;
     // The first item lying on the field under the rectangle (truncated to whole points):
     // animals before goods, each list in creation order; nullptr when none.
-    ItemCatch* checkItemCollision(const engine::Rect& rect) const;
+    ItemCatch* checkItemCollision(const engine::Rect& rect) override;
+    void gotoCheckGoodsInGameScene() override;
+    void doNotCheckGoodsInGameScene() override;
     // Nothing left to catch: no animal, no goods, and no hook holding anything.
     bool isNoGoods() const;
     void propBombHandler();
@@ -78,8 +87,10 @@ public:
     bool isLevelRunning() const { return running; }
 
 private:
-    GameMainLayer() = default;
+    GameMainLayer();
 
+    // The level run controller, when this is its play field.
+    GameScene* controller() const;
     void createStations();
     void rebuildStations();
     void clearItems();

@@ -17,6 +17,7 @@
 
 #include "engine/base/Rect.h"
 #include "engine/scene/Scene.h"
+#include "game/app/SceneResources.h"
 #include "game/gameplay/PlayerHost.h"
 
 class GameMainLayer;
@@ -100,6 +101,7 @@ private:
     bool checkGoods = false;
     unsigned int loadedMap = 0;
     unsigned int loadedCar = 0;
+    SceneResources resources;
     bool gameOverShown = false;
 
     static GameScene* instance;

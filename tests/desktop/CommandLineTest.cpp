@@ -69,4 +69,34 @@ TEST(CommandLineTest, TheUsageTextNamesEveryFlag) {
     }
 }
 
+TEST(CommandLineTest, ALevelIsChosenAsMapColonLevel) {
+    const struct {
+        const char* value;
+        std::optional<desktop::LevelChoice> level;
+    } cases[] = {
+        {"0:0", desktop::LevelChoice{0, 0}},
+        {"3:22", desktop::LevelChoice{3, 22}},
+        {"1:05", desktop::LevelChoice{1, 5}},
+        {"4:0", std::nullopt},
+        {"0:23", std::nullopt},
+        {"2", std::nullopt},
+        {"2:", std::nullopt},
+        {":3", std::nullopt},
+        {"-1:3", std::nullopt},
+        {"1:3:4", std::nullopt},
+        {"a:b", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const CommandLine::Result parsed = CommandLine::parse({"--level", c.value});
+        EXPECT_EQ(parsed.options.level, c.level) << c.value;
+        if (c.level) {
+            EXPECT_EQ(parsed.error, "") << c.value;
+        } else {
+            EXPECT_NE(parsed.error.find("--level needs MAP:LEVEL with MAP 0-3 and LEVEL 0-22"),
+                      std::string::npos)
+                << c.value << ": " << parsed.error;
+        }
+    }
+}
+
 } // namespace

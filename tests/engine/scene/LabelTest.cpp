@@ -223,6 +223,20 @@ TEST_F(LabelTest, SystemFontHasTheGlyphsOfTheDeviceLanguage) {
     TTF_Quit();
 }
 
+TEST_F(LabelTest, SystemFontFallsBackForCharactersTheDeviceFontLacks) {
+    const std::string chinese = "\xE9\x87\x91\xE5\xB8\x81"; // gold coin
+    const engine::FontFace base = engine::FontLocator::find("", "en");
+    ASSERT_TRUE(base.found());
+    EXPECT_TRUE(engine::FontLocator::covers(base, "Gold"));
+    EXPECT_EQ(engine::FontLocator::findCovering(base, "en", "Gold").path, base.path);
+    const engine::FontFace fallback = engine::FontLocator::findCovering(base, "en", chinese);
+    EXPECT_TRUE(engine::FontLocator::covers(fallback, chinese));
+    EXPECT_TRUE(engine::FontLocator::covers(fallback, "\xE9\x87\x91 \n\xE5\xB8\x81"));
+
+    Label* label = Label::createWithSystemFont(chinese, "", FONT_SIZE);
+    EXPECT_GE(inkColumns(label).first, 0);
+}
+
 TEST_F(LabelTest, EmptyTextHasNoPictureAndTheSizeOfItsBox) {
     Label* label = ttf("", Size(120, 40));
     EXPECT_EQ(label->getTextTexture(), nullptr);

@@ -222,6 +222,20 @@ TEST_F(MenuTest, HitTestsUseTheCurrentWorldTransform) {
     EXPECT_EQ(activationsA, 2);
 }
 
+TEST_F(MenuTest, AMenuSquashedToNothingIsHitNowhere) {
+    layer->setAnchorPoint(Vec2::ZERO);
+    for (const Vec2& scale : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0)}) {
+        activationsA = touchesBelow = 0;
+        layer->setScaleX(scale.x);
+        layer->setScaleY(scale.y);
+        // Inside A's own box, and on A's unscaled place.
+        engine.tap(50, 25);
+        engine.tap(ON_A.x, ON_A.y);
+        EXPECT_EQ(activationsA, 0) << scale.x << " x " << scale.y;
+        EXPECT_EQ(touchesBelow, 2) << scale.x << " x " << scale.y;
+    }
+}
+
 TEST_F(MenuTest, CallbackMayRemoveTheMenu) {
     a->setCallback([this](engine::Ref*) {
         ++activationsA;

@@ -118,6 +118,19 @@ TEST_F(ScrollViewTest, TouchHandlingCanBeSwitchedOffAndIgnoresTouchesOutside) {
     EXPECT_EQ(touchesBelow, 2);
 }
 
+TEST_F(ScrollViewTest, PausedMidDragItLetsTheDragGo) {
+    engine.touchDown(0, 200, 200);
+    view->pause();
+    EXPECT_FALSE(view->isDragging());
+    engine.touchUp(0, 200, 200);
+    view->resume();
+    engine.touchDown(0, 200, 200);
+    engine.touchMove(0, 150, 200);
+    engine.touchUp(0, 150, 200);
+    EXPECT_EQ(view->getContentOffset(), Vec2(-50, 0));
+    EXPECT_EQ(touchesBelow, 0);
+}
+
 TEST_F(ScrollViewTest, ClipsToTheViewRectangleInWorldSpace) {
     struct Case {
         float parentScale;

@@ -119,6 +119,8 @@ TEST_F(SpriteTest, ColourOpacityAndBlendingTintThePicture) {
         uint8_t opacity;
         engine::BlendFunc blend;
         Color4B expected;
+        // Of a plain node holding the sprite, as a fading money pop-up does.
+        uint8_t parentOpacity = 255;
     };
     const std::vector<Case> cases = {
         {"tinted", engine::Color3B(128, 255, 255), 255, engine::BlendFunc::ALPHA_NON_PREMULTIPLIED,
@@ -127,17 +129,22 @@ TEST_F(SpriteTest, ColourOpacityAndBlendingTintThePicture) {
          Color4B(128, 0, 0, 255)},
         {"additive", engine::Color3B::WHITE, 255, engine::BlendFunc::ADDITIVE,
          Color4B(255, 0, 0, 255)},
+        {"faded plain parent", engine::Color3B::WHITE, 255,
+         engine::BlendFunc::ALPHA_NON_PREMULTIPLIED, Color4B(128, 0, 0, 255), 128},
     };
     for (const Case& c : cases) {
+        engine::Node* holder = engine::Node::create();
+        holder->setOpacity(c.parentOpacity);
         Sprite* sprite = Sprite::createWithSpriteFrameName("plain.png");
         sprite->setPosition(100, 100);
         sprite->setColor(c.color);
         sprite->setOpacity(c.opacity);
         sprite->setBlendFunc(c.blend);
-        scene->addChild(sprite);
+        holder->addChild(sprite);
+        scene->addChild(holder);
         Picture p(engine.render());
         EXPECT_LE(testsupport::colorDistance(p.atPoint(100, 100), c.expected), 2) << c.name;
-        sprite->removeFromParent();
+        holder->removeFromParent();
     }
 }
 

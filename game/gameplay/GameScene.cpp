@@ -1,0 +1,236 @@
+#include "game/gameplay/GameScene.h"
+
+#include <array>
+#include <cstdlib>
+#include <new>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "game/app/GameSceneResources.h"
+#include "game/app/LevelScene.h"
+#include "game/app/MenuScene.h"
+#include "game/app/StoreScene.h"
+#include "game/data/GameData.h"
+#include "game/gameplay/GameBackgroundLayer.h"
+#include "game/gameplay/GameMainLayer.h"
+
+namespace {
+
+constexpr const char* GAME_MUSIC = "sounds/game_background.mp3";
+
+// Fog: from this level on, a level reached through nextLevel is covered when the roll (0-99)
+// modulo FOG_ROLL_MODULUS falls below the map's chance.
+constexpr unsigned int FOG_FIRST_LEVEL = 6;
+constexpr int FOG_ROLL_MODULUS = 23;
+constexpr std::array<int, GameData::MAP_COUNT> FOG_CHANCE = {7, 7, 4, 11};
+constexpr double RAND_SPAN = 2147483648.0; // 2^31: rand() / RAND_SPAN is a fraction below 1
+constexpr double FOG_ROLL_RANGE = 100.0;
+
+int drawFogRoll() {
+    return static_cast<int>(static_cast<double>(std::rand()) / RAND_SPAN * FOG_ROLL_RANGE);
+}
+
+} // namespace
+
+GameScene* GameScene::instance = nullptr;
+
+GameScene* GameScene::getInstance() {
+    if (instance == nullptr) {
+        GameScene* scene = new (std::nothrow) GameScene();
+        if (scene == nullptr || !scene->init()) {
+            engine::log("GameScene: the level run scene could not be built");
+            delete scene;
+            return nullptr;
+        }
+        // The reference from its allocation is the singleton's own.
+        instance = scene;
+    }
+    return instance;
+}
+
+GameScene* GameScene::getExistingInstance() {
+    return instance;
+}
+
+void GameScene::releaseInstance() {
+    GameScene* scene = instance;
+    instance = nullptr;
+    if (scene != nullptr) {
+        scene->release();
+    }
+}
+
+bool GameScene::isFogRolled(unsigned int map, unsigned int level, int roll) {
+    return map < FOG_CHANCE.size() && level >= FOG_FIRST_LEVEL &&
+           roll % FOG_ROLL_MODULUS < FOG_CHANCE[map];
+}
+
+GameScene::GameScene()
+    : loadedMap(GameData::getInstance()->currentMap.getValue()),
+      loadedCar(GameData::getInstance()->equippedCar.getValue()),
+      resources(GameSceneResources::listFor(loadedMap, loadedCar)) {}
+
+GameScene::~GameScene() = default;
+
+bool GameScene::init() {
+    if (!Scene::init()) {
+        return false;
+    }
+    GameData::getInstance()->playSoundBG(GAME_MUSIC);
+    GameBackgroundLayer* background = GameBackgroundLayer::create();
+    if (background == nullptr) {
+        return false;
+    }
+    addChild(background, BACKGROUND_Z_ORDER);
+    mainLayer = GameMainLayer::create();
+    if (mainLayer == nullptr) {
+        return false;
+    }
+    addChild(mainLayer, MAIN_LAYER_Z_ORDER);
+    return true;
+}
+
+ItemCatch* GameScene::checkItemCollision(const engine::Rect& rect) {
+    return mainLayer->checkItemCollision(rect);
+}
+
+void GameScene::addABomb(bool large, float x, float y) {
+    mainLayer->addABomb(large, x, y);
+}
+
+void GameScene::propBombHandler() {
+    mainLayer->propBombHandler();
+}
+
+void GameScene::checkItemsInGame() {
+    if (checkGoods && mainLayer->isNoGoods()) {
+        gameOver();
+    }
+}
+
+void GameScene::pauseLayers() {
+    mainLayer->pause();
+    if (topLayer != nullptr) {
+        topLayer->pause();
+    }
+    if (bottomLayer != nullptr) {
+        bottomLayer->pause();
+    }
+    if (fogLayer != nullptr && GameData::getInstance()->fogOn) {
+        fogLayer->pause();
+    }
+}
+
+void GameScene::resumeLayers() {
+    mainLayer->resume();
+    if (topLayer != nullptr) {
+        topLayer->resume();
+    }
+    if (bottomLayer != nullptr) {
+        bottomLayer->resume();
+    }
+    if (fogLayer != nullptr) {
+        fogLayer->resume();
+    }
+}
+
+void GameScene::gamePause() {
+    if (gameState != GAME_RUNNING) {
+        return;
+    }
+    pauseLayers();
+    gameState = GAME_PAUSED;
+}
+
+void GameScene::gameResume() {
+    if (gameState != GAME_PAUSED) {
+        return;
+    }
+    resumeLayers();
+    gameState = GAME_RUNNING;
+}
+
+void GameScene::startGameTick() {
+    if (gameState == GAME_PAUSED) {
+        resumeLayers();
+        gameState = GAME_RUNNING;
+    }
+    gameStarted = true;
+}
+
+// Once per run: a run may be told twice that it is over (an empty field after a map unlock
+// resumed it under the results, or the clock running out as well).
+void GameScene::gameOver() {
+    if (gameOverShown) {
+        return;
+    }
+    gameOverShown = true;
+    if (gameState == GAME_RUNNING) {
+        pauseLayers();
+        gameState = GAME_PAUSED;
+    }
+}
+
+void GameScene::restartGame() {
+    GameData* data = GameData::getInstance();
+    data->resetLevelData();
+    // The fog of the run stays over a restart.
+    data->fogOn = fogLayer != nullptr;
+    gameStarted = false;
+    gameOverShown = false;
+    mainLayer->restartLevel();
+}
+
+void GameScene::nextLevel() {
+    // The play field may leave for the level grid, which lets this scene go.
+    retain();
+    GameData* data = GameData::getInstance();
+    data->currentLevel += 1u;
+    data->resetLevelData();
+    gameStarted = false;
+    gameOverShown = false;
+    if (fogLayer != nullptr) {
+        removeChild(fogLayer, true);
+        fogLayer = nullptr;
+    }
+    const unsigned int map = data->currentMap.getValue();
+    const unsigned int level = data->currentLevel.getValue();
+    if (isFogRolled(map, level, drawFogRoll())) {
+        engine::log("GameScene: fog is due on level %u of map %u; there is no fog layer to show",
+                    level, map);
+    }
+    GameMainLayer* field = mainLayer;
+    field->nextLevel();
+    release();
+}
+
+void GameScene::backToMenuScene() {
+    MenuScene* menu = MenuScene::create();
+    if (menu == nullptr) {
+        engine::log("GameScene: the menu could not be built");
+        return;
+    }
+    engine::Director::getInstance()->replaceScene(menu);
+    releaseInstance();
+    GameData::getInstance()->dataChanged();
+}
+
+void GameScene::backToLevelScene() {
+    LevelScene* levels = LevelScene::create();
+    if (levels == nullptr) {
+        engine::log("GameScene: the level grid could not be built");
+        return;
+    }
+    engine::Director::getInstance()->replaceScene(levels);
+    releaseInstance();
+}
+
+void GameScene::showStoreScene() {
+    StoreScene* store = StoreScene::create();
+    if (store == nullptr) {
+        engine::log("GameScene: the store could not be built");
+        return;
+    }
+    store->gotoStore(FROM_GAME);
+    engine::Director::getInstance()->pushScene(store);
+}
