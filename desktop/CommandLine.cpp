@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "game/data/GameData.h"
+
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -8,6 +10,30 @@
 namespace desktop {
 
 namespace {
+
+constexpr char MAP_LEVEL_SEPARATOR = ':';
+constexpr unsigned LAST_MAP = GameData::MAP_COUNT - 1;
+// Levels are given as players count them on the level grid.
+constexpr unsigned FIRST_LEVEL_NUMBER = 1;
+constexpr unsigned LAST_LEVEL_NUMBER = GameData::LEVELS_PER_MAP;
+constexpr unsigned LAST_MACHINE = GameData::CAR_COUNT - 1;
+
+const std::map<std::string, int>& modesByName() {
+    static const std::map<std::string, int> table = {
+        {"single", GAME_MODE_SINGLE},
+        {"coop", GAME_MODE_DOUBLE_COOP},
+        {"contest", GAME_MODE_DOUBLE_PK},
+    };
+    return table;
+}
+
+// The flags read so far; --mode and --machine only make sense with --level, in any order.
+struct Parsing {
+    Options options;
+    std::optional<LevelChoice> level;
+    std::optional<int> mode;
+    std::optional<unsigned> machine;
+};
 
 template <typename Number> bool parseUnsigned(const std::string& text, Number& out) {
     if (text.empty() || text.front() == '-' || text.front() == '+') {
@@ -18,7 +44,7 @@ template <typename Number> bool parseUnsigned(const std::string& text, Number& o
     return error == std::errc() && stop == end;
 }
 
-using FlagWithValue = std::function<std::string(const std::string& value, Options& options)>;
+using FlagWithValue = std::function<std::string(const std::string& value, Parsing& parsing)>;
 using Switch = std::function<void(Options& options)>;
 
 const std::map<std::string, Switch>& switches() {
@@ -39,36 +65,78 @@ std::string requireText(const std::string& flag, const std::string& value, std::
     return "";
 }
 
+FlagWithValue textInto(const char* flag, std::string Options::*field) {
+    return [flag, field](const std::string& value, Parsing& parsing) {
+        return requireText(flag, value, parsing.options.*field);
+    };
+}
+
+std::string parseLevel(const std::string& value, Parsing& parsing) {
+    const std::string problem = "--level needs MAP:LEVEL with a map from 0 to " +
+                                std::to_string(LAST_MAP) + " and a level from " +
+                                std::to_string(FIRST_LEVEL_NUMBER) + " to " +
+                                std::to_string(LAST_LEVEL_NUMBER) + ", not \"" + value + "\"";
+    const std::size_t separator = value.find(MAP_LEVEL_SEPARATOR);
+    if (separator == std::string::npos) {
+        return problem;
+    }
+    unsigned map = 0;
+    unsigned number = 0;
+    if (!parseUnsigned(value.substr(0, separator), map) ||
+        !parseUnsigned(value.substr(separator + 1), number) || map > LAST_MAP ||
+        number < FIRST_LEVEL_NUMBER || number > LAST_LEVEL_NUMBER) {
+        return problem;
+    }
+    parsing.level = LevelChoice();
+    parsing.level->map = map;
+    parsing.level->level = number - FIRST_LEVEL_NUMBER;
+    return "";
+}
+
 const std::map<std::string, FlagWithValue>& flagsWithValue() {
     static const std::map<std::string, FlagWithValue> table = {
-        {"--save-dir",
-         [](const std::string& v, Options& o) { return requireText("--save-dir", v, o.saveDir); }},
-        {"--lang",
-         [](const std::string& v, Options& o) { return requireText("--lang", v, o.language); }},
-        {"--screenshot",
-         [](const std::string& v, Options& o) {
-             return requireText("--screenshot", v, o.screenshotPath);
-         }},
-        {"--script",
-         [](const std::string& v, Options& o) { return requireText("--script", v, o.scriptPath); }},
+        {"--save-dir", textInto("--save-dir", &Options::saveDir)},
+        {"--lang", textInto("--lang", &Options::language)},
+        {"--screenshot", textInto("--screenshot", &Options::screenshotPath)},
+        {"--script", textInto("--script", &Options::scriptPath)},
         {"--seed",
-         [](const std::string& v, Options& o) -> std::string {
+         [](const std::string& v, Parsing& p) -> std::string {
              unsigned seed = 0;
              if (!parseUnsigned(v, seed)) {
                  return "--seed needs a whole number from 0 to " +
                         std::to_string(std::numeric_limits<unsigned>::max()) + ", not \"" + v +
                         "\"";
              }
-             o.seed = seed;
+             p.options.seed = seed;
              return "";
          }},
         {"--frames",
-         [](const std::string& v, Options& o) -> std::string {
+         [](const std::string& v, Parsing& p) -> std::string {
              unsigned long frames = 0;
              if (!parseUnsigned(v, frames) || frames == 0) {
                  return "--frames needs a whole number of at least 1, not \"" + v + "\"";
              }
-             o.frames = frames;
+             p.options.frames = frames;
+             return "";
+         }},
+        {"--level", parseLevel},
+        {"--mode",
+         [](const std::string& v, Parsing& p) -> std::string {
+             const auto found = modesByName().find(v);
+             if (found == modesByName().end()) {
+                 return "--mode needs single, coop or contest, not \"" + v + "\"";
+             }
+             p.mode = found->second;
+             return "";
+         }},
+        {"--machine",
+         [](const std::string& v, Parsing& p) -> std::string {
+             unsigned machine = 0;
+             if (!parseUnsigned(v, machine) || machine > LAST_MACHINE) {
+                 return "--machine needs a machine number from 0 to " +
+                        std::to_string(LAST_MACHINE) + ", not \"" + v + "\"";
+             }
+             p.machine = machine;
              return "";
          }},
     };
@@ -79,10 +147,11 @@ const std::map<std::string, FlagWithValue>& flagsWithValue() {
 
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     Result result;
+    Parsing parsing;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (const auto toggle = switches().find(flag); toggle != switches().end()) {
-            toggle->second(result.options);
+            toggle->second(parsing.options);
             continue;
         }
         const auto withValue = flagsWithValue().find(flag);
@@ -94,10 +163,24 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
             result.error = flag + " needs a value";
             return result;
         }
-        result.error = withValue->second(args[++i], result.options);
+        result.error = withValue->second(args[++i], parsing);
         if (!result.error.empty()) {
             return result;
         }
+    }
+    result.options = parsing.options;
+    if ((parsing.mode || parsing.machine) && !parsing.level) {
+        result.error = "--mode and --machine choose how to play a --level MAP:LEVEL";
+        return result;
+    }
+    if (parsing.level && result.options.engineTestScene) {
+        result.error = "--level opens the game, not the engine's test scene";
+        return result;
+    }
+    if (parsing.level) {
+        parsing.level->mode = parsing.mode.value_or(GAME_MODE_SINGLE);
+        parsing.level->machine = parsing.machine;
+        result.options.level = parsing.level;
     }
     if (result.options.headless && !result.options.frames && result.options.scriptPath.empty() &&
         !result.options.help) {
@@ -117,6 +200,9 @@ std::string CommandLine::usage(const std::string& programName) {
            "  --frames N         stop after N frames\n"
            "  --screenshot PATH  write the last frame as a PNG picture when stopping\n"
            "  --script FILE      play the timed inputs of FILE (see README.md)\n"
+           "  --level MAP:LEVEL  play a level at once: map 0-3, level 1-23 as on the level grid\n"
+           "  --mode MODE        with --level: single (the default), coop or contest\n"
+           "  --machine N        with --level: lend machine N (0-5) for this run\n"
            "  --engine-test-scene  show the engine's test scene instead of the game\n"
            "  --help             show this text\n";
 }

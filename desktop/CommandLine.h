@@ -9,6 +9,19 @@
 
 namespace desktop {
 
+// A level to open directly, skipping the splash and the menus.
+struct LevelChoice {
+    unsigned map = 0;
+    // The level's index on its map (the level players call 1 is index 0).
+    unsigned level = 0;
+    // A GameModeType value.
+    int mode = 0;
+    // The machine to lend for this run; none: the player's equipped one.
+    std::optional<unsigned> machine;
+
+    bool operator==(const LevelChoice&) const = default;
+};
+
 struct Options {
     std::string saveDir;   // where the settings store lives; "" = the user's data directory
     std::string language;  // device language code for the text tables; "" = the locale's
@@ -19,6 +32,7 @@ struct Options {
     std::string screenshotPath; // the last frame, as PNG, when the program ends
     std::string scriptPath;
     bool engineTestScene = false; // the engine's test scene instead of the game
+    std::optional<LevelChoice> level;
     bool help = false;
 };
 

@@ -4,7 +4,9 @@
 #include "CommandLine.h"
 #include "DesktopCompanion.h"
 #include "EngineTestApp.h"
+#include "HookKeys.h"
 #include "InputScript.h"
+#include "LevelRunApplication.h"
 #include "RunLoop.h"
 
 #include "engine/platform/Application.h"
@@ -17,6 +19,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -103,8 +106,14 @@ int main(int argc, char** argv) {
         desktop::RunLoop loop(options, std::move(script), nullptr);
         return loop.run(application, GameApplication::VIEW_NAME);
     }
-    GameApplication application;
+    // The application outlives the loop, which tears the scenes down.
+    const std::unique_ptr<GameApplication> application =
+        options.level ? std::make_unique<desktop::LevelRunApplication>(*options.level)
+                      : std::make_unique<GameApplication>();
     desktop::DesktopCompanion companion(!options.noSplash);
     desktop::RunLoop loop(options, std::move(script), &companion);
-    return loop.run(application, GameApplication::VIEW_NAME);
+    loop.setKeyBinding([](engine::KeyCode key, engine::InputInjector& input) {
+        desktop::HookKeys::fire(key, input);
+    });
+    return loop.run(*application, GameApplication::VIEW_NAME);
 }
