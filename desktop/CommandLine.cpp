@@ -12,10 +12,8 @@ namespace desktop {
 namespace {
 
 constexpr char MAP_LEVEL_SEPARATOR = ':';
-constexpr unsigned LAST_MAP = GameData::MAP_COUNT - 1;
-// Levels are given as players count them on the level grid.
-constexpr unsigned FIRST_LEVEL_NUMBER = 1;
-constexpr unsigned LAST_LEVEL_NUMBER = GameData::LEVELS_PER_MAP;
+constexpr unsigned MAP_COUNT = GameData::MAP_COUNT;
+constexpr unsigned LEVELS_PER_MAP = GameData::LEVELS_PER_MAP;
 constexpr unsigned LAST_MACHINE = GameData::CAR_COUNT - 1;
 
 const std::map<std::string, int>& modesByName() {
@@ -71,25 +69,17 @@ FlagWithValue textInto(const char* flag, std::string Options::*field) {
     };
 }
 
+// "MAP:LEVEL", both counted from 0.
 std::string parseLevel(const std::string& value, Parsing& parsing) {
-    const std::string problem = "--level needs MAP:LEVEL with a map from 0 to " +
-                                std::to_string(LAST_MAP) + " and a level from " +
-                                std::to_string(FIRST_LEVEL_NUMBER) + " to " +
-                                std::to_string(LAST_LEVEL_NUMBER) + ", not \"" + value + "\"";
     const std::size_t separator = value.find(MAP_LEVEL_SEPARATOR);
-    if (separator == std::string::npos) {
-        return problem;
+    LevelChoice choice;
+    if (separator == std::string::npos || !parseUnsigned(value.substr(0, separator), choice.map) ||
+        !parseUnsigned(value.substr(separator + 1), choice.level) || choice.map >= MAP_COUNT ||
+        choice.level >= LEVELS_PER_MAP) {
+        return "--level needs MAP:LEVEL with MAP 0-" + std::to_string(MAP_COUNT - 1) +
+               " and LEVEL 0-" + std::to_string(LEVELS_PER_MAP - 1) + ", not \"" + value + "\"";
     }
-    unsigned map = 0;
-    unsigned number = 0;
-    if (!parseUnsigned(value.substr(0, separator), map) ||
-        !parseUnsigned(value.substr(separator + 1), number) || map > LAST_MAP ||
-        number < FIRST_LEVEL_NUMBER || number > LAST_LEVEL_NUMBER) {
-        return problem;
-    }
-    parsing.level = LevelChoice();
-    parsing.level->map = map;
-    parsing.level->level = number - FIRST_LEVEL_NUMBER;
+    parsing.level = choice;
     return "";
 }
 
@@ -177,11 +167,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         result.error = "--level opens the game, not the engine's test scene";
         return result;
     }
-    if (parsing.level) {
-        parsing.level->mode = parsing.mode.value_or(GAME_MODE_SINGLE);
-        parsing.level->machine = parsing.machine;
-        result.options.level = parsing.level;
-    }
+    result.options.level = parsing.level;
+    result.options.levelPlay.mode = parsing.mode.value_or(GAME_MODE_SINGLE);
+    result.options.levelPlay.machine = parsing.machine;
     if (result.options.headless && !result.options.frames && result.options.scriptPath.empty() &&
         !result.options.help) {
         result.error = "--headless needs --frames N or --script FILE to know when to stop";
@@ -200,7 +188,7 @@ std::string CommandLine::usage(const std::string& programName) {
            "  --frames N         stop after N frames\n"
            "  --screenshot PATH  write the last frame as a PNG picture when stopping\n"
            "  --script FILE      play the timed inputs of FILE (see README.md)\n"
-           "  --level MAP:LEVEL  play a level at once: map 0-3, level 1-23 as on the level grid\n"
+           "  --level MAP:LEVEL  open the level run of that map and level (from 0) at once\n"
            "  --mode MODE        with --level: single (the default), coop or contest\n"
            "  --machine N        with --level: lend machine N (0-5) for this run\n"
            "  --engine-test-scene  show the engine's test scene instead of the game\n"

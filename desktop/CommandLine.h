@@ -9,17 +9,23 @@
 
 namespace desktop {
 
-// A level to open directly, skipping the splash and the menus.
+// A level to open directly, skipping the splash and the menus. Both counted from 0: the
+// level grid's first level of the first map is 0:0.
 struct LevelChoice {
     unsigned map = 0;
-    // The level's index on its map (the level players call 1 is index 0).
     unsigned level = 0;
-    // A GameModeType value.
-    int mode = 0;
-    // The machine to lend for this run; none: the player's equipped one.
-    std::optional<unsigned> machine;
 
     bool operator==(const LevelChoice&) const = default;
+};
+
+// How that level is played.
+struct LevelPlay {
+    // A GameModeType value.
+    int mode = 0;
+    // The machine to lend for the run; none: the player's equipped one.
+    std::optional<unsigned> machine;
+
+    bool operator==(const LevelPlay&) const = default;
 };
 
 struct Options {
@@ -31,8 +37,9 @@ struct Options {
     std::optional<unsigned long> frames;
     std::string screenshotPath; // the last frame, as PNG, when the program ends
     std::string scriptPath;
+    std::optional<LevelChoice> level; // open this level's run instead of the menus
+    LevelPlay levelPlay;
     bool engineTestScene = false; // the engine's test scene instead of the game
-    std::optional<LevelChoice> level;
     bool help = false;
 };
 

@@ -8,7 +8,8 @@ constexpr std::uint32_t OWNED = 1;
 
 } // namespace
 
-LevelShortcut::LevelShortcut(const LevelChoice& levelChoice) : choice(levelChoice) {}
+LevelShortcut::LevelShortcut(const LevelChoice& levelChoice, const LevelPlay& levelPlay)
+    : choice(levelChoice), play(levelPlay) {}
 
 LevelShortcut::Lendable LevelShortcut::read(const GameData& data) {
     Lendable values;
@@ -47,10 +48,10 @@ void LevelShortcut::lend(GameData& data) {
     lent = own;
     lent.map = choice.map;
     lent.level = choice.level;
-    lent.mode = choice.mode;
-    if (choice.machine) {
-        lent.car = *choice.machine;
-        lent.carOwned[*choice.machine] = OWNED;
+    lent.mode = play.mode;
+    if (play.machine) {
+        lent.car = *play.machine;
+        lent.carOwned[*play.machine] = OWNED;
     }
     choiceReached = isReached(own, choice.map, choice.level);
     write(lent, data);
@@ -59,8 +60,8 @@ void LevelShortcut::lend(GameData& data) {
 void LevelShortcut::putBack(GameData& data) {
     inRun = read(data);
     Lendable saved = inRun;
-    if (choice.machine) {
-        saved.carOwned[*choice.machine] = own.carOwned[*choice.machine];
+    if (play.machine) {
+        saved.carOwned[*play.machine] = own.carOwned[*play.machine];
         if (saved.car == lent.car) {
             saved.car = own.car;
         }

@@ -19,7 +19,7 @@ namespace desktop {
 
 class LevelShortcut {
 public:
-    explicit LevelShortcut(const LevelChoice& choice);
+    LevelShortcut(const LevelChoice& choice, const LevelPlay& play);
 
     // Remembers the player's own values, then sets the chosen ones.
     void lend(GameData& data);
@@ -27,8 +27,6 @@ public:
     void putBack(GameData& data);
     // After the save: the run's values as they were before putBack.
     void lendAgain(GameData& data);
-
-    const LevelChoice& getChoice() const { return choice; }
 
 private:
     // The part of the saved state the shortcut may lend or put back.
@@ -47,6 +45,7 @@ private:
     static bool isReached(const Lendable& values, std::uint32_t map, std::uint32_t level);
 
     LevelChoice choice;
+    LevelPlay play;
     Lendable own;
     Lendable lent;
     Lendable inRun;

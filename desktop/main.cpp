@@ -6,7 +6,7 @@
 #include "EngineTestApp.h"
 #include "HookKeys.h"
 #include "InputScript.h"
-#include "LevelRunApplication.h"
+#include "LevelStartApp.h"
 #include "RunLoop.h"
 
 #include "engine/platform/Application.h"
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     }
     // The application outlives the loop, which tears the scenes down.
     const std::unique_ptr<GameApplication> application =
-        options.level ? std::make_unique<desktop::LevelRunApplication>(*options.level)
+        options.level ? std::make_unique<desktop::LevelStartApp>(*options.level, options.levelPlay)
                       : std::make_unique<GameApplication>();
     desktop::DesktopCompanion companion(!options.noSplash);
     desktop::RunLoop loop(options, std::move(script), &companion);

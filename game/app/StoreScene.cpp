@@ -1,6 +1,7 @@
 #include "game/app/StoreScene.h"
 
 #include "engine/core/Director.h"
+#include "game/gameplay/GameScene.h"
 #include "game/platform/FreeGoldLayer.h"
 #include "game/store/StoreLayer.h"
 
@@ -30,4 +31,13 @@ bool StoreScene::init() {
     freeGold->setBtnPosition(engine::Vec2(window.width * FreeGoldLayer::BUTTON_SPOT,
                                           window.height * FreeGoldLayer::BUTTON_SPOT));
     return true;
+}
+
+void StoreScene::onExit() {
+    if (fromWhere == FROM_GAME) {
+        if (GameScene* game = GameScene::getExistingInstance()) {
+            game->nextLevel();
+        }
+    }
+    Scene::onExit();
 }

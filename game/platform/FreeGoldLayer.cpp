@@ -75,6 +75,8 @@ void FreeGoldLayer::setBtnPosition(const engine::Vec2& position) {
     freeGoldMenu->setPosition(position);
 }
 
+// The press is meant to open the store's watch-an-advertisement confirm dialog, whose OK asks
+// for the advertisement; until that dialog exists the press asks at once.
 void FreeGoldLayer::freeGoldCallback(engine::Ref*) {
     GameData::getInstance()->playSoundEffect(BUTTON_SOUND);
     PlatformHandler::showRewardAd();

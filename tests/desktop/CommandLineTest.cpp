@@ -8,15 +8,14 @@ namespace {
 
 using desktop::CommandLine;
 using desktop::LevelChoice;
+using desktop::LevelPlay;
 using desktop::Options;
 
-LevelChoice choice(unsigned map, unsigned level, int mode, std::optional<unsigned> machine) {
-    LevelChoice c;
-    c.map = map;
-    c.level = level;
-    c.mode = mode;
-    c.machine = machine;
-    return c;
+LevelPlay play(int mode, std::optional<unsigned> machine) {
+    LevelPlay p;
+    p.mode = mode;
+    p.machine = machine;
+    return p;
 }
 
 TEST(CommandLineTest, UnderstandsEveryFlag) {
@@ -48,24 +47,21 @@ TEST(CommandLineTest, NoFlagsOpenTheWindowedGameWithDefaults) {
     EXPECT_FALSE(parsed.options.level);
 }
 
-TEST(CommandLineTest, ReadsTheLevelToOpenAsPlayersNumberIt) {
+TEST(CommandLineTest, ALevelIsPlayedInTheChosenModeAndMachine) {
     const struct {
         std::vector<std::string> args;
-        LevelChoice level;
+        LevelPlay play;
     } cases[] = {
-        {{"--level", "0:1"}, choice(0, 0, GAME_MODE_SINGLE, std::nullopt)},
-        {{"--level", "3:23"}, choice(3, 22, GAME_MODE_SINGLE, std::nullopt)},
-        {{"--level", "1:7", "--mode", "coop"}, choice(1, 6, GAME_MODE_DOUBLE_COOP, std::nullopt)},
-        {{"--machine", "5", "--mode", "contest", "--level", "2:5"},
-         choice(2, 4, GAME_MODE_DOUBLE_PK, 5u)},
-        {{"--level", "0:2", "--mode", "single", "--machine", "0"},
-         choice(0, 1, GAME_MODE_SINGLE, 0u)},
+        {{"--level", "0:0"}, play(GAME_MODE_SINGLE, std::nullopt)},
+        {{"--level", "1:6", "--mode", "coop"}, play(GAME_MODE_DOUBLE_COOP, std::nullopt)},
+        {{"--machine", "5", "--mode", "contest", "--level", "2:4"}, play(GAME_MODE_DOUBLE_PK, 5u)},
+        {{"--level", "0:1", "--mode", "single", "--machine", "0"}, play(GAME_MODE_SINGLE, 0u)},
     };
     for (const auto& c : cases) {
         const CommandLine::Result parsed = CommandLine::parse(c.args);
         ASSERT_EQ(parsed.error, "") << c.args.front();
-        ASSERT_TRUE(parsed.options.level) << c.args.front();
-        EXPECT_EQ(*parsed.options.level, c.level) << c.args.front() << " " << c.args[1];
+        EXPECT_TRUE(parsed.options.level) << c.args.front();
+        EXPECT_EQ(parsed.options.levelPlay, c.play) << c.args.front() << " " << c.args[1];
     }
 }
 
@@ -87,15 +83,6 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
         {{"--frames", "2.5"}, "--frames needs a whole number of at least 1"},
         {{"--headless"}, "--headless needs --frames N or --script FILE"},
         {{"--frames", "3", "--bogus"}, "unknown argument \"--bogus\""},
-        {{"--level", "4:1"}, "--level needs MAP:LEVEL with a map from 0 to 3 and a level from 1"},
-        {{"--level", "0:0"}, "--level needs MAP:LEVEL"},
-        {{"--level", "0:24"}, "--level needs MAP:LEVEL"},
-        {{"--level", "1"}, "--level needs MAP:LEVEL"},
-        {{"--level", "1:"}, "--level needs MAP:LEVEL"},
-        {{"--level", ":1"}, "--level needs MAP:LEVEL"},
-        {{"--level", "1:2:3"}, "--level needs MAP:LEVEL"},
-        {{"--level", "-1:2"}, "--level needs MAP:LEVEL"},
-        {{"--level", "a:b"}, "not \"a:b\""},
         {{"--level", "0:1", "--mode", "duo"}, "--mode needs single, coop or contest"},
         {{"--level", "0:1", "--mode", "Coop"}, "--mode needs single, coop or contest"},
         {{"--level", "0:1", "--machine", "6"}, "--machine needs a machine number from 0 to 5"},
@@ -117,6 +104,36 @@ TEST(CommandLineTest, TheUsageTextNamesEveryFlag) {
          {"--save-dir", "--lang", "--no-splash", "--seed", "--headless", "--frames", "--screenshot",
           "--script", "--engine-test-scene", "--level", "--mode", "--machine"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    }
+}
+
+TEST(CommandLineTest, ALevelIsChosenAsMapColonLevel) {
+    const struct {
+        const char* value;
+        std::optional<desktop::LevelChoice> level;
+    } cases[] = {
+        {"0:0", desktop::LevelChoice{0, 0}},
+        {"3:22", desktop::LevelChoice{3, 22}},
+        {"1:05", desktop::LevelChoice{1, 5}},
+        {"4:0", std::nullopt},
+        {"0:23", std::nullopt},
+        {"2", std::nullopt},
+        {"2:", std::nullopt},
+        {":3", std::nullopt},
+        {"-1:3", std::nullopt},
+        {"1:3:4", std::nullopt},
+        {"a:b", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const CommandLine::Result parsed = CommandLine::parse({"--level", c.value});
+        EXPECT_EQ(parsed.options.level, c.level) << c.value;
+        if (c.level) {
+            EXPECT_EQ(parsed.error, "") << c.value;
+        } else {
+            EXPECT_NE(parsed.error.find("--level needs MAP:LEVEL with MAP 0-3 and LEVEL 0-22"),
+                      std::string::npos)
+                << c.value << ": " << parsed.error;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 namespace {
 
 using desktop::LevelChoice;
+using desktop::LevelPlay;
 using desktop::LevelShortcut;
 
 constexpr unsigned kLentMachine = 5;
@@ -41,12 +42,17 @@ Saved readSaved(const GameData& data) {
             data.mapProgress[1],         data.money.getValue()};
 }
 
-LevelChoice choice(unsigned map, unsigned level, int mode, std::optional<unsigned> machine) {
-    LevelChoice c;
-    c.map = map;
-    c.level = level;
-    c.mode = mode;
-    c.machine = machine;
+struct Choice {
+    LevelChoice place;
+    LevelPlay play;
+};
+
+Choice choice(unsigned map, unsigned level, int mode, std::optional<unsigned> machine) {
+    Choice c;
+    c.place.map = map;
+    c.place.level = level;
+    c.play.mode = mode;
+    c.play.machine = machine;
     return c;
 }
 
@@ -88,7 +94,7 @@ TEST_F(LevelShortcutTest, ASaveKeepsWhatTheRunEarnedAndNothingItWasLent) {
     const struct {
         const char* name;
         bool ownsLentMachine;
-        LevelChoice choice;
+        Choice choice;
         std::function<void(GameData&)> play;
         Saved expected;
     } cases[] = {
@@ -128,14 +134,14 @@ TEST_F(LevelShortcutTest, ASaveKeepsWhatTheRunEarnedAndNothingItWasLent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameData& data = ownState(c.ownsLentMachine);
-        LevelShortcut shortcut(c.choice);
+        LevelShortcut shortcut(c.choice.place, c.choice.play);
         shortcut.lend(data);
-        EXPECT_EQ(data.currentMap.getValue(), c.choice.map);
-        EXPECT_EQ(data.currentLevel.getValue(), c.choice.level);
-        EXPECT_EQ(data.gameMode, c.choice.mode);
-        if (c.choice.machine) {
-            EXPECT_EQ(data.equippedCar.getValue(), *c.choice.machine);
-            EXPECT_EQ(data.getEquiptStateByIndex(static_cast<int>(*c.choice.machine)),
+        EXPECT_EQ(data.currentMap.getValue(), c.choice.place.map);
+        EXPECT_EQ(data.currentLevel.getValue(), c.choice.place.level);
+        EXPECT_EQ(data.gameMode, c.choice.play.mode);
+        if (c.choice.play.machine) {
+            EXPECT_EQ(data.equippedCar.getValue(), *c.choice.play.machine);
+            EXPECT_EQ(data.getEquiptStateByIndex(static_cast<int>(*c.choice.play.machine)),
                       EQUIP_STATE_EQUIPPED);
         }
         c.play(data);
@@ -150,7 +156,8 @@ TEST_F(LevelShortcutTest, ASaveKeepsWhatTheRunEarnedAndNothingItWasLent) {
 
 TEST_F(LevelShortcutTest, EverySaveOfARunPutsBackTheSame) {
     GameData& data = ownState(false);
-    LevelShortcut shortcut(choice(3, 7, GAME_MODE_DOUBLE_PK, kLentMachine));
+    const Choice lent = choice(3, 7, GAME_MODE_DOUBLE_PK, kLentMachine);
+    LevelShortcut shortcut(lent.place, lent.play);
     shortcut.lend(data);
     for (int save = 0; save < 3; ++save) {
         shortcut.putBack(data);

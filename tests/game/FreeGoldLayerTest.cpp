@@ -2,7 +2,11 @@
 
 #include "PlatformTestFixture.h"
 
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/MenuScene.h"
 #include "game/app/StoreScene.h"
 
@@ -28,6 +32,56 @@ protected:
     }
     int rewardAdRequests = 0;
 };
+
+bool shows(engine::Node* image, const char* frameName) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(image);
+    engine::SpriteFrame* frame =
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+    return sprite != nullptr && frame != nullptr && sprite->isFrameDisplayed(frame);
+}
+
+TEST_F(FreeGoldLayerTest, TheButtonCarriesItsCaptionAndPulses) {
+    hidePackTables();
+    writeTable(ENGLISH_TABLE, {{"btn_ad_reward", "Free gold"}});
+    useLanguage("en");
+    FreeGoldLayer* layer = addLayer();
+    engine::Menu* menu = layer->getFreeGoldMenu();
+    ASSERT_EQ(menu->getParent(), layer);
+    EXPECT_EQ(menu->getPosition(), engine::Vec2(0.0f, 0.0f));
+    ASSERT_EQ(menu->getChildrenCount(), 1u);
+    auto* button = dynamic_cast<engine::MenuItemSprite*>(menu->getChildren().at(0));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(shows(button->getNormalImage(), "btn_free_gold_nor.png"));
+    EXPECT_TRUE(shows(button->getSelectedImage(), "btn_free_gold_dow.png"));
+    EXPECT_EQ(button->getPosition(), engine::Vec2(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(button->getScale(), 0.9f);
+
+    engine::Label* caption = nullptr;
+    for (engine::Node* child : button->getChildren()) {
+        caption = caption ? caption : dynamic_cast<engine::Label*>(child);
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "Free gold");
+    EXPECT_FLOAT_EQ(caption->getSystemFontSize(), 32.0f);
+    EXPECT_EQ(caption->getTextColor(), engine::Color4B(246, 190, 74, 255));
+    EXPECT_EQ(caption->getOutlineSize(), 2);
+    EXPECT_EQ(caption->getOutlineColor(), engine::Color4B(48, 7, 4, 255));
+    EXPECT_FLOAT_EQ(caption->getPositionX(), 0.55f * button->getContentSize().width);
+    EXPECT_FLOAT_EQ(caption->getPositionY(), 0.0f);
+
+    // Down to 0.7 over 0.6 s, back to 0.9 over the next 0.6 s, and again.
+    const struct {
+        float seconds;
+        float scale;
+    } pulse[] = {{0.3f, 0.8f}, {0.6f, 0.7f}, {1.2f, 0.9f}, {1.8f, 0.7f}};
+    float now = 0.0f;
+    for (const auto& moment : pulse) {
+        engine.step(moment.seconds - now);
+        now = moment.seconds;
+        EXPECT_NEAR(button->getScale(), moment.scale, 0.01f) << moment.seconds << " s";
+    }
+    EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+}
 
 TEST_F(FreeGoldLayerTest, TheButtonShowsExactlyWhileARewardedAdvertisementIsReady) {
     FreeGoldLayer* first = addLayer();

@@ -6,13 +6,19 @@
 #include "engine/cache/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/UserDefault.h"
 #include "game/app/MenuScene.h"
 #include "game/app/SplashScene.h"
 #include "game/app/StoreScene.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,6 +161,79 @@ TEST_F(GameApplicationTest, BackgroundPausesEverythingAndSavesForegroundResumesM
         EXPECT_EQ(reread->musicOn, c.musicOn);
         GameData::releaseInstance();
     }
+}
+
+// One step of a background or foreground hook, with the director's state when it happened.
+struct HookStep {
+    std::string what;
+    bool directorPaused;
+    bool directorAnimating;
+    bool operator==(const HookStep&) const = default;
+};
+
+void PrintTo(const HookStep& step, std::ostream* out) {
+    *out << step.what << (step.directorPaused ? " paused" : " running")
+         << (step.directorAnimating ? " animating" : " stopped");
+}
+
+// Records the audio requests and the settings file writes, in the order they happen.
+class HookStepRecorder : public engine::AudioObserver {
+public:
+    HookStepRecorder() {
+        engine::AtomicFile::setStageHook([this](engine::AtomicWriteStage stage) {
+            if (stage == engine::AtomicWriteStage::RENAMED) {
+                record("save");
+            }
+        });
+    }
+    ~HookStepRecorder() override { engine::AtomicFile::setStageHook(nullptr); }
+
+    void onAudioCall(const engine::AudioCall& call) override {
+        const std::pair<AudioRequest, const char*> names[] = {
+            {AudioRequest::PAUSE_MUSIC, "pause music"},
+            {AudioRequest::PAUSE_ALL_EFFECTS, "pause effects"},
+            {AudioRequest::RESUME_MUSIC, "resume music"},
+            {AudioRequest::RESUME_ALL_EFFECTS, "resume effects"}};
+        for (const auto& [request, name] : names) {
+            if (call.request == request) {
+                record(name);
+                return;
+            }
+        }
+        record("other audio");
+    }
+
+    std::vector<HookStep> steps;
+
+private:
+    void record(const std::string& what) {
+        steps.push_back(
+            {what, Director::getInstance()->isPaused(), Director::getInstance()->isAnimating()});
+    }
+};
+
+TEST_F(GameApplicationTest, TheDirectorStopsBeforeTheSoundAndTheSaveComesLast) {
+    const std::vector<HookStep> background = {
+        {"pause music", true, false}, {"pause effects", true, false}, {"save", true, false}};
+    const std::vector<HookStep> foreground = {{"resume music", false, true},
+                                              {"resume effects", false, true}};
+    answerSplash(false);
+    launch();
+    GameData::getInstance()->money = 777u;
+    HookStepRecorder recorder;
+    engine::Audio::getInstance()->setObserver(&recorder);
+
+    application.applicationDidEnterBackground();
+    // The save flushes twice and may write the file each time; one step is enough.
+    std::vector<HookStep> backgroundSteps = recorder.steps;
+    backgroundSteps.erase(std::unique(backgroundSteps.begin(), backgroundSteps.end()),
+                          backgroundSteps.end());
+    recorder.steps.clear();
+    application.applicationWillEnterForeground();
+    engine::Audio::getInstance()->setObserver(&engine.audio());
+
+    EXPECT_EQ(backgroundSteps, background);
+    EXPECT_EQ(recorder.steps, foreground);
 }
 
 TEST_F(GameApplicationTest, TimeInTheBackgroundDoesNotRunTheSplashClock) {

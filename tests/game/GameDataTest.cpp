@@ -1,5 +1,6 @@
 #include "game/data/GameData.h"
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/UserDefault.h"
 #include "game/data/ZkTools.h"
 
@@ -7,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -439,6 +442,31 @@ TEST_F(GameDataTest, LegacyKeysWinOverTheFullRowForTheCurrentMap) {
     const GameData* loaded = restart();
     EXPECT_EQ(loaded->mapBijous[3][5].getValue(), 1u);
     EXPECT_EQ(loaded->mapBijous[2][5].getValue(), 1u);
+}
+
+TEST_F(GameDataTest, TheFirstRunMarkerReachesTheDiskOnlyWithTheData) {
+    // Every state of the file a process killed during the first run could leave behind.
+    std::vector<std::string> written;
+    engine::AtomicFile::setStageHook([this, &written](engine::AtomicWriteStage stage) {
+        if (stage == engine::AtomicWriteStage::RENAMED) {
+            std::ostringstream contents;
+            contents << std::ifstream(path).rdbuf();
+            written.push_back(contents.str());
+        }
+    });
+    GameData::getInstance();
+    engine::AtomicFile::setStageHook(nullptr);
+    ASSERT_FALSE(written.empty());
+    const auto holds = [](const std::string& file, const std::string& name) {
+        return file.find('"' + name + '"') != std::string::npos;
+    };
+    EXPECT_TRUE(holds(written.back(), "isHaveSaveFileXml"));
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (holds(written[i], "isHaveSaveFileXml")) {
+            EXPECT_TRUE(holds(written[i], "ntbjditn01")) << "write " << i;
+            EXPECT_TRUE(holds(written[i], key("dadfkdfladjeihdar", 109))) << "write " << i;
+        }
+    }
 }
 
 TEST_F(GameDataTest, FirstRunIsRecognisedByTheMarkerAlone) {

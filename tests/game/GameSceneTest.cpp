@@ -20,6 +20,7 @@
 #include "game/gameplay/LevelTables.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/ValuableThing.h"
+#include "game/hud/ZkGameStartPanel.h"
 
 namespace {
 
@@ -416,6 +417,38 @@ TEST_F(GameSceneTest, TheStoreIsPushedOverTheFinishedRun) {
     EXPECT_EQ(director()->getSceneStackSize(), 2u);
     EXPECT_EQ(GameScene::getExistingInstance(), scene);
     EXPECT_FALSE(scene->isRunning());
+}
+
+TEST_F(GameSceneTest, LeavingTheStoreStartsTheNextLevel) {
+    enterRunningScene(0, 4);
+    scene->gameOver();
+    scene->showStoreScene();
+    engine.stepFrames(1);
+    director()->popScene();
+    engine.stepFrames(1);
+    EXPECT_EQ(director()->getRunningScene(), scene);
+    EXPECT_EQ(data()->currentLevel.getValue(), 5u);
+    EXPECT_FALSE(scene->isGameOver());
+    EXPECT_TRUE(field->getStartPanel()->isVisible());
+    EXPECT_EQ(field->getAnimals().size() + field->getGoods().size(),
+              static_cast<std::size_t>(levelItemCount[levelSlot(0, 5)]));
+    playStartPanel();
+    EXPECT_EQ(scene->getGameState(), GAME_RUNNING);
+    EXPECT_TRUE(field->isLevelRunning());
+}
+
+TEST_F(GameSceneTest, LeavingTheStoreAfterAMapsLastLevelGoesToTheLevelGrid) {
+    enterRunningScene(2, 22);
+    scene->gameOver();
+    scene->showStoreScene();
+    engine.stepFrames(1);
+    director()->popScene();
+    engine.stepFrames(1);
+    EXPECT_EQ(GameScene::getExistingInstance(), nullptr);
+    EXPECT_NE(dynamic_cast<LevelScene*>(director()->getRunningScene()), nullptr);
+    EXPECT_EQ(director()->getSceneStackSize(), 1u);
+    EXPECT_EQ(data()->currentMap.getValue(), 3u);
+    EXPECT_EQ(data()->mapProgress[3], 0);
 }
 
 TEST_F(GameSceneTest, AFieldOutlivingItsSceneCreatesNoNewOne) {

@@ -139,9 +139,12 @@ bool LevelBot::considerStation(Player* station, int finger, int framesLeft) {
     const int map = static_cast<int>(GameData::getInstance()->currentMap.getValue());
     planner.observe(scene->getMainLayer(), map, station->getCarType() == kStoneToGoldCarType,
                     next->blastBarrier);
+    // Whatever a hook on its way out will meet first is taken, whatever it was fired at.
     for (const HookTrack& entry : tracks) {
-        if (entry.aiming && entry.hook->getHookState() == HOOK_EXTEND) {
-            planner.claim(entry.aim);
+        if (entry.hook->getHookState() == HOOK_EXTEND && !entry.hook->isPaused()) {
+            const ShotPlanner::HookGeometry out = ShotPlanner::readHook(entry.hook);
+            const ShotPlanner::Shot ahead = planner.predict(out, out.angle, 0);
+            planner.claim(ahead.item != nullptr ? ahead.item : ahead.stoppedBy);
         }
     }
 
@@ -166,7 +169,7 @@ bool LevelBot::considerStation(Player* station, int finger, int framesLeft) {
         const float score = shot.pay / static_cast<float>(frames);
         // Clearing: anything that leaves the field, the quicker the better.
         const bool clears =
-            (shot.item != nullptr && shot.pay == 0.0f) ||
+            (shot.item != nullptr && !shot.claimed && shot.pay == 0.0f) ||
             (shot.stoppedBy != nullptr && shot.stoppedBy->category == ITEM_EXPLOSIVE);
         const float clearing = clears ? 1.0f / static_cast<float>(frames) : 0.0f;
         if (wait == 0) {

@@ -312,6 +312,7 @@ ShotPlanner::Shot ShotPlanner::predict(const HookGeometry& hook, float angle,
     shot.framesOut = hitFrame;
     if (hit->contact == Contact::CATCH) {
         shot.item = hit->item;
+        shot.claimed = hit->claimed;
         shot.pay = hit->claimed ? 0.0f : hit->pay;
         shot.framesBack = framesBack(hook, hitLength, hit->weight);
     } else {

@@ -69,6 +69,8 @@ public:
         // The item that stopped the hook without being caught (a barrier or an explosive).
         ItemCatch* stoppedBy = nullptr;
         float pay = 0.0f;
+        // The item caught is already taken by another hook on its way to it.
+        bool claimed = false;
         int framesOut = 0;
         int framesBack = 0;
         int frames() const { return framesOut + framesBack; }

@@ -1,18 +1,19 @@
-#include "LevelRunApplication.h"
+#include "LevelStartApp.h"
 
 #include "game/data/GameData.h"
 #include "game/gameplay/GameScene.h"
 
 namespace desktop {
 
-LevelRunApplication::LevelRunApplication(const LevelChoice& choice) : shortcut(choice) {}
+LevelStartApp::LevelStartApp(const LevelChoice& choice, const LevelPlay& play)
+    : shortcut(choice, play) {}
 
-engine::Scene* LevelRunApplication::createFirstScene() {
+engine::Scene* LevelStartApp::createFirstScene() {
     shortcut.lend(*GameData::getInstance());
     return GameScene::getInstance();
 }
 
-void LevelRunApplication::applicationDidEnterBackground() {
+void LevelStartApp::applicationDidEnterBackground() {
     GameData* data = GameData::getInstance();
     shortcut.putBack(*data);
     GameApplication::applicationDidEnterBackground();

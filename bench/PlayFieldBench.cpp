@@ -1,0 +1,177 @@
+// Cost of one frame of the play field on map 3 level 5 (24 diamonds) in the contest mode with
+// two machine 5 stations (four hooks), every hook fired as soon as it swings so that the field
+// is as busy as play makes it:
+//   BM_PlayFieldUpdate: the update alone, every hook's per-frame step and the field's logic
+//     (explosions, animals, returning items, the empty-field check);
+//   BM_PlayFieldFrame: the whole engine frame (scheduler, actions, drawing offscreen at
+//     1136 x 640).
+// The level is rebuilt whenever it has been emptied or has run for a level's time; the rebuild
+// and its start panel are not timed. Each reports the median and 99th percentile of single
+// frames beside the mean.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/action/ActionManager.h"
+#include "engine/backend/SdlRenderer.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "game/data/GameData.h"
+#include "game/gameplay/GameMainLayer.h"
+#include "game/gameplay/GameScene.h"
+#include "game/gameplay/Hook.h"
+#include "game/gameplay/Player.h"
+#include "support/HeadlessEngine.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMap = 3;
+constexpr int kLevel = 5;
+constexpr int kMachine = 5;
+constexpr float kDt = testsupport::HeadlessEngine::FRAME_SECONDS;
+// A level's time on map 3, in frames: the field is rebuilt after it.
+constexpr int kFramesPerRun = 50 * 60;
+// The start panel is over well within this.
+constexpr int kStartFrameLimit = 10 * 60;
+constexpr double kMedian = 0.5;
+constexpr double kHighPercentile = 0.99;
+constexpr double kMicroseconds = 1e6;
+
+class PlayFieldFixture {
+public:
+    PlayFieldFixture() {
+        GameData::releaseInstance();
+        GameData* data = GameData::getInstance();
+        data->currentMap = static_cast<uint32_t>(kMap);
+        data->currentLevel = static_cast<uint32_t>(kLevel);
+        data->carOwned[kMachine] = 1u;
+        data->equippedCar = static_cast<uint32_t>(kMachine);
+        data->gameMode = GAME_MODE_DOUBLE_PK;
+        data->showTeach = false;
+        scene = GameScene::getInstance();
+        engine.runScene(scene);
+        waitForRun();
+    }
+
+    ~PlayFieldFixture() {
+        GameScene::releaseInstance();
+        engine.shutdown();
+        GameData::releaseInstance();
+    }
+
+    GameMainLayer* field() const { return scene->getMainLayer(); }
+
+    // Fires every station's next swinging hook, as a finger in its half would.
+    void fireHooks() {
+        int finger = 0;
+        for (Player* station : field()->getPlayers()) {
+            const bool swinging =
+                std::any_of(station->getHooks().begin(), station->getHooks().end(),
+                            [](const Hook* hook) { return hook->getHookState() == HOOK_SWING; });
+            if (swinging) {
+                const engine::Rect& area = station->getTouchRect();
+                const engine::Vec2 point(area.getMidX(), area.getMidY());
+                engine.touchDown(finger, point.x, point.y);
+                engine.touchUp(finger, point.x, point.y);
+            }
+            ++finger;
+        }
+    }
+
+    // Starts the level again once it is empty, over or has run its time.
+    void keepLevelGoing() {
+        ++framesInRun;
+        if (framesInRun < kFramesPerRun && !field()->getGoods().empty() && !scene->isGameOver()) {
+            return;
+        }
+        scene->restartGame();
+        waitForRun();
+    }
+
+    testsupport::HeadlessEngine engine;
+    GameScene* scene = nullptr;
+
+private:
+    void waitForRun() {
+        for (int i = 0; i < kStartFrameLimit && !field()->isLevelRunning(); ++i) {
+            engine.stepFrames(1);
+        }
+        framesInRun = 0;
+    }
+
+    int framesInRun = 0;
+};
+
+void reportFrames(benchmark::State& state, std::vector<double>& seconds) {
+    if (seconds.empty()) {
+        return;
+    }
+    std::sort(seconds.begin(), seconds.end());
+    auto at = [&](double fraction) {
+        const auto index =
+            static_cast<std::size_t>(fraction * static_cast<double>(seconds.size() - 1));
+        return seconds[index] * kMicroseconds;
+    };
+    state.counters["median_us"] = at(kMedian);
+    state.counters["p99_us"] = at(kHighPercentile);
+}
+
+void BM_PlayFieldUpdate(benchmark::State& state) {
+    PlayFieldFixture fixture;
+    engine::Director* director = engine::Director::getInstance();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        fixture.fireHooks();
+        GameMainLayer* field = fixture.field();
+        const Clock::time_point start = Clock::now();
+        for (Player* station : field->getPlayers()) {
+            for (Hook* hook : station->getHooks()) {
+                hook->doUpdate(kDt);
+            }
+        }
+        field->gameLogic(kDt);
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        frames.push_back(elapsed.count());
+        // The rest of the frame, untimed: explosions and pop-ups play out, the pool drains.
+        director->getActionManager()->update(kDt);
+        engine::AutoreleasePool::getInstance()->drain();
+        fixture.keepLevelGoing();
+    }
+    reportFrames(state, frames);
+}
+BENCHMARK(BM_PlayFieldUpdate)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFieldFrame(benchmark::State& state) {
+    PlayFieldFixture fixture;
+    const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
+    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createOffscreen(
+        static_cast<int>(design.width), static_cast<int>(design.height));
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    director->setRenderer(renderer.get());
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        fixture.fireHooks();
+        director->mainLoop(kDt);
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        frames.push_back(elapsed.count());
+        fixture.keepLevelGoing();
+    }
+    director->setRenderer(nullptr);
+    reportFrames(state, frames);
+}
+BENCHMARK(BM_PlayFieldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
