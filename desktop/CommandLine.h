@@ -9,12 +9,23 @@
 
 namespace desktop {
 
-// A level to open directly, past the menus.
+// A level to open directly, skipping the splash and the menus. Both counted from 0: the
+// level grid's first level of the first map is 0:0.
 struct LevelChoice {
     unsigned map = 0;
     unsigned level = 0;
 
     bool operator==(const LevelChoice&) const = default;
+};
+
+// How that level is played.
+struct LevelPlay {
+    // A GameModeType value.
+    int mode = 0;
+    // The machine to lend for the run; none: the player's equipped one.
+    std::optional<unsigned> machine;
+
+    bool operator==(const LevelPlay&) const = default;
 };
 
 struct Options {
@@ -27,7 +38,8 @@ struct Options {
     std::string screenshotPath; // the last frame, as PNG, when the program ends
     std::string scriptPath;
     std::optional<LevelChoice> level; // open this level's run instead of the menus
-    bool engineTestScene = false;     // the engine's test scene instead of the game
+    LevelPlay levelPlay;
+    bool engineTestScene = false; // the engine's test scene instead of the game
     bool help = false;
 };
 

@@ -1,24 +1,23 @@
 #include "LevelStartApp.h"
 
-#include "engine/core/Director.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GameScene.h"
 
 namespace desktop {
 
-bool LevelStartApp::applicationDidFinishLaunching() {
-    if (!GameApplication::applicationDidFinishLaunching()) {
-        return false;
-    }
+LevelStartApp::LevelStartApp(const LevelChoice& choice, const LevelPlay& play)
+    : shortcut(choice, play) {}
+
+engine::Scene* LevelStartApp::createFirstScene() {
+    shortcut.lend(*GameData::getInstance());
+    return GameScene::getInstance();
+}
+
+void LevelStartApp::applicationDidEnterBackground() {
     GameData* data = GameData::getInstance();
-    data->currentMap = ZkEncryptData(choice.map);
-    data->currentLevel = ZkEncryptData(choice.level);
-    GameScene* scene = GameScene::getInstance();
-    if (scene == nullptr) {
-        return false;
-    }
-    engine::Director::getInstance()->replaceScene(scene);
-    return true;
+    shortcut.putBack(*data);
+    GameApplication::applicationDidEnterBackground();
+    shortcut.lendAgain(*data);
 }
 
 } // namespace desktop

@@ -1,10 +1,11 @@
-// LevelStartApp: the game's application object for a start straight into one level run
-// (the --level flag): it launches as the game does, then chooses the map and level in the
-// game state and switches to the level run scene before the first frame, as the level grid
-// would. Progress is left as it is, so a locked level can be tried without opening it.
+// LevelStartApp: the game's application object for a start straight into one level run (the
+// --level flag). It launches as the game does but opens the level run scene on the chosen
+// level, in the chosen mode and machine, instead of the splash or the menus; around every save
+// on going to the background it has the level shortcut put the player's own values back and
+// lend the run's again afterwards, so a locked level can be tried without opening it.
 #pragma once
 
-#include "CommandLine.h"
+#include "LevelShortcut.h"
 
 #include "game/app/GameApplication.h"
 
@@ -12,12 +13,15 @@ namespace desktop {
 
 class LevelStartApp : public GameApplication {
 public:
-    explicit LevelStartApp(const LevelChoice& choice) : choice(choice) {}
+    explicit LevelStartApp(const LevelChoice& choice, const LevelPlay& play = {});
 
-    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+
+protected:
+    engine::Scene* createFirstScene() override;
 
 private:
-    LevelChoice choice;
+    LevelShortcut shortcut;
 };
 
 } // namespace desktop

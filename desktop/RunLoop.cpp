@@ -58,6 +58,12 @@ engine::InputInjector& RunLoop::injector() {
     return windowInput ? windowInput->injector() : headlessInput;
 }
 
+void RunLoop::offerKey(engine::KeyCode key) {
+    if (keyBinding) {
+        keyBinding(key, injector());
+    }
+}
+
 bool RunLoop::openSurface(const char* windowTitle) {
     engine::Director* director = engine::Director::getInstance();
     if (options.headless) {
@@ -158,6 +164,11 @@ bool RunLoop::handleWindowEvents() {
         SDL_PushEvent(&event);
     }
     while (SDL_PollEvent(&event) == 1) {
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+            if (const auto key = engine::SdlInput::keyCodeFor(event.key.keysym.sym)) {
+                offerKey(*key);
+            }
+        }
         switch (windowInput->handle(event)) {
         case engine::SdlInput::Outcome::QUIT:
             return false;
@@ -214,6 +225,7 @@ bool RunLoop::playDueInputs(double now, engine::Application& application) {
             input.keyReleased(engine::KeyCode::KEY_BACK);
             break;
         case Kind::KEY:
+            offerKey(e.key);
             input.keyPressed(e.key);
             input.keyReleased(e.key);
             break;

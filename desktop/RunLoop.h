@@ -6,7 +6,8 @@
 // fast as they can, so a headless script replays identically. The program ends on a quit
 // (window, script, exit view), after the frame limit, or, headless without one, after the
 // script's last input; it then writes the final screenshot and goes to the background, which
-// saves the game state as leaving does on a phone.
+// saves the game state as leaving does on a phone. A key binding, when set, is offered every
+// key pressed (in the window or by the script) before the engine sees the key.
 #pragma once
 
 #include "CommandLine.h"
@@ -16,6 +17,7 @@
 #include "engine/core/InputInjector.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,11 +38,16 @@ public:
     static constexpr int WINDOW_WIDTH = 1136;
     static constexpr int WINDOW_HEIGHT = 640;
 
+    // May inject input of its own for the key.
+    using KeyBinding = std::function<void(engine::KeyCode key, engine::InputInjector& input)>;
+
     // The companion may be null (a program without a Java side).
     RunLoop(const Options& options, std::vector<ScriptEvent> script, DesktopCompanion* companion);
     ~RunLoop();
     RunLoop(const RunLoop&) = delete;
     RunLoop& operator=(const RunLoop&) = delete;
+
+    void setKeyBinding(KeyBinding binding) { keyBinding = std::move(binding); }
 
     // Returns the process exit status.
     int run(engine::Application& application, const char* windowTitle);
@@ -56,6 +63,7 @@ private:
     void enterForeground(engine::Application& application);
     bool writeScreenshot(const std::string& path);
     engine::InputInjector& injector();
+    void offerKey(engine::KeyCode key);
 
     Options options;
     std::vector<ScriptEvent> script;
@@ -68,6 +76,7 @@ private:
     std::unique_ptr<engine::SdlRenderer> offscreen;
     std::unique_ptr<engine::SdlAudioBackend> audio;
     NoticeOverlay notices;
+    KeyBinding keyBinding;
     bool scriptInBackground = false;
 };
 

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "DesktopCompanion.h"
 #include "EngineTestApp.h"
+#include "HookKeys.h"
 #include "InputScript.h"
 #include "LevelStartApp.h"
 #include "RunLoop.h"
@@ -18,6 +19,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -104,12 +106,14 @@ int main(int argc, char** argv) {
         desktop::RunLoop loop(options, std::move(script), nullptr);
         return loop.run(application, GameApplication::VIEW_NAME);
     }
+    // The application outlives the loop, which tears the scenes down.
+    const std::unique_ptr<GameApplication> application =
+        options.level ? std::make_unique<desktop::LevelStartApp>(*options.level, options.levelPlay)
+                      : std::make_unique<GameApplication>();
     desktop::DesktopCompanion companion(!options.noSplash);
     desktop::RunLoop loop(options, std::move(script), &companion);
-    if (options.level) {
-        desktop::LevelStartApp application(*options.level);
-        return loop.run(application, GameApplication::VIEW_NAME);
-    }
-    GameApplication application;
-    return loop.run(application, GameApplication::VIEW_NAME);
+    loop.setKeyBinding([](engine::KeyCode key, engine::InputInjector& input) {
+        desktop::HookKeys::fire(key, input);
+    });
+    return loop.run(*application, GameApplication::VIEW_NAME);
 }

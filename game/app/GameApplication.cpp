@@ -21,14 +21,14 @@ constexpr engine::GLContextAttrs SURFACE_ATTRIBUTES = {
     .multisamplingCount = 0,
 };
 
-engine::Scene* createFirstScene() {
+} // namespace
+
+engine::Scene* GameApplication::createFirstScene() {
     if (PlatformHandler::isShowSplashScene()) {
         return SplashScene::create();
     }
     return MenuScene::create();
 }
-
-} // namespace
 
 void GameApplication::initGLContextAttrs() {
     setGLContextAttrs(SURFACE_ATTRIBUTES);

@@ -2,10 +2,14 @@
 // calls at launch, on going to the background and on coming back. At launch it sets up the
 // view and the frame rate and opens on the splash or the main menu, as the Java side asks;
 // in the background it stops the frame loop and the sound and saves the game state. It holds
-// no state of its own.
+// no state of its own. A host may open on another scene by overriding createFirstScene().
 #pragma once
 
 #include "engine/platform/Application.h"
+
+namespace engine {
+class Scene;
+}
 
 class GameApplication : public engine::Application {
 public:
@@ -19,4 +23,8 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+protected:
+    // The scene the game opens on; nullptr when it cannot be built.
+    virtual engine::Scene* createFirstScene();
 };

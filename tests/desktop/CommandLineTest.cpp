@@ -1,11 +1,22 @@
 #include "CommandLine.h"
 
+#include "game/data/GameData.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using desktop::CommandLine;
+using desktop::LevelChoice;
+using desktop::LevelPlay;
 using desktop::Options;
+
+LevelPlay play(int mode, std::optional<unsigned> machine) {
+    LevelPlay p;
+    p.mode = mode;
+    p.machine = machine;
+    return p;
+}
 
 TEST(CommandLineTest, UnderstandsEveryFlag) {
     const CommandLine::Result parsed = CommandLine::parse(
@@ -33,6 +44,25 @@ TEST(CommandLineTest, NoFlagsOpenTheWindowedGameWithDefaults) {
     EXPECT_FALSE(parsed.options.seed);
     EXPECT_FALSE(parsed.options.frames);
     EXPECT_EQ(parsed.options.saveDir, "");
+    EXPECT_FALSE(parsed.options.level);
+}
+
+TEST(CommandLineTest, ALevelIsPlayedInTheChosenModeAndMachine) {
+    const struct {
+        std::vector<std::string> args;
+        LevelPlay play;
+    } cases[] = {
+        {{"--level", "0:0"}, play(GAME_MODE_SINGLE, std::nullopt)},
+        {{"--level", "1:6", "--mode", "coop"}, play(GAME_MODE_DOUBLE_COOP, std::nullopt)},
+        {{"--machine", "5", "--mode", "contest", "--level", "2:4"}, play(GAME_MODE_DOUBLE_PK, 5u)},
+        {{"--level", "0:1", "--mode", "single", "--machine", "0"}, play(GAME_MODE_SINGLE, 0u)},
+    };
+    for (const auto& c : cases) {
+        const CommandLine::Result parsed = CommandLine::parse(c.args);
+        ASSERT_EQ(parsed.error, "") << c.args.front();
+        EXPECT_TRUE(parsed.options.level) << c.args.front();
+        EXPECT_EQ(parsed.options.levelPlay, c.play) << c.args.front() << " " << c.args[1];
+    }
 }
 
 TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
@@ -53,6 +83,13 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
         {{"--frames", "2.5"}, "--frames needs a whole number of at least 1"},
         {{"--headless"}, "--headless needs --frames N or --script FILE"},
         {{"--frames", "3", "--bogus"}, "unknown argument \"--bogus\""},
+        {{"--level", "0:1", "--mode", "duo"}, "--mode needs single, coop or contest"},
+        {{"--level", "0:1", "--mode", "Coop"}, "--mode needs single, coop or contest"},
+        {{"--level", "0:1", "--machine", "6"}, "--machine needs a machine number from 0 to 5"},
+        {{"--level", "0:1", "--machine", "x"}, "--machine needs a machine number"},
+        {{"--mode", "coop"}, "--mode and --machine choose how to play a --level"},
+        {{"--machine", "2"}, "--mode and --machine choose how to play a --level"},
+        {{"--level", "0:1", "--engine-test-scene"}, "--level opens the game, not the engine's"},
     };
     for (const auto& c : cases) {
         const CommandLine::Result parsed = CommandLine::parse(c.args);
@@ -63,8 +100,9 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
 
 TEST(CommandLineTest, TheUsageTextNamesEveryFlag) {
     const std::string usage = CommandLine::usage("ravelstone");
-    for (const char* flag : {"--save-dir", "--lang", "--no-splash", "--seed", "--headless",
-                             "--frames", "--screenshot", "--script", "--engine-test-scene"}) {
+    for (const char* flag :
+         {"--save-dir", "--lang", "--no-splash", "--seed", "--headless", "--frames", "--screenshot",
+          "--script", "--engine-test-scene", "--level", "--mode", "--machine"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

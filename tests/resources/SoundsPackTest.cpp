@@ -132,13 +132,13 @@ TEST(Sounds, EveryEffectIsAShortCleanWav) {
 TEST(Sounds, SdlLoadsEveryEffect) {
     for (const Effect& effect : kEffects) {
         const fs::path path = packfiles::packDir() / effect.file;
-        SDL_AudioSpec spec;
+        SDL_AudioSpec audioFormat;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &buffer, &length), nullptr)
+        ASSERT_NE(SDL_LoadWAV(path.c_str(), &audioFormat, &buffer, &length), nullptr)
             << effect.file << ": " << SDL_GetError();
-        EXPECT_EQ(spec.freq, kSampleRate);
-        EXPECT_EQ(spec.channels, 1);
+        EXPECT_EQ(audioFormat.freq, kSampleRate);
+        EXPECT_EQ(audioFormat.channels, 1);
         EXPECT_GT(length, 0u);
         SDL_FreeWAV(buffer);
     }
