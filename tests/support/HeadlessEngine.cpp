@@ -6,10 +6,8 @@
 
 #include "engine/backend/SdlRenderer.h"
 #include "engine/base/AffineTransform.h"
-#include "engine/cache/AnimationCache.h"
 #include "engine/cache/MissingResources.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/cache/TextureCache.h"
+#include "engine/cache/PictureCaches.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -66,9 +64,7 @@ void HeadlessEngine::shutdown() {
     _shutDown = true;
     _input.cancelAll();
     Director::getInstance()->reset();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
+    engine::destroyPictureCaches();
     _renderer.reset();
     engine::Audio::getInstance()->setObserver(nullptr);
     engine::Audio::getInstance()->stopAllEffects();
