@@ -1,9 +1,10 @@
 // Cost of one frame of the play field on map 3 level 5 (24 diamonds) in the contest mode with
 // two machine 5 stations (four hooks), every hook fired as soon as it swings so that the field
-// is as busy as play makes it:
+// is as busy as play makes it. The shared sheet the menu loads stays loaded, as in a real run,
+// so every picture of the field is drawn; a run with missing pictures is reported as an error.
 //   BM_PlayFieldUpdate: the update alone, every hook's per-frame step and the field's logic
 //     (explosions, animals, returning items, the empty-field check);
-//   BM_PlayFieldFrame: the whole engine frame (scheduler, actions, drawing offscreen at
+//   BM_PlayFieldFrame: the whole engine frame (input, scheduler, actions, drawing offscreen at
 //     1136 x 640).
 // The level is rebuilt whenever it has been emptied or has run for a level's time; the rebuild
 // and its start panel are not timed. Each reports the median and 99th percentile of single
@@ -18,6 +19,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/backend/SdlRenderer.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "game/data/GameData.h"
@@ -42,11 +44,13 @@ constexpr int kStartFrameLimit = 10 * 60;
 constexpr double kMedian = 0.5;
 constexpr double kHighPercentile = 0.99;
 constexpr double kMicroseconds = 1e6;
+constexpr const char* kSharedSheet = "res/comm.plist";
 
 class PlayFieldFixture {
 public:
     PlayFieldFixture() {
         GameData::releaseInstance();
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSharedSheet);
         GameData* data = GameData::getInstance();
         data->currentMap = static_cast<uint32_t>(kMap);
         data->currentLevel = static_cast<uint32_t>(kLevel);
@@ -66,6 +70,16 @@ public:
     }
 
     GameMainLayer* field() const { return scene->getMainLayer(); }
+
+    // False, with the run marked as failed, when pictures or sounds were asked for and not
+    // found: a frame drawn without them would be cheaper than the real one.
+    bool complete(benchmark::State& state) const {
+        if (engine.missingResourceCount() == 0) {
+            return true;
+        }
+        state.SkipWithError(("missing resource: " + engine.missingResources().front()).c_str());
+        return false;
+    }
 
     // Fires every station's next swinging hook, as a finger in its half would.
     void fireHooks() {
@@ -144,7 +158,9 @@ void BM_PlayFieldUpdate(benchmark::State& state) {
         engine::AutoreleasePool::getInstance()->drain();
         fixture.keepLevelGoing();
     }
-    reportFrames(state, frames);
+    if (fixture.complete(state)) {
+        reportFrames(state, frames);
+    }
 }
 BENCHMARK(BM_PlayFieldUpdate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -170,7 +186,9 @@ void BM_PlayFieldFrame(benchmark::State& state) {
         fixture.keepLevelGoing();
     }
     director->setRenderer(nullptr);
-    reportFrames(state, frames);
+    if (fixture.complete(state)) {
+        reportFrames(state, frames);
+    }
 }
 BENCHMARK(BM_PlayFieldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

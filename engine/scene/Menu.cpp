@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "engine/base/ArgumentList.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -17,13 +18,10 @@ Menu* Menu::create() {
 }
 
 Menu* Menu::create(MenuItem* item, ...) {
-    Vector<MenuItem*> items;
-    va_list args;
-    va_start(args, item);
-    for (MenuItem* next = item; next != nullptr; next = va_arg(args, MenuItem*)) {
-        items.pushBack(next);
-    }
-    va_end(args);
+    va_list rest;
+    va_start(rest, item);
+    const Vector<MenuItem*> items = vectorFromArguments(item, rest);
+    va_end(rest);
     return createWithArray(items);
 }
 

@@ -298,9 +298,14 @@ void Player::catchAnimal(Hook* hook, ItemCatch* item) {
     if (animal == nullptr || item->category != ITEM_ANIMAL_CART || !animal->isFull()) {
         return;
     }
-    const ItemCatch* load = animal->getItemCatched();
-    if (load != nullptr && load->category == ITEM_BIJOU) {
-        recordBijou(load);
+    // A cart can pick up several loads in one frame and names only the last; every gem on it
+    // comes in with the cart.
+    for (engine::Node* child : animal->getChildren()) {
+        const auto* load = dynamic_cast<const ItemCatch*>(child);
+        if (load != nullptr && child->getTag() == Animal::CART_LOAD_TAG &&
+            load->category == ITEM_BIJOU) {
+            recordBijou(load);
+        }
     }
 }
 

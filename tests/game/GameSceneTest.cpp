@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "game/app/LevelScene.h"
 #include "game/app/MenuScene.h"
 #include "game/app/StoreScene.h"
+#include "game/gameplay/Bomb.h"
 #include "game/gameplay/GameBackgroundLayer.h"
 #include "game/gameplay/GameMainLayer.h"
+#include "game/gameplay/Hero.h"
 #include "game/gameplay/Hook.h"
 #include "game/gameplay/LevelTables.h"
 #include "game/gameplay/Player.h"
@@ -26,6 +29,8 @@ namespace {
 
 constexpr int kTreasure = 22;
 constexpr int kExplosive = 2;
+constexpr int kBarrier = 7;
+constexpr int kGold = 104;
 
 engine::Director* director() {
     return engine::Director::getInstance();
@@ -247,6 +252,75 @@ TEST_F(GameSceneTest, BlowingUpTheLastItemEndsTheRunOnlyWithTheFlagSet) {
         engine.stepFrames(1);
         EXPECT_TRUE(field->getGoods().empty());
         EXPECT_EQ(scene->isGameOver(), flag);
+        leaveScene();
+    }
+}
+
+struct HookMeetsCase {
+    const char* name;
+    unsigned int car;
+    int code;
+    std::size_t largeBombs;
+    std::size_t smallBombs;
+    bool itemGone;
+    int hookState;
+    HERO_STATE moodWhenBack;
+};
+
+const HookMeetsCase kHookMeetsCases[] = {
+    {"explosive: blown up twice, with what lies beside it", 0, kExplosive, 2, 0, true, HOOK_PULL,
+     HERO_ANGERY},
+    {"barrier, blasting hook: gone, the hook goes on", 3, kBarrier, 0, 1, true, HOOK_EXTEND,
+     HERO_LAUGH},
+    {"barrier, plain hook: it stays and the hook turns back", 0, kBarrier, 0, 0, false, HOOK_PULL,
+     HERO_ANGERY},
+};
+
+// A real hook, station and field: what the hook meets is dealt with by the field in the same
+// frame, and the run ends when the hook is back to an empty field.
+TEST_F(GameSceneTest, WhatAHookMeetsIsDealtWithOnTheField) {
+    for (const HookMeetsCase& c : kHookMeetsCases) {
+        SCOPED_TRACE(c.name);
+        data()->equippedCar = ZkEncryptData(c.car);
+        enterRunningScene();
+        emptyTheField();
+        hook()->reset();
+        const engine::Vec2 spot = hook()->getHookPoint() - engine::Vec2(0.0f, 10.0f);
+        ValuableThing* item = placeGoods(field, c.code, spot.x, spot.y);
+        ValuableThing* beside = placeGoods(field, kTreasure, spot.x + 60.0f, spot.y);
+        ValuableThing* behind = placeGoods(field, kGold, spot.x, spot.y - 150.0f);
+        engine.tap(568.0f, 200.0f);
+        engine.stepFrames(1);
+
+        const auto listed = [this](const ValuableThing* thing) {
+            const engine::Vector<ValuableThing*>& goods = field->getGoods();
+            return std::find(goods.begin(), goods.end(), thing) != goods.end();
+        };
+        EXPECT_EQ(listed(item), !c.itemGone);
+        EXPECT_EQ(listed(beside), c.largeBombs == 0);
+        EXPECT_TRUE(listed(behind));
+        std::size_t large = 0;
+        for (const Bomb* bomb : field->getBombs()) {
+            EXPECT_EQ(bomb->getPosition(), spot);
+            large += bomb->isLarge() ? 1 : 0;
+        }
+        EXPECT_EQ(large, c.largeBombs);
+        EXPECT_EQ(field->getBombs().size() - large, c.smallBombs);
+        EXPECT_EQ(hook()->getHookState(), c.hookState);
+        EXPECT_FALSE(hook()->isHoldItem());
+        EXPECT_FALSE(scene->isCheckingGoods());
+
+        for (int frame = 0; frame < 1200 && hook()->getHookState() != HOOK_SWING; ++frame) {
+            engine.stepFrames(1);
+        }
+        ASSERT_EQ(hook()->getHookState(), HOOK_SWING);
+        EXPECT_EQ(field->getPlayers().at(0)->getHero()->getHeroState(), c.moodWhenBack);
+        EXPECT_FALSE(scene->isGameOver());
+        // Whatever is left is taken away; the run ends once the next pull is back.
+        markEverythingRemoved(field);
+        scene->gotoCheckGoodsInGameScene();
+        engine.stepFrames(1);
+        EXPECT_TRUE(scene->isGameOver());
         leaveScene();
     }
 }

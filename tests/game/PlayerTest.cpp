@@ -481,13 +481,16 @@ TEST_F(PlayerTest, BijousAreRecordedOutsideTheContestMode) {
         const char* name;
         int mode;
         bool onCart;
+        bool diamondLoadedAfter; // the cart picked up a diamond after the gem
         bool recorded;
     } cases[] = {
-        {"single", GAME_MODE_SINGLE, false, true},
-        {"co-operative", GAME_MODE_DOUBLE_COOP, false, true},
-        {"contest", GAME_MODE_DOUBLE_PK, false, false},
-        {"on a cart, single", GAME_MODE_SINGLE, true, true},
-        {"on a cart, contest", GAME_MODE_DOUBLE_PK, true, false},
+        {"single", GAME_MODE_SINGLE, false, false, true},
+        {"co-operative", GAME_MODE_DOUBLE_COOP, false, false, true},
+        {"contest", GAME_MODE_DOUBLE_PK, false, false, false},
+        {"on a cart, single", GAME_MODE_SINGLE, true, false, true},
+        {"on a cart, contest", GAME_MODE_DOUBLE_PK, true, false, false},
+        {"on a cart under a diamond, single", GAME_MODE_SINGLE, true, true, true},
+        {"on a cart under a diamond, contest", GAME_MODE_DOUBLE_PK, true, true, false},
     };
     constexpr int map = 2;
     constexpr int bijou = 156;
@@ -503,6 +506,11 @@ TEST_F(PlayerTest, BijousAreRecordedOutsideTheContestMode) {
             ValuableThing* gem = ValuableThing::create();
             gem->setIndex(bijou);
             cart->putOnCar(gem);
+            if (c.diamondLoadedAfter) {
+                ValuableThing* diamond = ValuableThing::create();
+                diamond->setIndex(141);
+                cart->putOnCar(diamond);
+            }
         } else {
             lay(bijou, belowClaw(hook));
         }

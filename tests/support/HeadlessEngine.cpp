@@ -11,6 +11,8 @@
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/View.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
@@ -160,6 +162,15 @@ void HeadlessEngine::touchUp(int id, float x, float y) {
 
 void HeadlessEngine::touchCancel(int id) {
     _input.touchCancelled(id);
+}
+
+void HeadlessEngine::countTouchesBelowScene(int& touchesBegun) {
+    auto* below = engine::EventListenerTouchOneByOne::create();
+    below->onTouchBegan = [&touchesBegun](engine::Touch*, engine::Event*) {
+        ++touchesBegun;
+        return true;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(below, 1);
 }
 
 void HeadlessEngine::multiTouch(engine::EventTouch::EventCode code,

@@ -49,6 +49,9 @@ public:
     // Several fingers in one event.
     void multiTouch(engine::EventTouch::EventCode code,
                     const std::vector<engine::InputInjector::Finger>& fingers);
+    // A listener under every scene-graph listener (fixed priority 1) that claims each touch
+    // reaching it and counts it in `touchesBegun`, to see which touches a node let through.
+    void countTouchesBelowScene(int& touchesBegun);
     // The back key, pressed and released.
     void pressBack();
     void pressKey(engine::KeyCode code);
