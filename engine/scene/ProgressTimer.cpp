@@ -77,11 +77,7 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     if (sprite == nullptr || sprite == _sprite) {
         return;
     }
-    sprite->retain();
-    if (_sprite != nullptr) {
-        _sprite->release();
-    }
-    _sprite = sprite;
+    assignRetained(_sprite, sprite);
     setContentSize(sprite->getContentSize());
 }
 
