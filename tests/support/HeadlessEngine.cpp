@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/backend/SdlRenderer.h"
 #include "engine/base/AffineTransform.h"
@@ -26,17 +25,11 @@ namespace {
 
 constexpr const char* kSettingsFileName = "settings.xml";
 
-std::string makeTempDirectory() {
-    std::string pattern = std::filesystem::temp_directory_path() / "ravelstone-test-XXXXXX";
-    return ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
 } // namespace
 
 HeadlessEngine::HeadlessEngine(unsigned int seed) {
     std::srand(seed);
-    _tempDirectory = makeTempDirectory();
-    _settingsPath = _tempDirectory + "/" + kSettingsFileName;
+    _settingsPath = _tempDirectory.file(kSettingsFileName);
     engine::UserDefault::destroyInstance();
     engine::UserDefault::setFilePath(_settingsPath);
     engine::FileUtils::getInstance()->setSearchPaths({RAVELSTONE_PACK_DIR});
@@ -70,8 +63,7 @@ void HeadlessEngine::shutdown() {
     engine::Audio::getInstance()->stopAllEffects();
     engine::Audio::getInstance()->stopBackgroundMusic(true);
     engine::UserDefault::destroyInstance();
-    std::error_code ignored;
-    std::filesystem::remove_all(_tempDirectory, ignored);
+    _tempDirectory.remove();
 }
 
 engine::SdlRenderer* HeadlessEngine::render() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AudioRecorder.h"
+#include "TempDirectory.h"
 
 #include "engine/core/EventTouch.h"
 #include "engine/core/InputInjector.h"
@@ -76,12 +77,12 @@ public:
     AudioRecorder& audio() { return _audio; }
     // The settings file of this run (inside the temporary directory).
     const std::string& settingsPath() const { return _settingsPath; }
-    const std::string& tempDirectory() const { return _tempDirectory; }
+    const std::string& tempDirectory() const { return _tempDirectory.path(); }
 
 private:
     engine::InputInjector _input;
     AudioRecorder _audio;
-    std::string _tempDirectory;
+    TempDirectory _tempDirectory;
     std::string _settingsPath;
     bool _shutDown = false;
     std::unique_ptr<engine::SdlRenderer> _renderer;
