@@ -1,6 +1,5 @@
 #include "game/app/MenuScene.h"
 
-#include "engine/core/Director.h"
 #include "game/app/AddNewLayer.h"
 #include "game/app/MenuBottomLayer.h"
 #include "game/app/MenuMainLayer.h"
@@ -29,8 +28,6 @@ bool MenuScene::init() {
     if (freeGold == nullptr) {
         return false;
     }
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    freeGold->setBtnPosition(engine::Vec2(window.width * FreeGoldLayer::BUTTON_SPOT,
-                                          window.height * FreeGoldLayer::BUTTON_SPOT));
+    freeGold->setBtnPosition(FreeGoldLayer::buttonSpot());
     return true;
 }

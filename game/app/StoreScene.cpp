@@ -1,6 +1,5 @@
 #include "game/app/StoreScene.h"
 
-#include "engine/core/Director.h"
 #include "game/app/AddNewLayer.h"
 #include "game/gameplay/GameScene.h"
 #include "game/platform/FreeGoldLayer.h"
@@ -25,9 +24,7 @@ bool StoreScene::init() {
     if (freeGold == nullptr) {
         return false;
     }
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    freeGold->setBtnPosition(engine::Vec2(window.width * FreeGoldLayer::BUTTON_SPOT,
-                                          window.height * FreeGoldLayer::BUTTON_SPOT));
+    freeGold->setBtnPosition(FreeGoldLayer::buttonSpot());
     return true;
 }
 
