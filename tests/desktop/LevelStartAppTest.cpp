@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EngineTest.h"
+#include "support/GameStateTest.h"
 
 #include "engine/core/Director.h"
 #include "game/data/GameData.h"
@@ -13,15 +13,7 @@
 
 namespace {
 
-class LevelStartAppTest : public testsupport::EngineTest {
-protected:
-    void SetUp() override { GameData::releaseInstance(); }
-    void TearDown() override {
-        GameScene::releaseInstance();
-        EngineTest::TearDown();
-        GameData::releaseInstance();
-    }
-};
+class LevelStartAppTest : public testsupport::GameStateTest {};
 
 TEST_F(LevelStartAppTest, OpensTheChosenLevelRunBeforeTheFirstFrame) {
     desktop::LevelStartApp application(desktop::LevelChoice{2, 7});

@@ -23,7 +23,7 @@
 #include "game/gameplay/Player.h"
 #include "game/gameplay/ValuableThing.h"
 #include "game/ui/MoneyAdd.h"
-#include "support/EngineTest.h"
+#include "support/GameStateTest.h"
 #include "tools/levelcheck/LevelBot.h"
 
 namespace {
@@ -59,15 +59,9 @@ const PlayCase kCases[] = {
     {"contest", GAME_MODE_DOUBLE_PK, 1, 3, 5, 152},
 };
 
-class PlayLevelTest : public testsupport::EngineTest,
+class PlayLevelTest : public testsupport::GameStateTest,
                       public ::testing::WithParamInterface<PlayCase> {
 protected:
-    void TearDown() override {
-        GameScene::releaseInstance();
-        EngineTest::TearDown();
-        GameData::releaseInstance();
-    }
-
     static void prepare(const PlayCase& play) {
         // A fresh game state, read from this test's own settings store.
         GameData::releaseInstance();

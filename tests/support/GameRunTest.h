@@ -1,27 +1,18 @@
-// GameRunTest: an engine test that starts from a fresh game state with the common picture
-// sheet loaded, as the menu leaves them, for tests that open a level run. The level run scene
-// goes before the engine shuts down, the game state after.
+// GameRunTest: a game state test with the common picture sheet loaded, as the menu leaves it,
+// for tests that open a level run.
 #pragma once
 
-#include "support/EngineTest.h"
+#include "support/GameStateTest.h"
 
 #include "engine/cache/SpriteFrameCache.h"
-#include "game/data/GameData.h"
-#include "game/gameplay/GameScene.h"
 
 namespace testsupport {
 
-class GameRunTest : public EngineTest {
+class GameRunTest : public GameStateTest {
 protected:
     void SetUp() override {
-        GameData::releaseInstance();
+        GameStateTest::SetUp();
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
-    }
-
-    void TearDown() override {
-        GameScene::releaseInstance();
-        EngineTest::TearDown();
-        GameData::releaseInstance();
     }
 };
 
