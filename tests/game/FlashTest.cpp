@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "UiTestFixture.h"
-#include "engine/cache/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
+#include "support/ShowsFrame.h"
 
 namespace {
 
 using testsupport::HeadlessEngine;
+using testsupport::showsFrame;
 using uitest::UiTestFixture;
 
 class FlashTest : public UiTestFixture {
@@ -21,11 +22,6 @@ protected:
         flash->setPosition(200.0f, 200.0f);
         scene->addChild(flash);
         return flash;
-    }
-
-    static bool shows(const Flash* flash, const char* frameName) {
-        return flash->getStar()->isFrameDisplayed(
-            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName));
     }
 
     // Seconds of virtual time after `frames` stepped frames.
@@ -58,7 +54,7 @@ TEST_F(FlashTest, TypeChoosesTheStarAndItsAnimation) {
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(static_cast<int>(cases[i].type));
         const engine::Sprite* star = flashes[i]->getStar();
-        EXPECT_TRUE(shows(flashes[i], cases[i].frame));
+        EXPECT_TRUE(showsFrame(flashes[i]->getStar(), cases[i].frame));
         if (cases[i].spins) {
             EXPECT_NEAR(star->getRotation(), 360.0 / 6.0 * secondsOf(frames), 1e-3);
             EXPECT_EQ(star->getOpacity(), 255);
@@ -75,7 +71,7 @@ TEST_F(FlashTest, TypeOutsideTheTableChangesNothing) {
         Flash* flash = addFlash();
         flash->setType(static_cast<STAR_TYPE>(type));
         engine.step(1.25f);
-        EXPECT_TRUE(shows(flash, "star_0.png")) << type;
+        EXPECT_TRUE(showsFrame(flash->getStar(), "star_0.png")) << type;
         EXPECT_EQ(flash->getStar()->getNumberOfRunningActions(), 0u) << type;
         EXPECT_EQ(flash->getStar()->getOpacity(), 255) << type;
     }

@@ -1,8 +1,8 @@
 #include "game/platform/FreeGoldLayer.h"
 
 #include "PlatformTestFixture.h"
+#include "support/ShowsFrame.h"
 
-#include "engine/cache/SpriteFrameCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -15,6 +15,7 @@
 namespace {
 
 using platformtest::PlatformTestFixture;
+using testsupport::showsFrame;
 
 class FreeGoldLayerTest : public PlatformTestFixture {
 protected:
@@ -33,13 +34,6 @@ protected:
     int rewardAdRequests = 0;
 };
 
-bool shows(engine::Node* image, const char* frameName) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(image);
-    engine::SpriteFrame* frame =
-        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
-    return sprite != nullptr && frame != nullptr && sprite->isFrameDisplayed(frame);
-}
-
 TEST_F(FreeGoldLayerTest, TheButtonCarriesItsCaptionAndPulses) {
     hidePackTables();
     writeTable(ENGLISH_TABLE, {{"btn_ad_reward", "Free gold"}});
@@ -51,8 +45,8 @@ TEST_F(FreeGoldLayerTest, TheButtonCarriesItsCaptionAndPulses) {
     ASSERT_EQ(menu->getChildrenCount(), 1u);
     auto* button = dynamic_cast<engine::MenuItemSprite*>(menu->getChildren().at(0));
     ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(shows(button->getNormalImage(), "btn_free_gold_nor.png"));
-    EXPECT_TRUE(shows(button->getSelectedImage(), "btn_free_gold_dow.png"));
+    EXPECT_TRUE(showsFrame(button->getNormalImage(), "btn_free_gold_nor.png"));
+    EXPECT_TRUE(showsFrame(button->getSelectedImage(), "btn_free_gold_dow.png"));
     EXPECT_EQ(button->getPosition(), engine::Vec2(0.0f, 0.0f));
     EXPECT_FLOAT_EQ(button->getScale(), 0.9f);
 

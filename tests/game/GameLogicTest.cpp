@@ -5,18 +5,19 @@
 #include <vector>
 
 #include "UiTestFixture.h"
-#include "engine/cache/SpriteFrameCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "game/ui/ZkColors.h"
+#include "support/ShowsFrame.h"
 
 namespace {
 
 using engine::Color4B;
 using engine::Label;
+using testsupport::showsFrame;
 using uitest::UiTestFixture;
 
 class GameLogicTest : public UiTestFixture {
@@ -36,20 +37,13 @@ protected:
         }
         return labels.size() == 1 ? labels.front() : nullptr;
     }
-
-    static bool shows(engine::Node* image, const char* frameName) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(image);
-        engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
-        return sprite != nullptr && frame != nullptr && sprite->isFrameDisplayed(frame);
-    }
 };
 
 TEST_F(GameLogicTest, NormalButtonHasTheFramesAndTheStandardCaption) {
     engine::MenuItemSprite* button = GameLogic::createNormalBtn("menuscene_gamestart");
     ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(shows(button->getNormalImage(), "btn_nor.png"));
-    EXPECT_TRUE(shows(button->getSelectedImage(), "btn_dow.png"));
+    EXPECT_TRUE(showsFrame(button->getNormalImage(), "btn_nor.png"));
+    EXPECT_TRUE(showsFrame(button->getSelectedImage(), "btn_dow.png"));
     const engine::Size size = button->getNormalImage()->getContentSize();
     EXPECT_EQ(button->getContentSize(), size);
 
