@@ -9,9 +9,7 @@
 #include "engine/backend/SdlInput.h"
 #include "engine/backend/SdlRenderer.h"
 #include "engine/base/AffineTransform.h"
-#include "engine/cache/AnimationCache.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/cache/TextureCache.h"
+#include "engine/cache/PictureCaches.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/platform/Application.h"
@@ -48,9 +46,7 @@ RunLoop::~RunLoop() {
     injector().cancelAll();
     notices.getNode()->removeFromParent();
     engine::Director::getInstance()->reset();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
+    engine::destroyPictureCaches();
     engine::Audio::getInstance()->setBackend(nullptr);
 }
 

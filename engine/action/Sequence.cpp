@@ -1,20 +1,19 @@
 #include "engine/action/Sequence.h"
 
 #include <algorithm>
+#include <cstdarg>
 
+#include "engine/base/ArgumentList.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 
 namespace engine {
 
 Sequence* Sequence::create(FiniteTimeAction* first, ...) {
-    Vector<FiniteTimeAction*> actions;
-    va_list args;
-    va_start(args, first);
-    for (FiniteTimeAction* action = first; action; action = va_arg(args, FiniteTimeAction*)) {
-        actions.pushBack(action);
-    }
-    va_end(args);
+    va_list rest;
+    va_start(rest, first);
+    const Vector<FiniteTimeAction*> actions = vectorFromArguments(first, rest);
+    va_end(rest);
     return createWithVector(actions);
 }
 

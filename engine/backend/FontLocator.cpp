@@ -58,14 +58,9 @@ bool startFontconfig() {
     return started;
 }
 
-FontFace ask(const std::string& family, const std::string& language) {
+// The installed face fontconfig picks for pattern, in language when one is given.
+FontFace bestMatch(FcPattern* pattern, const std::string& language) {
     FontFace face;
-    FcPattern* pattern = FcPatternCreate();
-    if (pattern == nullptr) {
-        return face;
-    }
-    const std::string name = family.empty() ? DEFAULT_FAMILY : family;
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     if (!language.empty()) {
         FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
     }
@@ -75,15 +70,23 @@ FontFace ask(const std::string& family, const std::string& language) {
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     if (match != nullptr) {
         FcChar8* file = nullptr;
-        int index = 0;
         if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
             face.path = reinterpret_cast<const char*>(file);
-            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) {
-                face.index = index;
-            }
+            FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
         }
         FcPatternDestroy(match);
     }
+    return face;
+}
+
+FontFace ask(const std::string& family, const std::string& language) {
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern == nullptr) {
+        return FontFace();
+    }
+    const std::string name = family.empty() ? DEFAULT_FAMILY : family;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    const FontFace face = bestMatch(pattern, language);
     FcPatternDestroy(pattern);
     return face;
 }
@@ -165,22 +168,7 @@ FontFace askCovering(const std::string& language, const std::string& characters)
         }
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(DEFAULT_FAMILY));
         FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-        if (!language.empty()) {
-            FcPatternAddString(pattern, FC_LANG,
-                               reinterpret_cast<const FcChar8*>(language.c_str()));
-        }
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-        if (match != nullptr) {
-            FcChar8* file = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
-                face.path = reinterpret_cast<const char*>(file);
-                FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
-            }
-            FcPatternDestroy(match);
-        }
+        face = bestMatch(pattern, language);
     }
     if (pattern != nullptr) {
         FcPatternDestroy(pattern);

@@ -24,4 +24,19 @@ private:
     unsigned int _referenceCount = 1;
 };
 
+// Points an owning slot at value: retains the new object before releasing the old one, so
+// assigning the object a slot already holds keeps it alive. Either may be nullptr.
+template <class T> void assignRetained(T*& slot, T* value) {
+    if (value == slot) {
+        return;
+    }
+    if (value != nullptr) {
+        value->retain();
+    }
+    if (slot != nullptr) {
+        slot->release();
+    }
+    slot = value;
+}
+
 } // namespace engine

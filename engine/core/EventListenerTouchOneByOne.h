@@ -20,6 +20,17 @@ public:
     static EventListenerTouchOneByOne* create();
     // A new, unregistered listener with the same handlers (and swallowing).
     EventListenerTouchOneByOne* clone() const;
+    // A swallowing listener that hands every phase of the touches it gets to owner's
+    // onTouchBegan, onTouchMoved, onTouchEnded and onTouchCancelled.
+    template <class Owner> static EventListenerTouchOneByOne* createSwallowingFor(Owner* owner) {
+        EventListenerTouchOneByOne* listener = create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [owner](Touch* t, Event* e) { return owner->onTouchBegan(t, e); };
+        listener->onTouchMoved = [owner](Touch* t, Event* e) { owner->onTouchMoved(t, e); };
+        listener->onTouchEnded = [owner](Touch* t, Event* e) { owner->onTouchEnded(t, e); };
+        listener->onTouchCancelled = [owner](Touch* t, Event* e) { owner->onTouchCancelled(t, e); };
+        return listener;
+    }
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;

@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "engine/base/ArgumentList.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -17,13 +18,10 @@ Menu* Menu::create() {
 }
 
 Menu* Menu::create(MenuItem* item, ...) {
-    Vector<MenuItem*> items;
-    va_list args;
-    va_start(args, item);
-    for (MenuItem* next = item; next != nullptr; next = va_arg(args, MenuItem*)) {
-        items.pushBack(next);
-    }
-    va_end(args);
+    va_list rest;
+    va_start(rest, item);
+    const Vector<MenuItem*> items = vectorFromArguments(item, rest);
+    va_end(rest);
     return createWithArray(items);
 }
 
@@ -65,12 +63,7 @@ void Menu::onEnter() {
     if (_listener != nullptr) {
         return;
     }
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    _listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    _listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    _listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    _listener = EventListenerTouchOneByOne::createSwallowingFor(this);
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener,
                                                                                           this);
 }

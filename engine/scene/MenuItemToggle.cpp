@@ -3,17 +3,16 @@
 #include <cstdarg>
 #include <new>
 
+#include "engine/base/ArgumentList.h"
+
 namespace engine {
 
 MenuItemToggle* MenuItemToggle::createWithCallback(const MenuCallback& callback, MenuItem* item,
                                                    ...) {
-    Vector<MenuItem*> items;
-    va_list args;
-    va_start(args, item);
-    for (MenuItem* next = item; next != nullptr; next = va_arg(args, MenuItem*)) {
-        items.pushBack(next);
-    }
-    va_end(args);
+    va_list rest;
+    va_start(rest, item);
+    const Vector<MenuItem*> items = vectorFromArguments(item, rest);
+    va_end(rest);
     return createWithCallback(callback, items);
 }
 

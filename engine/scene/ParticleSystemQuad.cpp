@@ -59,16 +59,7 @@ bool ParticleSystemQuad::initWithTotalParticles(int numberOfParticles) {
 }
 
 void ParticleSystemQuad::setTexture(Texture2D* texture) {
-    if (texture == _texture) {
-        return;
-    }
-    if (texture != nullptr) {
-        texture->retain();
-    }
-    if (_texture != nullptr) {
-        _texture->release();
-    }
-    _texture = texture;
+    assignRetained(_texture, texture);
 }
 
 void ParticleSystemQuad::setBlendAdditive(bool additive) {

@@ -21,6 +21,18 @@ Vec2 clampUnit(const Vec2& v) {
     return {std::clamp(v.x, 0.0f, 1.0f), std::clamp(v.y, 0.0f, 1.0f)};
 }
 
+// Shifts the span [lo, hi] (no longer than 1) along its axis until it lies within 0..1.
+void pushInsideUnit(float& lo, float& hi) {
+    if (lo < 0.0f) {
+        hi -= lo;
+        lo = 0.0f;
+    }
+    if (hi > 1.0f) {
+        lo -= hi - 1.0f;
+        hi = 1.0f;
+    }
+}
+
 Vec2 lerp(const Vec2& a, const Vec2& b, float t) {
     return a + (b - a) * t;
 }
@@ -77,11 +89,7 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     if (sprite == nullptr || sprite == _sprite) {
         return;
     }
-    sprite->retain();
-    if (_sprite != nullptr) {
-        _sprite->release();
-    }
-    _sprite = sprite;
+    assignRetained(_sprite, sprite);
     setContentSize(sprite->getContentSize());
 }
 
@@ -106,22 +114,8 @@ void ProgressTimer::getBarBounds(Vec2& min, Vec2& max) const {
                       0.5f;
     min = _midpoint - half;
     max = _midpoint + half;
-    if (min.x < 0.0f) {
-        max.x -= min.x;
-        min.x = 0.0f;
-    }
-    if (max.x > 1.0f) {
-        min.x -= max.x - 1.0f;
-        max.x = 1.0f;
-    }
-    if (min.y < 0.0f) {
-        max.y -= min.y;
-        min.y = 0.0f;
-    }
-    if (max.y > 1.0f) {
-        min.y -= max.y - 1.0f;
-        max.y = 1.0f;
-    }
+    pushInsideUnit(min.x, max.x);
+    pushInsideUnit(min.y, max.y);
 }
 
 std::vector<Vec2> ProgressTimer::getRadialPolygon() const {

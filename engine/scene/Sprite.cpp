@@ -112,16 +112,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 }
 
 void Sprite::replaceTexture(Texture2D* texture) {
-    if (texture == _texture) {
-        return;
-    }
-    if (texture != nullptr) {
-        texture->retain();
-    }
-    if (_texture != nullptr) {
-        _texture->release();
-    }
-    _texture = texture;
+    assignRetained(_texture, texture);
 }
 
 void Sprite::setTexture(Texture2D* texture) {
@@ -156,11 +147,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (frame == nullptr) {
         return;
     }
-    frame->retain();
-    if (_spriteFrame != nullptr) {
-        _spriteFrame->release();
-    }
-    _spriteFrame = frame;
+    assignRetained(_spriteFrame, frame);
     replaceTexture(frame->getTexture());
     _unflippedOffset = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());

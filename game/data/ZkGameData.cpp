@@ -1,11 +1,7 @@
 #include "game/data/ZkGameData.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/Ref.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/UserDefault.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -20,64 +16,20 @@ constexpr float EFFECT_GAIN = 1.0f;
 
 } // namespace
 
-ZkGameData::~ZkGameData() {
-    for (const ListenerEntry& entry : listeners) {
-        entry.ref->release();
-    }
-}
-
 void ZkGameData::addAListener(ZkDataChangeListener* listener) {
-    if (listener == nullptr) {
-        return;
-    }
-    auto* ref = dynamic_cast<engine::Ref*>(listener);
-    if (ref == nullptr) {
-        engine::log("ZkGameData: a listener that is not reference counted was not registered");
-        return;
-    }
-    listener->datachangeHandler();
-    ref->retain();
-    listeners.push_back({listener, ref});
-}
-
-std::vector<ZkGameData::ListenerEntry>::iterator
-ZkGameData::findListener(ZkDataChangeListener* listener) {
-    return std::find_if(listeners.begin(), listeners.end(), [listener](const ListenerEntry& entry) {
-        return entry.listener == listener;
-    });
+    listeners.add(listener, [](ZkDataChangeListener* added) { added->datachangeHandler(); });
 }
 
 bool ZkGameData::isRegistered(ZkDataChangeListener* listener) {
-    return findListener(listener) != listeners.end();
+    return listeners.contains(listener);
 }
 
 void ZkGameData::removeAListener(ZkDataChangeListener* listener) {
-    const auto found = findListener(listener);
-    if (found == listeners.end()) {
-        return;
-    }
-    engine::Ref* ref = found->ref;
-    listeners.erase(found);
-    ref->release();
+    listeners.remove(listener);
 }
 
 void ZkGameData::dataChanged() {
-    // Walks a retained copy, so a handler may register or unregister listeners (or itself)
-    // without invalidating the walk or freeing an object that is still to be called. One
-    // unregistered during the walk is not called any more; one added during it waits for the
-    // next change.
-    const std::vector<ListenerEntry> snapshot = listeners;
-    for (const ListenerEntry& entry : snapshot) {
-        entry.ref->retain();
-    }
-    for (const ListenerEntry& entry : snapshot) {
-        if (isRegistered(entry.listener)) {
-            entry.listener->datachangeHandler();
-        }
-    }
-    for (const ListenerEntry& entry : snapshot) {
-        entry.ref->release();
-    }
+    listeners.notify([](ZkDataChangeListener* listener) { listener->datachangeHandler(); });
 }
 
 void ZkGameData::saveData() {

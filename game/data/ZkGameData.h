@@ -4,20 +4,15 @@
 // through. It saves and loads only the music flag; a derived state adds its own fields.
 #pragma once
 
+#include "game/data/RetainedListeners.h"
 #include "game/data/ZkDataChangeListener.h"
-
-#include <vector>
-
-namespace engine {
-class Ref;
-}
 
 class ZkGameData {
 public:
     ZkGameData() = default;
     ZkGameData(const ZkGameData&) = delete;
     ZkGameData& operator=(const ZkGameData&) = delete;
-    virtual ~ZkGameData();
+    virtual ~ZkGameData() = default;
 
     virtual void dataChanged();
     virtual void saveData();
@@ -33,13 +28,6 @@ public:
 
     bool musicOn = true;
 
-protected:
-    struct ListenerEntry {
-        ZkDataChangeListener* listener;
-        engine::Ref* ref;
-    };
-    std::vector<ListenerEntry> listeners;
-
 private:
-    std::vector<ListenerEntry>::iterator findListener(ZkDataChangeListener* listener);
+    RetainedListeners<ZkDataChangeListener> listeners{"ZkGameData"};
 };

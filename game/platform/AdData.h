@@ -4,9 +4,8 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "game/data/RetainedListeners.h"
 #include "game/platform/MvDataChangeListener.h"
-
-#include <vector>
 
 class AdData : public engine::Ref {
 public:
@@ -14,8 +13,6 @@ public:
 
     static AdData* getInstance();
     static void releaseInstance();
-
-    ~AdData() override;
 
     // Tells every listener, in registration order.
     virtual void dataChanged();
@@ -33,16 +30,11 @@ public:
     void setRewardAdReady(bool ready);
 
 private:
-    struct ListenerEntry {
-        MvDataChangeListener* listener;
-        engine::Ref* ref;
-    };
-
     AdData() = default;
 
     bool interstitialAdReady = false;
     bool rewardAdReady = false;
-    std::vector<ListenerEntry> adListeners;
+    RetainedListeners<MvDataChangeListener> adListeners{"AdData"};
 
     static AdData* instance;
 };

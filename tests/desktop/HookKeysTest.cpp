@@ -1,6 +1,5 @@
 #include "HookKeys.h"
 
-#include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/data/GameData.h"
@@ -8,7 +7,7 @@
 #include "game/gameplay/GameScene.h"
 #include "game/gameplay/Hook.h"
 #include "game/gameplay/Player.h"
-#include "support/EngineTest.h"
+#include "support/GameRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +21,8 @@ constexpr int kMaxFramesToStart = 60 * 10;
 
 enum Fired { NONE, LEFT, RIGHT };
 
-class HookKeysTest : public testsupport::EngineTest {
+class HookKeysTest : public testsupport::GameRunTest {
 protected:
-    void SetUp() override {
-        GameData::releaseInstance();
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
-    }
-    void TearDown() override {
-        GameScene::releaseInstance();
-        EngineTest::TearDown();
-        GameData::releaseInstance();
-    }
-
     GameScene* openLevel(int mode) {
         GameScene::releaseInstance();
         GameData* data = GameData::getInstance();

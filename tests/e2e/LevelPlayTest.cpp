@@ -6,9 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "support/EngineTest.h"
+#include "support/GameRunTest.h"
 
-#include "engine/cache/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/Animal.h"
@@ -42,19 +41,8 @@ const PlayCase kPlayCases[] = {
     {"contest", GAME_MODE_DOUBLE_PK, 2, 1},
 };
 
-class LevelPlayTest : public testsupport::EngineTest {
+class LevelPlayTest : public testsupport::GameRunTest {
 protected:
-    void SetUp() override {
-        GameData::releaseInstance();
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
-    }
-
-    void TearDown() override {
-        GameScene::releaseInstance();
-        EngineTest::TearDown();
-        GameData::releaseInstance();
-    }
-
     // Where an item will be when a claw fired now reaches it.
     static engine::Vec2 aimPoint(const ItemCatch* item, const engine::Vec2& from) {
         engine::Vec2 spot = item->getPosition();

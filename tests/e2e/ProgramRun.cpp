@@ -4,7 +4,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,19 +15,7 @@ namespace {
 
 constexpr const char* ERRORS_FILE = "stderr.txt";
 
-std::string makeTempDirectory() {
-    std::string pattern = std::filesystem::temp_directory_path() / "ravelstone-e2e-XXXXXX";
-    return ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
 } // namespace
-
-ProgramRun::ProgramRun() : _directory(makeTempDirectory()) {}
-
-ProgramRun::~ProgramRun() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_directory, ignored);
-}
 
 int ProgramRun::run(const std::vector<std::string>& args) {
     std::vector<std::string> all = {RAVELSTONE_PROGRAM};

@@ -6,21 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDirectory.h"
+
 namespace e2e {
 
 class ProgramRun {
 public:
-    ProgramRun();
-    ~ProgramRun();
-    ProgramRun(const ProgramRun&) = delete;
-    ProgramRun& operator=(const ProgramRun&) = delete;
-
     // Runs the program to its end; returns its exit status (-1 when it could not start or
     // did not exit normally).
     int run(const std::vector<std::string>& args);
 
-    const std::string& directory() const { return _directory; }
-    std::string path(const std::string& name) const { return _directory + "/" + name; }
+    const std::string& directory() const { return _directory.path(); }
+    std::string path(const std::string& name) const { return _directory.file(name); }
     const std::string& errors() const { return _errors; }
 
     bool writeFile(const std::string& name, const std::string& text) const;
@@ -28,7 +25,7 @@ public:
     std::string readFile(const std::string& name) const;
 
 private:
-    std::string _directory;
+    testsupport::TempDirectory _directory;
     std::string _errors;
 };
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using e2e::ProgramRun;
@@ -126,6 +129,12 @@ TEST_F(ProgramTest, AScriptReplaysIdenticallyEveryTime) {
         gold[i] = decoded(settingsIn(run), "ntbjditn01");
     }
     EXPECT_EQ(pictures[0], pictures[1]);
+    // Kept beside the other test pictures, for people to look at the start-up screens.
+    for (size_t k = 0; k < std::size(shots); ++k) {
+        std::ofstream(std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/Program_" + shots[k],
+                      std::ios::binary)
+            << pictures[0][k];
+    }
     // Each shot shows its own moment: the screens and the toast did appear.
     EXPECT_NE(pictures[0][0], pictures[0][1]);
     EXPECT_NE(pictures[0][1], pictures[0][2]);

@@ -89,4 +89,22 @@ TEST_F(RefTest, VectorEraseObjectCanRemoveEveryOccurrence) {
     EXPECT_EQ(a->getReferenceCount(), 1u);
 }
 
+TEST_F(RefTest, AssignRetainedOwnsTheNewObjectAndLetsTheOldOneGo) {
+    Log log;
+    Node* a = RecordingNode::create("a", &log);
+    Node* b = RecordingNode::create("b", &log);
+    Node* slot = nullptr;
+    engine::assignRetained(slot, a);
+    engine::assignRetained(slot, a);
+    EXPECT_EQ(a->getReferenceCount(), 2u) << "the same object again is not retained twice";
+    engine::assignRetained(slot, b);
+    EXPECT_EQ(a->getReferenceCount(), 1u);
+    EXPECT_EQ(b->getReferenceCount(), 2u);
+    engine.stepFrames(1);
+    EXPECT_EQ(log, Log{"destroy a"});
+    engine::assignRetained(slot, static_cast<Node*>(nullptr));
+    EXPECT_EQ(log, (Log{"destroy a", "destroy b"}));
+    EXPECT_EQ(slot, nullptr);
+}
+
 } // namespace

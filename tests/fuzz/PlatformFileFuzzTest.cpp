@@ -5,13 +5,12 @@
 #include "engine/platform/ModifiedUtf8.h"
 #include "engine/platform/PropertyList.h"
 #include "engine/platform/UserDefault.h"
+#include "support/TempDirectory.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using engine::ModifiedUtf8;
@@ -168,10 +167,8 @@ TEST(PlatformFileFuzzTest, RandomBytesCrossTheJniStringConversionSafely) {
 
 TEST(PlatformFileFuzzTest, DamagedSettingsFilesGiveDefaultsOrValuesAndHealOnFlush) {
     std::srand(SEED);
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("ravelstone-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "settings.xml").string();
+    const testsupport::TempDirectory dir;
+    const std::string path = dir.file("settings.xml");
     UserDefault::setFilePath(path);
     std::vector<std::string> logs;
     engine::setLogSink([&](const std::string& line) { logs.push_back(line); });
@@ -197,7 +194,6 @@ TEST(PlatformFileFuzzTest, DamagedSettingsFilesGiveDefaultsOrValuesAndHealOnFlus
     }
     engine::setLogSink(nullptr);
     UserDefault::destroyInstance();
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

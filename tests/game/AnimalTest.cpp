@@ -113,6 +113,34 @@ TEST_F(AnimalTest, AnimationsOfAKindAreBuiltOnce) {
     EXPECT_TRUE(shows(second, "seal_0_0.png"));
 }
 
+TEST_F(AnimalTest, MissingFramesAreCountedAndLeftOutOfTheAnimations) {
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    auto* animations = engine::AnimationCache::getInstance();
+    frames->removeSpriteFrameByName("pig_0_3.png");
+    Animal* pig = makeAnimal(3, 500, 200);
+    const engine::Animation* walk = animations->getAnimation("pig0");
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->getFrames().size(), 7u);
+    for (const auto* frame : walk->getFrames()) {
+        EXPECT_NE(frame->getSpriteFrame(), nullptr);
+    }
+    EXPECT_EQ(engine.missingResourceCount(), 1);
+    engine.step(1.0f);
+    EXPECT_EQ(pig->getAnimalState(), ANIMAL_WALK);
+
+    // A kind with no frames at all stands empty and still walks.
+    frames->removeSpriteFramesFromFile("res/map_goods_0.plist");
+    Animal* kangaroo = makeAnimal(0, 500, 200);
+    EXPECT_EQ(animations->getAnimation("kangaroo0"), nullptr);
+    EXPECT_EQ(kangaroo->getSpriteContentSize(), engine::Size());
+    EXPECT_EQ(kangaroo->getSprite()->getNumberOfRunningActions(), 0u);
+    kangaroo->setAnimalState(ANIMAL_CAUGHT);
+    EXPECT_EQ(kangaroo->getSprite()->getNumberOfRunningActions(), 0u);
+    kangaroo->setAnimalState(ANIMAL_WALK);
+    kangaroo->move(0.5f);
+    EXPECT_FLOAT_EQ(kangaroo->getPositionX(), 440);
+}
+
 TEST_F(AnimalTest, WalkAnimationLoopsAndPausesWithTheAnimal) {
     // Eight walk frames of 0.08 s loop every 0.64 s.
     Animal* animal = makeAnimal(3, 500, 200);

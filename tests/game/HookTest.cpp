@@ -129,6 +129,22 @@ TEST_F(HookTest, AnUnknownMachineTypeChangesNothing) {
     EXPECT_FLOAT_EQ(hook->getRopeHeight(), 640);
 }
 
+TEST_F(HookTest, MissingClawFramesLeaveAnEmptyClawThatStillWorks) {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("res/cars.plist");
+    Hook* hook = makeHook(568, 485, 3);
+    EXPECT_EQ(engine.missingResourceCount(), 2);
+    EXPECT_EQ(hook->getHead()->getContentSize(), engine::Size());
+    EXPECT_EQ(hook->getCheckRect().size, engine::Size());
+    EXPECT_FLOAT_EQ(hook->getRopeHeight(), 700);
+    ASSERT_TRUE(hook->onTouchHandler());
+    hook->doUpdate(0.5f);
+    EXPECT_NEAR(hook->getLength(), kSwingLength + 0.5f * kEmptySpeed, kTolerance);
+    hook->pullHook();
+    update(hook, 0.5f, 3);
+    EXPECT_EQ(hook->getHookState(), HOOK_SWING);
+    EXPECT_EQ(hook->getHead()->getChildrenCount(), 0u);
+}
+
 TEST_F(HookTest, RopeAndClawGrowDownwardsFromTheTop) {
     Hook* hook = makeHook(568, 485);
     EXPECT_EQ(hook->getHead()->getAnchorPoint(), engine::Vec2(0.5f, 1.0f));

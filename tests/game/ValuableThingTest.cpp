@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "ItemTestSheets.h"
@@ -18,7 +20,7 @@ struct GoodsCase {
     int category;
 };
 
-// The ends of every range and the single entries, with the indices just outside them.
+// Every entry of every range, with the indices just outside them.
 const GoodsCase kGoodsCases[] = {
     {0, -1, -1, -1},
     {1, 15, 40, ITEM_LUCKY_BAG},
@@ -31,30 +33,67 @@ const GoodsCase kGoodsCases[] = {
     {8, 0, 0, ITEM_BARRIER},
     {9, -1, -1, -1},
     {21, 40, 40, ITEM_PLAIN},
+    {22, 50, 40, ITEM_PLAIN},
+    {23, 100, 80, ITEM_PLAIN},
+    {24, 200, 40, ITEM_PLAIN},
     {25, 300, 40, ITEM_PLAIN},
+    {26, 100, 40, ITEM_PLAIN},
     {27, 200, 60, ITEM_PLAIN},
     {28, -1, -1, -1},
     {41, 100, 60, ITEM_PLAIN},
+    {42, 50, 80, ITEM_PLAIN},
+    {43, 50, 40, ITEM_PLAIN},
+    {44, 100, 60, ITEM_PLAIN},
+    {45, 50, 60, ITEM_PLAIN},
     {46, 50, 200, ITEM_PLAIN},
     {47, 300, 120, ITEM_PLAIN},
     {61, 20, 40, ITEM_PLAIN},
+    {62, 100, 60, ITEM_PLAIN},
+    {63, 100, 60, ITEM_PLAIN},
+    {64, 100, 40, ITEM_PLAIN},
+    {65, 20, 40, ITEM_PLAIN},
+    {66, 80, 60, ITEM_PLAIN},
     {67, 50, 100, ITEM_PLAIN},
+    {68, 100, 40, ITEM_PLAIN},
     {69, 150, 60, ITEM_PLAIN},
     {70, -1, -1, -1},
     {81, 100, 60, ITEM_PLAIN},
+    {82, 50, 60, ITEM_PLAIN},
+    {83, 20, 80, ITEM_PLAIN},
+    {84, 200, 40, ITEM_PLAIN},
+    {85, 50, 60, ITEM_PLAIN},
+    {86, 100, 80, ITEM_PLAIN},
     {87, 150, 100, ITEM_PLAIN},
+    {88, -1, -1, -1},
     {101, 300, 200, ITEM_PLAIN},
     {102, 250, 120, ITEM_PLAIN},
     {103, 200, 80, ITEM_PLAIN},
     {104, 100, 60, ITEM_PLAIN},
     {105, -1, -1, -1},
+    {111, 300, 200, ITEM_PLAIN},
+    {112, 250, 120, ITEM_PLAIN},
+    {113, 200, 80, ITEM_PLAIN},
     {114, 100, 60, ITEM_PLAIN},
     {121, 300, 200, ITEM_PLAIN},
+    {122, 250, 120, ITEM_PLAIN},
+    {123, 200, 80, ITEM_PLAIN},
+    {124, 100, 60, ITEM_PLAIN},
+    {131, 300, 200, ITEM_PLAIN},
+    {132, 250, 120, ITEM_PLAIN},
+    {133, 200, 80, ITEM_PLAIN},
     {134, 100, 60, ITEM_PLAIN},
     {141, 600, 10, ITEM_DIAMOND},
+    {142, 600, 10, ITEM_DIAMOND},
+    {143, 600, 10, ITEM_DIAMOND},
     {144, 600, 10, ITEM_DIAMOND},
     {150, -1, -1, -1},
     {151, 0, 10, ITEM_BIJOU},
+    {152, 0, 10, ITEM_BIJOU},
+    {153, 0, 10, ITEM_BIJOU},
+    {154, 0, 10, ITEM_BIJOU},
+    {155, 0, 10, ITEM_BIJOU},
+    {156, 0, 10, ITEM_BIJOU},
+    {157, 0, 10, ITEM_BIJOU},
     {158, 0, 10, ITEM_BIJOU},
     {159, -1, -1, -1},
 };
@@ -65,6 +104,12 @@ protected:
 };
 
 TEST_F(ValuableThingTest, TakesItsPropertiesFromTheGoodsTables) {
+    // No index outside the cases has goods.
+    const auto listed = std::count_if(std::begin(kGoodsCases), std::end(kGoodsCases),
+                                      [](const GoodsCase& c) { return c.category != kNoGoods; });
+    EXPECT_EQ(std::count_if(std::begin(goodsCategory), std::end(goodsCategory),
+                            [](std::int32_t category) { return category != kNoGoods; }),
+              listed);
     for (const GoodsCase& c : kGoodsCases) {
         SCOPED_TRACE("goods " + std::to_string(c.index));
         EXPECT_EQ(goodsValue[c.index], c.value);

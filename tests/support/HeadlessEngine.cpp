@@ -2,15 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/backend/SdlRenderer.h"
 #include "engine/base/AffineTransform.h"
-#include "engine/cache/AnimationCache.h"
 #include "engine/cache/MissingResources.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/cache/TextureCache.h"
+#include "engine/cache/PictureCaches.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/View.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
@@ -26,17 +25,11 @@ namespace {
 
 constexpr const char* kSettingsFileName = "settings.xml";
 
-std::string makeTempDirectory() {
-    std::string pattern = std::filesystem::temp_directory_path() / "ravelstone-test-XXXXXX";
-    return ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
 } // namespace
 
 HeadlessEngine::HeadlessEngine(unsigned int seed) {
     std::srand(seed);
-    _tempDirectory = makeTempDirectory();
-    _settingsPath = _tempDirectory + "/" + kSettingsFileName;
+    _settingsPath = _tempDirectory.file(kSettingsFileName);
     engine::UserDefault::destroyInstance();
     engine::UserDefault::setFilePath(_settingsPath);
     engine::FileUtils::getInstance()->setSearchPaths({RAVELSTONE_PACK_DIR});
@@ -64,16 +57,13 @@ void HeadlessEngine::shutdown() {
     _shutDown = true;
     _input.cancelAll();
     Director::getInstance()->reset();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
+    engine::destroyPictureCaches();
     _renderer.reset();
     engine::Audio::getInstance()->setObserver(nullptr);
     engine::Audio::getInstance()->stopAllEffects();
     engine::Audio::getInstance()->stopBackgroundMusic(true);
     engine::UserDefault::destroyInstance();
-    std::error_code ignored;
-    std::filesystem::remove_all(_tempDirectory, ignored);
+    _tempDirectory.remove();
 }
 
 engine::SdlRenderer* HeadlessEngine::render() {
@@ -160,6 +150,15 @@ void HeadlessEngine::touchUp(int id, float x, float y) {
 
 void HeadlessEngine::touchCancel(int id) {
     _input.touchCancelled(id);
+}
+
+void HeadlessEngine::countTouchesBelowScene(int& touchesBegun) {
+    auto* below = engine::EventListenerTouchOneByOne::create();
+    below->onTouchBegan = [&touchesBegun](engine::Touch*, engine::Event*) {
+        ++touchesBegun;
+        return true;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(below, 1);
 }
 
 void HeadlessEngine::multiTouch(engine::EventTouch::EventCode code,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AudioRecorder.h"
+#include "TempDirectory.h"
 
 #include "engine/core/EventTouch.h"
 #include "engine/core/InputInjector.h"
@@ -49,6 +50,9 @@ public:
     // Several fingers in one event.
     void multiTouch(engine::EventTouch::EventCode code,
                     const std::vector<engine::InputInjector::Finger>& fingers);
+    // A listener under every scene-graph listener (fixed priority 1) that claims each touch
+    // reaching it and counts it in `touchesBegun`, to see which touches a node let through.
+    void countTouchesBelowScene(int& touchesBegun);
     // The back key, pressed and released.
     void pressBack();
     void pressKey(engine::KeyCode code);
@@ -73,12 +77,12 @@ public:
     AudioRecorder& audio() { return _audio; }
     // The settings file of this run (inside the temporary directory).
     const std::string& settingsPath() const { return _settingsPath; }
-    const std::string& tempDirectory() const { return _tempDirectory; }
+    const std::string& tempDirectory() const { return _tempDirectory.path(); }
 
 private:
     engine::InputInjector _input;
     AudioRecorder _audio;
-    std::string _tempDirectory;
+    TempDirectory _tempDirectory;
     std::string _settingsPath;
     bool _shutDown = false;
     std::unique_ptr<engine::SdlRenderer> _renderer;

@@ -1,7 +1,6 @@
 #include "TestFiles.h"
 
 #include <SDL.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,22 +25,13 @@ std::string braced(float a, float b) {
 } // namespace
 
 TestFiles::TestFiles() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ravelstone-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) {
-        _directory = pattern;
-    }
     engine::FileUtils* files = engine::FileUtils::getInstance();
     _previousSearchPaths = files->getSearchPaths();
-    files->addSearchPath(_directory, true);
+    files->addSearchPath(_directory.path(), true);
 }
 
 TestFiles::~TestFiles() {
     engine::FileUtils::getInstance()->setSearchPaths(_previousSearchPaths);
-    if (!_directory.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(_directory, ignored);
-    }
 }
 
 bool TestFiles::writeText(const std::string& name, const std::string& text) const {

@@ -10,6 +10,7 @@
 
 #include "engine/base/Color4B.h"
 #include "engine/base/Rect.h"
+#include "support/TempDirectory.h"
 
 namespace testsupport {
 
@@ -32,8 +33,8 @@ public:
     TestFiles(const TestFiles&) = delete;
     TestFiles& operator=(const TestFiles&) = delete;
 
-    const std::string& directory() const { return _directory; }
-    std::string path(const std::string& name) const { return _directory + "/" + name; }
+    const std::string& directory() const { return _directory.path(); }
+    std::string path(const std::string& name) const { return _directory.file(name); }
 
     // Subdirectories of the name are created as needed.
     bool writeText(const std::string& name, const std::string& text) const;
@@ -47,7 +48,7 @@ public:
                     const std::vector<SheetFrame>& frames) const;
 
 private:
-    std::string _directory;
+    TempDirectory _directory;
     std::vector<std::string> _previousSearchPaths;
 };
 

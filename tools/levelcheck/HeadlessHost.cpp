@@ -3,10 +3,8 @@
 #include <filesystem>
 #include <stdlib.h>
 
-#include "engine/cache/AnimationCache.h"
 #include "engine/cache/MissingResources.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/cache/TextureCache.h"
+#include "engine/cache/PictureCaches.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/platform/Audio.h"
@@ -51,9 +49,7 @@ HeadlessHost::~HeadlessHost() {
     _input.cancelAll();
     engine::Director::getInstance()->reset();
     GameData::releaseInstance();
-    engine::AnimationCache::destroyInstance();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
+    engine::destroyPictureCaches();
     engine::Audio::getInstance()->stopAllEffects();
     engine::Audio::getInstance()->stopBackgroundMusic(true);
     engine::UserDefault::destroyInstance();

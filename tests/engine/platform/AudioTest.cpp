@@ -3,7 +3,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include "LogCapture.h"
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -15,7 +15,7 @@ using engine::AudioObserver;
 using engine::AudioRequest;
 using engine::FileUtils;
 using platform_test::LogCapture;
-using platform_test::TempDirectory;
+using testsupport::TempDirectory;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include "LogCapture.h"
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ using engine::FileUtils;
 using engine::Value;
 using engine::ValueMap;
 using platform_test::LogCapture;
-using platform_test::TempDirectory;
+using testsupport::TempDirectory;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/platform/UserDefault.h"
 
 #include "LogCapture.h"
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -18,7 +18,7 @@ using engine::AtomicFile;
 using engine::AtomicWriteStage;
 using engine::UserDefault;
 using platform_test::LogCapture;
-using platform_test::TempDirectory;
+using testsupport::TempDirectory;
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "engine/platform/UserDefault.h"
 
 #include "LogCapture.h"
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 using engine::UserDefault;
 using platform_test::LogCapture;
-using platform_test::TempDirectory;
+using testsupport::TempDirectory;
 
 namespace {
 

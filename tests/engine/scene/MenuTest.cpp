@@ -55,13 +55,7 @@ protected:
         menu->setPosition(Vec2::ZERO);
         layer->addChild(menu);
         // Below the menu: sees every touch the menu does not claim.
-        auto* below = engine::EventListenerTouchOneByOne::create();
-        below->onTouchBegan = [this](engine::Touch*, engine::Event*) {
-            ++touchesBelow;
-            return true;
-        };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
-            below, 1);
+        engine.countTouchesBelowScene(touchesBelow);
         engine.runScene(scene);
     }
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -41,13 +38,7 @@ protected:
         view->setDirection(ScrollView::Direction::HORIZONTAL);
         view->setDelegate(&delegate);
         parent->addChild(view);
-        auto* below = engine::EventListenerTouchOneByOne::create();
-        below->onTouchBegan = [this](engine::Touch*, engine::Event*) {
-            ++touchesBelow;
-            return true;
-        };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
-            below, 1);
+        engine.countTouchesBelowScene(touchesBelow);
         engine.runScene(scene);
     }
 

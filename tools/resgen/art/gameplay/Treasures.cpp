@@ -29,6 +29,16 @@ void ink(cairo_t* cr) {
     outline(cr, kInk, kInkW);
 }
 
+// A line drawing with an ink rim: the path `path` lays down is stroked wide in ink, then laid
+// down again and stroked narrower in colour.
+void inkedStroke(cairo_t* cr, const std::function<void()>& path, double inkWidth, Color colour,
+                 double width) {
+    path();
+    outline(cr, kInk, inkWidth);
+    path();
+    outline(cr, colour, width);
+}
+
 // ---- map 0: outback ----
 
 void bone(cairo_t* cr) {
@@ -172,10 +182,8 @@ void goldenBoomerang(cairo_t* cr) {
 // ---- map 1: farm ----
 
 void pocketWatch(cairo_t* cr) {
-    ellipsePath(cr, 50, 14, 8, 7);
-    outline(cr, kInk, 6);
-    ellipsePath(cr, 50, 14, 8, 7);
-    outline(cr, kGold, 3);
+    inkedStroke(
+        cr, [cr] { ellipsePath(cr, 50, 14, 8, 7); }, 6, kGold, 3);
     ellipsePath(cr, 50, 52, 34, 34);
     shade(cr, 16, 18, 84, 86, kGold);
     ink(cr);
@@ -327,36 +335,23 @@ void chest(cairo_t* cr) {
 // ---- map 2: polar ----
 
 void fishBones(cairo_t* cr) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 22, 45);
-    cairo_line_to(cr, 76, 45);
-    for (int i = 0; i < 5; ++i) {
-        double x = 32 + i * 9;
-        cairo_move_to(cr, x, 45);
-        cairo_line_to(cr, x + 4, 32);
-        cairo_move_to(cr, x, 45);
-        cairo_line_to(cr, x + 4, 58);
-    }
-    cairo_move_to(cr, 76, 45);
-    cairo_line_to(cr, 92, 32);
-    cairo_move_to(cr, 76, 45);
-    cairo_line_to(cr, 92, 58);
-    outline(cr, kInk, 7);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 22, 45);
-    cairo_line_to(cr, 76, 45);
-    for (int i = 0; i < 5; ++i) {
-        double x = 32 + i * 9;
-        cairo_move_to(cr, x, 45);
-        cairo_line_to(cr, x + 4, 32);
-        cairo_move_to(cr, x, 45);
-        cairo_line_to(cr, x + 4, 58);
-    }
-    cairo_move_to(cr, 76, 45);
-    cairo_line_to(cr, 92, 32);
-    cairo_move_to(cr, 76, 45);
-    cairo_line_to(cr, 92, 58);
-    outline(cr, rgb(0xf4f0e6), 3.5);
+    auto spine = [cr] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 22, 45);
+        cairo_line_to(cr, 76, 45);
+        for (int i = 0; i < 5; ++i) {
+            double x = 32 + i * 9;
+            cairo_move_to(cr, x, 45);
+            cairo_line_to(cr, x + 4, 32);
+            cairo_move_to(cr, x, 45);
+            cairo_line_to(cr, x + 4, 58);
+        }
+        cairo_move_to(cr, 76, 45);
+        cairo_line_to(cr, 92, 32);
+        cairo_move_to(cr, 76, 45);
+        cairo_line_to(cr, 92, 58);
+    };
+    inkedStroke(cr, spine, 7, rgb(0xf4f0e6), 3.5);
     ellipsePath(cr, 18, 45, 13, 11);
     shade(cr, 5, 34, 31, 56, rgb(0xf4f0e6));
     ink(cr);
@@ -544,10 +539,7 @@ void goldenAnchor(cairo_t* cr) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, 50, 16, 7, 0, 2 * kPi);
     };
-    path();
-    outline(cr, kInk, 14);
-    path();
-    outline(cr, kGold, 8);
+    inkedStroke(cr, path, 14, kGold, 8);
     for (int s = -1; s <= 1; s += 2) {
         cairo_new_path(cr);
         cairo_move_to(cr, 50 + s * 30, 60);
@@ -704,14 +696,12 @@ void urn(cairo_t* cr) {
     shade(cr, 20, 6, 80, 84, kGold);
     ink(cr);
     for (int s = -1; s <= 1; s += 2) {
-        cairo_new_path(cr);
-        cairo_arc(cr, 50 + s * 32, 30, 8, s < 0 ? kPi * 0.5 : -kPi * 0.5,
-                  s < 0 ? kPi * 1.5 : kPi * 0.5);
-        outline(cr, kInk, 7);
-        cairo_new_path(cr);
-        cairo_arc(cr, 50 + s * 32, 30, 8, s < 0 ? kPi * 0.5 : -kPi * 0.5,
-                  s < 0 ? kPi * 1.5 : kPi * 0.5);
-        outline(cr, kGold, 3.5);
+        auto handle = [cr, s] {
+            cairo_new_path(cr);
+            cairo_arc(cr, 50 + s * 32, 30, 8, s < 0 ? kPi * 0.5 : -kPi * 0.5,
+                      s < 0 ? kPi * 1.5 : kPi * 0.5);
+        };
+        inkedStroke(cr, handle, 7, kGold, 3.5);
     }
     roundedRectPath(cr, 24, 40, 52, 10, 3);
     fillSolid(cr, rgb(0x7a3ac8));

@@ -1,5 +1,6 @@
-// TempDirectory is a fresh, empty directory for one test, removed with everything in it when
-// the object goes. Tests that run in parallel each get their own.
+// TempDirectory is a fresh, empty directory for one test (or one test engine, one program
+// run), removed with everything in it when the object goes. Tests that run in parallel each
+// get their own; the path is empty when the system refused to make one.
 #pragma once
 
 #include <cstdlib>
@@ -7,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-namespace platform_test {
+namespace testsupport {
 
 class TempDirectory {
 public:
@@ -17,10 +18,7 @@ public:
             path_ = pattern;
         }
     }
-    ~TempDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
+    ~TempDirectory() { remove(); }
     TempDirectory(const TempDirectory&) = delete;
     TempDirectory& operator=(const TempDirectory&) = delete;
 
@@ -40,8 +38,17 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // Removes the directory and everything in it now rather than when the object goes; the
+    // path stays readable.
+    void remove() const {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+
 private:
     std::string path_;
 };
 
-} // namespace platform_test
+} // namespace testsupport
