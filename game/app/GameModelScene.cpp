@@ -1,5 +1,6 @@
 #include "game/app/GameModelScene.h"
 
+#include "game/app/AddNewLayer.h"
 #include "game/app/GameModelLayer.h"
 
 SceneResources::List GameModelScene::resourceList() {
@@ -11,13 +12,5 @@ SceneResources::List GameModelScene::resourceList() {
 GameModelScene::GameModelScene() : resources(resourceList()) {}
 
 bool GameModelScene::init() {
-    if (!Scene::init()) {
-        return false;
-    }
-    GameModelLayer* layer = GameModelLayer::create();
-    if (layer == nullptr) {
-        return false;
-    }
-    addChild(layer);
-    return true;
+    return Scene::init() && addNewLayer<GameModelLayer>(this) != nullptr;
 }

@@ -1,5 +1,6 @@
 #include "game/app/LevelScene.h"
 
+#include "game/app/AddNewLayer.h"
 #include "game/levels/LevelMapLayer.h"
 
 SceneResources::List LevelScene::resourceList() {
@@ -14,13 +15,5 @@ SceneResources::List LevelScene::resourceList() {
 LevelScene::LevelScene() : resources(resourceList()) {}
 
 bool LevelScene::init() {
-    if (!Scene::init()) {
-        return false;
-    }
-    LevelMapLayer* layer = LevelMapLayer::create();
-    if (layer == nullptr) {
-        return false;
-    }
-    addChild(layer);
-    return true;
+    return Scene::init() && addNewLayer<LevelMapLayer>(this) != nullptr;
 }

@@ -1,5 +1,6 @@
 #include "game/app/MapScene.h"
 
+#include "game/app/AddNewLayer.h"
 #include "game/maps/MapLayer.h"
 
 SceneResources::List MapScene::resourceList() {
@@ -15,13 +16,5 @@ SceneResources::List MapScene::resourceList() {
 MapScene::MapScene() : resources(resourceList()) {}
 
 bool MapScene::init() {
-    if (!Scene::init()) {
-        return false;
-    }
-    MapLayer* layer = MapLayer::create();
-    if (layer == nullptr) {
-        return false;
-    }
-    addChild(layer);
-    return true;
+    return Scene::init() && addNewLayer<MapLayer>(this) != nullptr;
 }

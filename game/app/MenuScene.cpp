@@ -1,22 +1,10 @@
 #include "game/app/MenuScene.h"
 
-#include "engine/core/Director.h"
+#include "game/app/AddNewLayer.h"
 #include "game/app/MenuBottomLayer.h"
 #include "game/app/MenuMainLayer.h"
 #include "game/app/MenuTopLayer.h"
 #include "game/platform/FreeGoldLayer.h"
-
-namespace {
-
-template <class LayerType> LayerType* addNewLayer(engine::Scene* scene) {
-    LayerType* layer = LayerType::create();
-    if (layer != nullptr) {
-        scene->addChild(layer);
-    }
-    return layer;
-}
-
-} // namespace
 
 SceneResources::List MenuScene::resourceList() {
     using Resource = SceneResources::Resource;
@@ -40,8 +28,6 @@ bool MenuScene::init() {
     if (freeGold == nullptr) {
         return false;
     }
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    freeGold->setBtnPosition(engine::Vec2(window.width * FreeGoldLayer::BUTTON_SPOT,
-                                          window.height * FreeGoldLayer::BUTTON_SPOT));
+    freeGold->setBtnPosition(FreeGoldLayer::buttonSpot());
     return true;
 }

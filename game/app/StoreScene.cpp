@@ -1,6 +1,6 @@
 #include "game/app/StoreScene.h"
 
-#include "engine/core/Director.h"
+#include "game/app/AddNewLayer.h"
 #include "game/gameplay/GameScene.h"
 #include "game/platform/FreeGoldLayer.h"
 #include "game/store/StoreLayer.h"
@@ -17,19 +17,14 @@ SceneResources::List StoreScene::resourceList() {
 StoreScene::StoreScene() : resources(resourceList()) {}
 
 bool StoreScene::init() {
-    if (!Scene::init()) {
+    if (!Scene::init() || !addNewLayer<StoreLayer>(this)) {
         return false;
     }
-    StoreLayer* store = StoreLayer::create();
-    FreeGoldLayer* freeGold = FreeGoldLayer::create();
-    if (store == nullptr || freeGold == nullptr) {
+    FreeGoldLayer* freeGold = addNewLayer<FreeGoldLayer>(this);
+    if (freeGold == nullptr) {
         return false;
     }
-    addChild(store);
-    addChild(freeGold);
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    freeGold->setBtnPosition(engine::Vec2(window.width * FreeGoldLayer::BUTTON_SPOT,
-                                          window.height * FreeGoldLayer::BUTTON_SPOT));
+    freeGold->setBtnPosition(FreeGoldLayer::buttonSpot());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
+#include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -69,6 +70,11 @@ void FreeGoldLayer::onEnter() {
 void FreeGoldLayer::onExit() {
     AdData::getInstance()->removeAListener(this);
     Layer::onExit();
+}
+
+engine::Vec2 FreeGoldLayer::buttonSpot() {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    return engine::Vec2(window.width * BUTTON_SPOT, window.height * BUTTON_SPOT);
 }
 
 void FreeGoldLayer::setBtnPosition(const engine::Vec2& position) {

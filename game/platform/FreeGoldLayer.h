@@ -25,6 +25,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // Where both screens put the button: BUTTON_SPOT of the window's width and height.
+    static engine::Vec2 buttonSpot();
     void setBtnPosition(const engine::Vec2& position);
     void freeGoldCallback(engine::Ref* sender);
     void dataChangedHandle(int eventCode) override;
