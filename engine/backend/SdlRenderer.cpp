@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/backend/ImageIO.h"
+#include "engine/backend/QuadBands.h"
 #include "engine/backend/SdlLibraries.h"
 #include "engine/backend/Texture2D.h"
 #include "engine/base/Log.h"
@@ -18,6 +19,7 @@ constexpr int QUAD_INDICES = 6;
 constexpr int QUAD_TRIANGLES[QUAD_INDICES] = {0, 1, 2, 2, 1, 3};
 constexpr int TRIANGLE_CORNERS = 3;
 constexpr size_t RESERVED_VERTICES = 16384;
+constexpr uint8_t FULL_ALPHA = 255;
 
 SDL_BlendMode sdlBlendMode(BlendFunc blend) {
     switch (blend.mode) {
@@ -31,6 +33,44 @@ SDL_BlendMode sdlBlendMode(BlendFunc blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
+// Alpha blending an opaque picture drawn at full opacity gives the picture itself; copying it
+// instead lets SDL move whole rows, which matters most for full-screen backgrounds.
+BlendFunc effectiveBlend(Texture2D* texture, const TexturedVertex* vertices, int count,
+                         BlendFunc blend) {
+    if (blend.mode != BlendFunc::Mode::ALPHA || (texture != nullptr && !texture->isOpaque())) {
+        return blend;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (vertices[i].color.a != FULL_ALPHA) {
+            return blend;
+        }
+    }
+    return BlendFunc::DISABLE;
+}
+
+// True when the quad is an upright rectangle over every output pixel, so drawing it opaquely
+// leaves nothing of what was there before.
+bool coversOutput(const SDL_Vertex* c, int width, int height) {
+    const auto [minX, maxX] =
+        std::minmax({c[0].position.x, c[1].position.x, c[2].position.x, c[3].position.x});
+    const auto [minY, maxY] =
+        std::minmax({c[0].position.y, c[1].position.y, c[2].position.y, c[3].position.y});
+    if (minX > 0.0f || minY > 0.0f || maxX < static_cast<float>(width) ||
+        maxY < static_cast<float>(height)) {
+        return false;
+    }
+    // Its two triangles tile it only when the corners are the box's and pair up across it.
+    for (int i = 0; i < Renderer::QUAD_CORNERS; ++i) {
+        if ((c[i].position.x != minX && c[i].position.x != maxX) ||
+            (c[i].position.y != minY && c[i].position.y != maxY)) {
+            return false;
+        }
+    }
+    return c[0].position.x + c[3].position.x == c[1].position.x + c[2].position.x &&
+           c[0].position.y + c[3].position.y == c[1].position.y + c[2].position.y &&
+           c[0].position.x != c[3].position.x && c[0].position.y != c[3].position.y;
+}
+
 } // namespace
 
 struct SdlRenderer::Batch {
@@ -38,6 +78,7 @@ struct SdlRenderer::Batch {
     BlendFunc blend;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    SDL_Rect bands[QuadBands::MAX_BANDS];
 };
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
@@ -72,6 +113,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* target, bool presents)
     : _sdl(sdl), _target(target), _presents(presents), _batch(std::make_unique<Batch>()) {
     _batch->vertices.reserve(RESERVED_VERTICES);
     _batch->indices.reserve(RESERVED_VERTICES * QUAD_INDICES / QUAD_CORNERS);
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     refreshOutputSize();
 }
 
@@ -93,12 +136,22 @@ void SdlRenderer::beginFrame() {
     _drawCalls = 0;
     _triangles = 0;
     disableScissor();
+    // Cleared before the first drawing, unless that drawing hides the whole output anyway.
+    _clearPending = true;
+}
+
+void SdlRenderer::clearIfPending() {
+    if (!_clearPending) {
+        return;
+    }
+    _clearPending = false;
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_sdl, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
     SDL_RenderClear(_sdl);
 }
 
 void SdlRenderer::endFrame() {
+    clearIfPending();
     flush();
     disableScissor();
     SDL_RenderFlush(_sdl);
@@ -119,29 +172,62 @@ void SdlRenderer::prepareBatch(Texture2D* texture, BlendFunc blend) {
     }
 }
 
-void SdlRenderer::appendVertex(const TexturedVertex& v) {
-    SDL_Vertex out;
+SDL_Vertex SdlRenderer::toSdlVertex(const TexturedVertex& v) const {
     const Vec2 pixel = toPixels(v.position);
-    out.position.x = pixel.x;
-    out.position.y = pixel.y;
-    out.color = {v.color.r, v.color.g, v.color.b, v.color.a};
-    out.tex_coord.x = v.texCoord.x;
-    out.tex_coord.y = v.texCoord.y;
-    _batch->vertices.push_back(out);
+    return {{pixel.x, pixel.y},
+            {v.color.r, v.color.g, v.color.b, v.color.a},
+            {v.texCoord.x, v.texCoord.y}};
 }
 
 void SdlRenderer::drawQuad(Texture2D* texture, const TexturedVertex* corners, BlendFunc blend) {
     if (texture != nullptr && texture->getNativeTexture(_sdl) == nullptr) {
         return;
     }
-    prepareBatch(texture, blend);
-    const int base = static_cast<int>(_batch->vertices.size());
+    const BlendFunc effective = effectiveBlend(texture, corners, QUAD_CORNERS, blend);
+    SDL_Vertex pixels[QUAD_CORNERS];
     for (int i = 0; i < QUAD_CORNERS; ++i) {
-        appendVertex(corners[i]);
+        pixels[i] = toSdlVertex(corners[i]);
     }
+    if (_clearPending && effective == BlendFunc::DISABLE && !isScissorEnabled() &&
+        coversOutput(pixels, getOutputWidth(), getOutputHeight())) {
+        _clearPending = false;
+    }
+    clearIfPending();
+    prepareBatch(texture, effective);
+    const int bands = _software ? QuadBands::find(pixels, _batch->bands) : 0;
+    if (bands > 0) {
+        flush();
+    }
+    const int base = static_cast<int>(_batch->vertices.size());
+    _batch->vertices.insert(_batch->vertices.end(), pixels, pixels + QUAD_CORNERS);
     for (int index : QUAD_TRIANGLES) {
         _batch->indices.push_back(base + index);
     }
+    if (bands > 0) {
+        drawInBands(bands);
+    }
+}
+
+void SdlRenderer::drawInBands(int bands) {
+    SDL_Rect scissor{0, 0, getOutputWidth(), getOutputHeight()};
+    if (isScissorEnabled()) {
+        const PixelRect pixels = toPixels(getScissorRect());
+        scissor = {pixels.x, pixels.y, std::max(pixels.w, 0), std::max(pixels.h, 0)};
+    }
+    for (int i = 0; i < bands; ++i) {
+        SDL_Rect clip;
+        if (SDL_IntersectRect(&_batch->bands[i], &scissor, &clip) == SDL_TRUE) {
+            SDL_RenderSetClipRect(_sdl, &clip);
+            submit();
+        }
+    }
+    if (isScissorEnabled()) {
+        SDL_RenderSetClipRect(_sdl, &scissor);
+    } else {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+    }
+    _batch->vertices.clear();
+    _batch->indices.clear();
 }
 
 void SdlRenderer::drawTriangles(Texture2D* texture, const TexturedVertex* vertices, int vertexCount,
@@ -150,10 +236,11 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const TexturedVertex* vertic
         (texture != nullptr && texture->getNativeTexture(_sdl) == nullptr)) {
         return;
     }
-    prepareBatch(texture, blend);
+    clearIfPending();
+    prepareBatch(texture, effectiveBlend(texture, vertices, vertexCount, blend));
     const int base = static_cast<int>(_batch->vertices.size());
     for (int i = 0; i < vertexCount; ++i) {
-        appendVertex(vertices[i]);
+        _batch->vertices.push_back(toSdlVertex(vertices[i]));
     }
     for (int i = 0; i < indexCount; ++i) {
         if (indices[i] >= 0 && indices[i] < vertexCount) {
@@ -166,25 +253,31 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const TexturedVertex* vertic
     }
 }
 
-void SdlRenderer::flush() {
+void SdlRenderer::submit() {
     Batch& b = *_batch;
-    if (!b.indices.empty()) {
-        const SDL_BlendMode mode = sdlBlendMode(b.blend);
-        if (b.texture != nullptr) {
-            SDL_SetTextureBlendMode(b.texture, mode);
-        } else {
-            SDL_SetRenderDrawBlendMode(_sdl, mode);
-        }
-        SDL_RenderGeometry(_sdl, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                           b.indices.data(), static_cast<int>(b.indices.size()));
-        ++_drawCalls;
-        _triangles += static_cast<int>(b.indices.size()) / TRIANGLE_CORNERS;
+    if (b.indices.empty()) {
+        return;
     }
-    b.vertices.clear();
-    b.indices.clear();
+    const SDL_BlendMode mode = sdlBlendMode(b.blend);
+    if (b.texture != nullptr) {
+        SDL_SetTextureBlendMode(b.texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(_sdl, mode);
+    }
+    SDL_RenderGeometry(_sdl, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                       b.indices.data(), static_cast<int>(b.indices.size()));
+    ++_drawCalls;
+    _triangles += static_cast<int>(b.indices.size()) / TRIANGLE_CORNERS;
+}
+
+void SdlRenderer::flush() {
+    submit();
+    _batch->vertices.clear();
+    _batch->indices.clear();
 }
 
 void SdlRenderer::addCommand(CustomCommand* command) {
+    clearIfPending();
     flush();
     Renderer::addCommand(command);
 }
@@ -200,6 +293,7 @@ void SdlRenderer::applyScissor(const PixelRect* pixels) {
 }
 
 SDL_Surface* SdlRenderer::capture() {
+    clearIfPending();
     flush();
     SDL_RenderFlush(_sdl);
     if (_target != nullptr) {

@@ -7,12 +7,15 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Vertex;
 struct SDL_Window;
 
 // The renderer that draws through SDL_Renderer, into a window or into an offscreen picture
 // made by SDL's software renderer (which needs no display). Consecutive triangles that share a
-// texture and a blend mode go to SDL in one SDL_RenderGeometry call. It owns its SDL renderer
-// and, offscreen, the picture; never the window.
+// texture and a blend mode go to SDL in one SDL_RenderGeometry call. Opaque pictures drawn at
+// full opacity are copied rather than blended, and on a software renderer a long, thin, turned
+// quad goes alone, once per band of the output it crosses (see QuadBands). It owns its SDL
+// renderer and, offscreen, the picture; never the window.
 namespace engine {
 
 class SdlRenderer : public Renderer {
@@ -24,8 +27,9 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // beginFrame clears to the clear colour; endFrame submits what is pending and, for a
-    // window, shows it.
+    // A frame starts cleared to the clear colour (the clearing is left out when the first
+    // drawing is an opaque picture over the whole output); endFrame submits what is pending
+    // and, for a window, shows it.
     void beginFrame() override;
     void endFrame() override;
     int getFrameCount() const { return _frames; }
@@ -51,14 +55,22 @@ protected:
 private:
     SdlRenderer(SDL_Renderer* sdl, SDL_Surface* target, bool presents);
     void refreshOutputSize();
+    void clearIfPending();
     void prepareBatch(Texture2D* texture, BlendFunc blend);
-    void appendVertex(const TexturedVertex& v);
+    SDL_Vertex toSdlVertex(const TexturedVertex& v) const;
+    // Sends the pending triangles to SDL; flush also empties the batch.
+    void submit();
     void flush();
+    // Draws the pending quad once per band found for it, clipped to the band.
+    void drawInBands(int bands);
 
     SDL_Renderer* _sdl = nullptr;
     SDL_Surface* _target = nullptr;
     bool _presents = false;
+    // Only SDL's software rasteriser pays for a triangle's empty bounding box.
+    bool _software = false;
     Color4B _clearColor = Color4B::BLACK;
+    bool _clearPending = false;
 
     struct Batch;
     std::unique_ptr<Batch> _batch;

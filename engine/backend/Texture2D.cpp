@@ -1,6 +1,7 @@
 #include "engine/backend/Texture2D.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <new>
 #include <set>
 
@@ -58,6 +59,21 @@ uint32_t Texture2D::getPixelARGB(int x, int y) const {
     }
     const auto* row = static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch;
     return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+bool Texture2D::isOpaque() const {
+    if (_opaque) {
+        return *_opaque;
+    }
+    const uint32_t alpha = _surface->format->Amask;
+    bool opaque = true;
+    for (int y = 0; y < _height && opaque && alpha != 0; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch);
+        opaque = std::all_of(row, row + _width, [&](uint32_t p) { return (p & alpha) == alpha; });
+    }
+    _opaque = opaque;
+    return opaque;
 }
 
 SDL_Texture* Texture2D::getNativeTexture(SDL_Renderer* renderer) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -31,6 +32,9 @@ public:
     void setPath(const std::string& path) { _path = path; }
     // The pixel at (x, y), y downwards from the top row; 0 outside the picture. For tests.
     uint32_t getPixelARGB(int x, int y) const;
+    // True when every pixel is fully opaque, so the picture hides what is below it wherever
+    // it is drawn at full opacity. Worked out on the first request; the pixels never change.
+    bool isOpaque() const;
 
     // The renderer's copy of the pixels, made on first request.
     SDL_Texture* getNativeTexture(SDL_Renderer* renderer);
@@ -44,6 +48,7 @@ private:
     int _width = 0;
     int _height = 0;
     std::string _path;
+    mutable std::optional<bool> _opaque;
     std::map<SDL_Renderer*, SDL_Texture*> _uploads;
 };
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -50,6 +54,40 @@ engine::Texture2D* solidTexture(int w, int h, const Color4B& c) {
     SDL_Surface* s = engine::ImageIO::create(w, h);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
     return engine::Texture2D::createWithSurface(s);
+}
+
+// A picture drawn pixel by pixel; `color(x, y)` with y downwards from the top row.
+engine::Texture2D* paintedTexture(int w, int h, const std::function<Color4B(int, int)>& color) {
+    SDL_Surface* s = engine::ImageIO::create(w, h);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            const Color4B c = color(x, y);
+            row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+        }
+    }
+    return engine::Texture2D::createWithSurface(s);
+}
+
+// A width x length rectangle about `centre`, turned clockwise by `degrees`, in design points,
+// corners in drawQuad's order, the whole texture over it.
+std::array<TexturedVertex, 4> turnedQuad(const Vec2& centre, float width, float length,
+                                         float degrees, const Color4B& color) {
+    const float a = -degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(a);
+    const float s = std::sin(a);
+    const float corners[4][4] = {{-width / 2, -length / 2, 0, 1},
+                                 {width / 2, -length / 2, 1, 1},
+                                 {-width / 2, length / 2, 0, 0},
+                                 {width / 2, length / 2, 1, 0}};
+    std::array<TexturedVertex, 4> quad;
+    for (int i = 0; i < 4; ++i) {
+        const float x = corners[i][0];
+        const float y = corners[i][1];
+        quad[i] = {Vec2(centre.x + x * c - y * s, centre.y + x * s + y * c), color,
+                   Vec2(corners[i][2], corners[i][3])};
+    }
+    return quad;
 }
 
 class SdlRendererTest : public testsupport::EngineTest {};
@@ -256,4 +294,184 @@ TEST_F(SdlRendererTest, ScreenshotWritesAPngThatReadsBack) {
     EXPECT_EQ(back.height(), DESIGN_H);
     EXPECT_EQ(back.atPoint(15, 15), Color4B(1, 2, 3, 255));
     EXPECT_EQ(back.atPoint(500, 500), CLEAR);
+}
+
+TEST_F(SdlRendererTest, LongTurnedQuadsComeOutAsTheyWouldInOneGo) {
+    // A rope-like picture: a soft column on each side, a colour that changes along its length.
+    constexpr int ROPE_WIDTH = 8;
+    engine::Texture2D* rope = paintedTexture(ROPE_WIDTH, 512, [](int x, int y) {
+        const auto shade = static_cast<uint8_t>(y / 2);
+        return Color4B(shade, 255 - shade, 80, x == 0 || x == ROPE_WIDTH - 1 ? 128 : 255);
+    });
+    constexpr int QUAD_INDICES[] = {0, 1, 2, 2, 1, 3};
+    struct Case {
+        float width, length, degrees;
+        Color4B tint;
+        Rect scissor; // empty: none
+    };
+    const std::vector<Case> cases = {
+        {8, 500, 40, Color4B::WHITE, Rect::ZERO},
+        {8, 600, -65, Color4B(255, 200, 100, 255), Rect::ZERO},
+        {16, 450, 20, Color4B(255, 255, 255, 160), Rect::ZERO},
+        {12, 520, 120, Color4B::WHITE, Rect::ZERO},
+        {8, 900, 35, Color4B::WHITE, Rect::ZERO},
+        {8, 500, 40, Color4B::WHITE, Rect(500, 250, 120, 90)},
+    };
+    for (const Case& c : cases) {
+        const auto quad = turnedQuad(Vec2(568, 320), c.width, c.length, c.degrees, c.tint);
+        auto banded = offscreen();
+        auto whole = offscreen();
+        ASSERT_TRUE(banded && whole);
+        for (SdlRenderer* r : {banded.get(), whole.get()}) {
+            r->beginFrame();
+            if (!(c.scissor == Rect::ZERO)) {
+                r->enableScissor(c.scissor);
+            }
+            if (r == banded.get()) {
+                r->drawQuad(rope, quad.data(), BlendFunc::ALPHA_NON_PREMULTIPLIED);
+            } else {
+                // Triangles are drawn as given: this is the quad in one go.
+                r->drawTriangles(rope, quad.data(), 4, QUAD_INDICES, 6,
+                                 BlendFunc::ALPHA_NON_PREMULTIPLIED);
+            }
+            // What follows is clipped as before the bands.
+            fillRect(*r, Rect(0, 0, DESIGN_W, 20), Color4B(0, 0, 255, 255));
+            r->endFrame();
+        }
+        EXPECT_GT(banded->getDrawCallCount(), 2) << c.degrees << ": drawn in one go";
+        const Picture a(banded.get());
+        const Picture b(whole.get());
+        EXPECT_NE(b.atPoint(568, 320), CLEAR) << c.degrees;
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                differing += a.at(x, y) == b.at(x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.degrees;
+    }
+}
+
+TEST_F(SdlRendererTest, OpaquePicturesCoverAndTranslucentOnesBlend) {
+    const Color4B below(0, 0, 200, 255);
+    const Color4B picture(200, 100, 0, 255);
+    engine::Texture2D* opaque = solidTexture(8, 8, picture);
+    engine::Texture2D* holed =
+        paintedTexture(8, 8, [&](int x, int) { return x < 4 ? picture : Color4B(200, 100, 0, 0); });
+    struct Case {
+        const char* name;
+        engine::Texture2D* texture;
+        Color4B vertex;
+        BlendFunc blend;
+        Vec2 probe;
+        Color4B expected;
+    };
+    const std::vector<Case> cases = {
+        {"opaque", opaque, Color4B::WHITE, BlendFunc::ALPHA_NON_PREMULTIPLIED, Vec2(50, 50),
+         picture},
+        {"opaque, tinted", opaque, Color4B(255, 0, 255, 255), BlendFunc::ALPHA_NON_PREMULTIPLIED,
+         Vec2(50, 50), Color4B(200, 0, 0, 255)},
+        {"opaque at half opacity", opaque, Color4B(255, 255, 255, 128),
+         BlendFunc::ALPHA_NON_PREMULTIPLIED, Vec2(50, 50), Color4B(100, 50, 100, 255)},
+        {"opaque, additive", opaque, Color4B::WHITE, BlendFunc::ADDITIVE, Vec2(50, 50),
+         Color4B(200, 100, 200, 255)},
+        {"holed, solid part", holed, Color4B::WHITE, BlendFunc::ALPHA_NON_PREMULTIPLIED,
+         Vec2(20, 50), picture},
+        {"holed, hole", holed, Color4B::WHITE, BlendFunc::ALPHA_NON_PREMULTIPLIED, Vec2(80, 50),
+         below},
+        {"plain colour", nullptr, picture, BlendFunc::ALPHA_NON_PREMULTIPLIED, Vec2(50, 50),
+         picture},
+        {"plain colour at half opacity", nullptr, Color4B(200, 100, 0, 128),
+         BlendFunc::ALPHA_NON_PREMULTIPLIED, Vec2(50, 50), Color4B(100, 50, 100, 255)},
+    };
+    for (const Case& c : cases) {
+        auto r = offscreen();
+        ASSERT_TRUE(r);
+        r->beginFrame();
+        fillRect(*r, Rect(0, 0, 100, 100), below);
+        fillRect(*r, Rect(0, 0, 100, 100), c.vertex, c.blend, c.texture);
+        // Turned, the picture goes through the triangle path instead of a rectangle copy.
+        const auto turned = turnedQuad(Vec2(300, 300), 100, 100, 30, c.vertex);
+        fillRect(*r, Rect(250, 250, 100, 100), below);
+        r->drawQuad(c.texture, turned.data(), c.blend);
+        r->endFrame();
+        const Picture p(r.get());
+        EXPECT_LE(testsupport::colorDistance(p.atPoint(c.probe.x, c.probe.y), c.expected), 2)
+            << c.name;
+        // The probe's place in the turned copy: turned back about the centre (300, 300).
+        const float a = 30 * std::numbers::pi_v<float> / 180.0f;
+        const Vec2 offset(c.probe.x - 50, c.probe.y - 50);
+        const Vec2 turnedProbe(300 + offset.x * std::cos(a) + offset.y * std::sin(a),
+                               300 - offset.x * std::sin(a) + offset.y * std::cos(a));
+        EXPECT_LE(testsupport::colorDistance(p.atPoint(turnedProbe.x, turnedProbe.y), c.expected),
+                  2)
+            << c.name << ", turned";
+    }
+}
+
+TEST_F(SdlRendererTest, EveryFrameStartsClearedUnlessAnOpaquePictureHidesAllOfIt) {
+    const Color4B previous(255, 0, 0, 255);
+    const Color4B picture(0, 200, 0, 255);
+    engine::Texture2D* opaque = solidTexture(8, 8, picture);
+    engine::Texture2D* translucent = solidTexture(8, 8, Color4B(0, 200, 0, 128));
+    const Rect all(0, 0, DESIGN_W, DESIGN_H);
+    struct Case {
+        const char* name;
+        std::function<void(SdlRenderer&)> draw;
+        Vec2 probe;
+        Color4B expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing drawn", [](SdlRenderer&) {}, Vec2(500, 300), CLEAR},
+        {"opaque picture over everything",
+         [&](SdlRenderer& r) {
+             fillRect(r, all, Color4B::WHITE, BlendFunc::ALPHA_NON_PREMULTIPLIED, opaque);
+         },
+         Vec2(DESIGN_W - 1, DESIGN_H - 1), picture},
+        {"translucent picture over everything",
+         [&](SdlRenderer& r) {
+             fillRect(r, all, Color4B::WHITE, BlendFunc::ALPHA_NON_PREMULTIPLIED, translucent);
+         },
+         Vec2(500, 300), Color4B(5, 110, 15, 255)},
+        {"opaque picture at part opacity",
+         [&](SdlRenderer& r) {
+             fillRect(r, all, Color4B(255, 255, 255, 128), BlendFunc::ALPHA_NON_PREMULTIPLIED,
+                      opaque);
+         },
+         Vec2(500, 300), Color4B(5, 110, 15, 255)},
+        {"opaque picture short of one edge",
+         [&](SdlRenderer& r) {
+             fillRect(r, Rect(0, 0, DESIGN_W - 1, DESIGN_H), Color4B::WHITE,
+                      BlendFunc::ALPHA_NON_PREMULTIPLIED, opaque);
+         },
+         Vec2(DESIGN_W - 0.5f, 300), CLEAR},
+        {"opaque picture clipped",
+         [&](SdlRenderer& r) {
+             r.enableScissor(Rect(0, 0, 100, 100));
+             fillRect(r, all, Color4B::WHITE, BlendFunc::ALPHA_NON_PREMULTIPLIED, opaque);
+             r.disableScissor();
+         },
+         Vec2(500, 300), CLEAR},
+        {"opaque picture turned",
+         [&](SdlRenderer& r) {
+             const auto quad = turnedQuad(Vec2(DESIGN_W / 2, DESIGN_H / 2), DESIGN_W * 1.5f,
+                                          DESIGN_H * 1.5f, 5, Color4B::WHITE);
+             r.drawQuad(opaque, quad.data(), BlendFunc::ALPHA_NON_PREMULTIPLIED);
+         },
+         Vec2(500, 300), picture},
+    };
+    for (const Case& c : cases) {
+        auto r = offscreen();
+        ASSERT_TRUE(r);
+        r->beginFrame();
+        fillRect(*r, all, previous);
+        r->endFrame();
+        r->beginFrame();
+        c.draw(*r);
+        r->endFrame();
+        const Picture p(r.get());
+        const Color4B got = p.atPoint(c.probe.x, c.probe.y);
+        EXPECT_LE(testsupport::colorDistance(got, c.expected), 2)
+            << c.name << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+    }
 }
