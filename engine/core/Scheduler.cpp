@@ -53,6 +53,15 @@ private:
     Node* _target;
 };
 
+// Marks the entries that `picked` chooses as removed; they leave the list at the next purge.
+template <class Entries, class Pick> void markRemoved(Entries& entries, const Pick& picked) {
+    for (auto& entry : entries) {
+        if (picked(*entry)) {
+            entry->removed = true;
+        }
+    }
+}
+
 } // namespace
 
 Scheduler::Scheduler() = default;
@@ -83,13 +92,9 @@ void Scheduler::scheduleUpdate(Node* target, int priority, Callback callback) {
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
-    for (auto* list : {&_updates, &_pendingUpdates}) {
-        for (auto& entry : *list) {
-            if (entry->target == target) {
-                entry->removed = true;
-            }
-        }
-    }
+    const auto ofTarget = [target](const UpdateEntry& entry) { return entry.target == target; };
+    markRemoved(_updates, ofTarget);
+    markRemoved(_pendingUpdates, ofTarget);
     if (!_updating) {
         purge();
     }
@@ -130,11 +135,9 @@ void Scheduler::schedule(Callback callback, Node* target, float interval, unsign
 }
 
 void Scheduler::unschedule(const std::string& key, const Node* target) {
-    for (auto& entry : _timers) {
-        if (entry->target == target && entry->key == key) {
-            entry->removed = true;
-        }
-    }
+    markRemoved(_timers, [&](const TimerEntry& entry) {
+        return entry.target == target && entry.key == key;
+    });
     if (!_updating) {
         purge();
     }
@@ -147,32 +150,20 @@ bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
 }
 
 void Scheduler::unscheduleAllForTarget(const Node* target) {
-    for (auto* list : {&_updates, &_pendingUpdates}) {
-        for (auto& entry : *list) {
-            if (entry->target == target) {
-                entry->removed = true;
-            }
-        }
-    }
-    for (auto& entry : _timers) {
-        if (entry->target == target) {
-            entry->removed = true;
-        }
-    }
+    const auto ofTarget = [target](const auto& entry) { return entry.target == target; };
+    markRemoved(_updates, ofTarget);
+    markRemoved(_pendingUpdates, ofTarget);
+    markRemoved(_timers, ofTarget);
     if (!_updating) {
         purge();
     }
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto* list : {&_updates, &_pendingUpdates}) {
-        for (auto& entry : *list) {
-            entry->removed = true;
-        }
-    }
-    for (auto& entry : _timers) {
-        entry->removed = true;
-    }
+    const auto every = [](const auto&) { return true; };
+    markRemoved(_updates, every);
+    markRemoved(_pendingUpdates, every);
+    markRemoved(_timers, every);
     if (!_updating) {
         purge();
     }
