@@ -73,4 +73,20 @@ bool MenuItem::containsWorldPoint(const Vec2& worldPoint) const {
     return Rect(Vec2::ZERO, getContentSize()).containsPoint(local);
 }
 
+bool MenuItem::replaceContent(Node*& slot, Node* child) {
+    if (child == slot) {
+        return false;
+    }
+    if (slot != nullptr) {
+        removeChild(slot, true);
+    }
+    slot = child;
+    if (child != nullptr) {
+        addChild(child);
+        child->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        child->setPosition(Vec2::ZERO);
+    }
+    return true;
+}
+
 } // namespace engine

@@ -35,6 +35,9 @@ public:
 
 protected:
     MenuItem() = default;
+    // Puts child in slot as a child of the item placed by its bottom-left corner at the item's
+    // origin, removing (and cleaning up) the one the slot held; false when it held this one.
+    bool replaceContent(Node*& slot, Node* child);
 
 private:
     MenuCallback _callback;

@@ -25,17 +25,7 @@ bool MenuItemLabel::initWithLabel(Node* label, const MenuCallback& callback) {
 }
 
 void MenuItemLabel::setLabel(Node* label) {
-    if (label == _label) {
-        return;
-    }
-    if (_label != nullptr) {
-        removeChild(_label, true);
-    }
-    _label = label;
-    if (_label != nullptr) {
-        addChild(_label);
-        _label->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-        _label->setPosition(Vec2::ZERO);
+    if (replaceContent(_label, label) && _label != nullptr) {
         _enabledColor = _label->getColor();
         setContentSize(_label->getContentSize());
     }

@@ -33,19 +33,9 @@ bool MenuItemSprite::initWithNormalSprite(Node* normalImage, Node* selectedImage
 }
 
 void MenuItemSprite::replaceImage(Node*& slot, Node* image) {
-    if (image == slot) {
-        return;
+    if (replaceContent(slot, image)) {
+        updateImagesVisibility();
     }
-    if (slot != nullptr) {
-        removeChild(slot, true);
-    }
-    slot = image;
-    if (image != nullptr) {
-        addChild(image);
-        image->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-        image->setPosition(Vec2::ZERO);
-    }
-    updateImagesVisibility();
 }
 
 void MenuItemSprite::setNormalImage(Node* image) {
