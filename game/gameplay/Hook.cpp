@@ -18,18 +18,12 @@ namespace {
 
 // The swinging rope is this fraction of the window height.
 constexpr float kSwingLengthDivisor = 15.0f;
-constexpr float kSwingDegreesPerSecond = 120.0f;
-constexpr float kSwingLimitDegrees = 90.0f;
-// An empty hook travels this fraction of the window height per second.
-constexpr double kTravelHeightsPerSecond = 0.2;
 // Load speed factor 300 / (w + 200) - 0.5: 1 when empty, 0 at a weight of 400.
 constexpr float kLoadFactorNumerator = 300.0f;
 constexpr float kLoadFactorWeightOffset = 200.0f;
 constexpr float kLoadFactorOffset = 0.5f;
 // A load let go is placed this many claw heights below the claw's top.
 constexpr float kDropBelowClawHeights = 1.1f;
-constexpr float kCatchFraction = 0.6f;
-constexpr float kCatchOffsetFraction = kCatchFraction / 2.0f;
 
 // Hooks advance before every other per-frame update, whatever the order they were made in.
 constexpr int kUpdatePriority = engine::Scheduler::DEFAULT_PRIORITY - 100;
@@ -226,9 +220,9 @@ void Hook::dropGoodsOnMap() {
 engine::Rect Hook::getCheckRect() const {
     const engine::Size claw = head->getContentSize();
     const engine::Vec2 point = getHookPoint();
-    return engine::Rect(point.x - kCatchOffsetFraction * claw.width,
-                        point.y - kCatchOffsetFraction * claw.height, kCatchFraction * claw.width,
-                        kCatchFraction * claw.height);
+    return engine::Rect(point.x - CATCH_OFFSET_FRACTION * claw.width,
+                        point.y - CATCH_OFFSET_FRACTION * claw.height, CATCH_FRACTION * claw.width,
+                        CATCH_FRACTION * claw.height);
 }
 
 engine::Vec2 Hook::getHookPoint() const {
@@ -266,28 +260,34 @@ void Hook::doUpdate(float dt) {
     }
 }
 
-void Hook::swing(float dt) {
-    if (swingForward) {
-        if (angle >= kSwingLimitDegrees) {
-            swingForward = false;
+void Hook::swingStep(float& angle, bool& forward, float dt) {
+    if (forward) {
+        if (angle >= SWING_LIMIT_DEGREES) {
+            forward = false;
         } else {
-            angle += kSwingDegreesPerSecond * dt;
+            angle += SWING_DEGREES_PER_SECOND * dt;
         }
-    } else if (angle <= -kSwingLimitDegrees) {
-        swingForward = true;
+    } else if (angle <= -SWING_LIMIT_DEGREES) {
+        forward = true;
     } else {
-        angle -= kSwingDegreesPerSecond * dt;
+        angle -= SWING_DEGREES_PER_SECOND * dt;
     }
+}
+
+float Hook::loadFactor(float weight) {
+    return kLoadFactorNumerator / (weight + kLoadFactorWeightOffset) - kLoadFactorOffset;
+}
+
+void Hook::swing(float dt) {
+    swingStep(angle, swingForward, dt);
     head->setRotation(angle);
     rope->setRotation(angle);
     placeClaw(baseLength);
 }
 
 double Hook::travelSpeed() const {
-    const float loadFactor =
-        kLoadFactorNumerator / (weight + kLoadFactorWeightOffset) - kLoadFactorOffset;
-    return static_cast<double>(loadFactor) * kTravelHeightsPerSecond * windowSize().height *
-           powerRate;
+    return static_cast<double>(loadFactor(weight)) * TRAVEL_HEIGHTS_PER_SECOND *
+           windowSize().height * powerRate;
 }
 
 void Hook::extend(float dt) {

@@ -38,6 +38,19 @@ public:
     // The held item is the claw's child with this tag.
     static constexpr int HOLD_ITEM_TAG = 65281;
     static constexpr int HOOK_TYPE_COUNT = 6;
+    // How the hook moves; the level check's planner predicts shots from the same numbers.
+    static constexpr float SWING_DEGREES_PER_SECOND = 120.0f;
+    static constexpr float SWING_LIMIT_DEGREES = 90.0f;
+    // An empty hook travels this fraction of the window height per second.
+    static constexpr double TRAVEL_HEIGHTS_PER_SECOND = 0.2;
+    // The catch box is this fraction of the claw's picture, centred on the claw's top.
+    static constexpr float CATCH_FRACTION = 0.6f;
+    static constexpr float CATCH_OFFSET_FRACTION = CATCH_FRACTION / 2.0f;
+
+    // One swing step of dt seconds: turns at the limits, else moves the angle on.
+    static void swingStep(float& angle, bool& forward, float dt);
+    // What the travel speed is multiplied by for a load of this weight: 1 when empty.
+    static float loadFactor(float weight);
 
     CREATE_FUNC(Hook)
 

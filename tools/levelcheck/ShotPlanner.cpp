@@ -16,16 +16,6 @@
 
 namespace {
 
-// The hook's own constants, as its rules state them.
-constexpr float kSwingDegreesPerSecond = 120.0f;
-constexpr float kSwingLimitDegrees = 90.0f;
-constexpr double kTravelHeightsPerSecond = 0.2;
-constexpr float kLoadFactorNumerator = 300.0f;
-constexpr float kLoadFactorWeightOffset = 200.0f;
-constexpr float kLoadFactorOffset = 0.5f;
-constexpr float kCatchFraction = 0.6f;
-constexpr float kCatchOffsetFraction = kCatchFraction / 2.0f;
-
 // A lucky bag adds a draw of 0-199 to its value, 200 more with luck.
 constexpr float kLuckyBagMeanDraw = 99.5f;
 constexpr float kLuckyBagLuckBonus = 200.0f;
@@ -175,37 +165,26 @@ ShotPlanner::HookGeometry ShotPlanner::readHook(const Hook* hook) {
     const engine::Size claw = hook->getHead()->getContentSize();
     geometry.clawWidth = claw.width;
     geometry.clawHeight = claw.height;
-    geometry.catchWidth = kCatchFraction * claw.width;
-    geometry.catchHeight = kCatchFraction * claw.height;
+    geometry.catchWidth = Hook::CATCH_FRACTION * claw.width;
+    geometry.catchHeight = Hook::CATCH_FRACTION * claw.height;
     return geometry;
 }
 
 void ShotPlanner::swingAhead(float& angle, bool& forward, int frames, float frameSeconds) {
     for (int i = 0; i < frames; ++i) {
-        if (forward) {
-            if (angle >= kSwingLimitDegrees) {
-                forward = false;
-            } else {
-                angle += kSwingDegreesPerSecond * frameSeconds;
-            }
-        } else if (angle <= -kSwingLimitDegrees) {
-            forward = true;
-        } else {
-            angle -= kSwingDegreesPerSecond * frameSeconds;
-        }
+        Hook::swingStep(angle, forward, frameSeconds);
     }
 }
 
 float ShotPlanner::extensionStep(const HookGeometry& hook) const {
-    return static_cast<float>(kTravelHeightsPerSecond * windowHeight * hook.powerRate *
+    return static_cast<float>(Hook::TRAVEL_HEIGHTS_PER_SECOND * windowHeight * hook.powerRate *
                               frameSeconds);
 }
 
 int ShotPlanner::framesBack(const HookGeometry& hook, float length, float weight) const {
-    const float loadFactor =
-        kLoadFactorNumerator / (weight + kLoadFactorWeightOffset) - kLoadFactorOffset;
-    const double step = static_cast<double>(loadFactor) * kTravelHeightsPerSecond * windowHeight *
-                        hook.powerRate * frameSeconds;
+    const double step = static_cast<double>(Hook::loadFactor(weight)) *
+                        Hook::TRAVEL_HEIGHTS_PER_SECOND * windowHeight * hook.powerRate *
+                        frameSeconds;
     const double distance = static_cast<double>(length) - hook.baseLength;
     if (distance <= 0.0) {
         return 1;
@@ -281,8 +260,8 @@ ShotPlanner::Shot ShotPlanner::predict(const HookGeometry& hook, float angle,
     const int lastFrame = lastExtensionFrame(hook, direction, stepLength);
     const engine::Vec2 start = hook.origin + direction * hook.length;
     const engine::Vec2 stepPerFrame = direction * stepLength;
-    const float offsetX = kCatchOffsetFraction * hook.clawWidth;
-    const float offsetY = kCatchOffsetFraction * hook.clawHeight;
+    const float offsetX = Hook::CATCH_OFFSET_FRACTION * hook.clawWidth;
+    const float offsetY = Hook::CATCH_OFFSET_FRACTION * hook.clawHeight;
     const int rectWidth = static_cast<int>(hook.catchWidth);
     const int rectHeight = static_cast<int>(hook.catchHeight);
 
