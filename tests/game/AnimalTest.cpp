@@ -7,6 +7,7 @@
 
 #include "ItemTestSheets.h"
 #include "support/EngineTest.h"
+#include "support/ShowsFrame.h"
 
 #include "engine/cache/AnimationCache.h"
 #include "engine/cache/SpriteFrameCache.h"
@@ -68,11 +69,6 @@ protected:
         return thing;
     }
 
-    static bool shows(const Animal* animal, const std::string& frame) {
-        return animal->getSprite()->isFrameDisplayed(
-            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
-    }
-
     engine::Scene* scene = nullptr;
 };
 
@@ -110,7 +106,7 @@ TEST_F(AnimalTest, AnimationsOfAKindAreBuiltOnce) {
     Animal* second = makeAnimal(6, 300, 200);
     EXPECT_EQ(engine::AnimationCache::getInstance()->getAnimation("seal0"), first);
     EXPECT_EQ(engine::AnimationCache::getInstance()->getAnimationCount(), count);
-    EXPECT_TRUE(shows(second, "seal_0_0.png"));
+    EXPECT_TRUE(testsupport::showsFrame(second->getSprite(), "seal_0_0.png"));
 }
 
 TEST_F(AnimalTest, MissingFramesAreCountedAndLeftOutOfTheAnimations) {
@@ -145,18 +141,19 @@ TEST_F(AnimalTest, WalkAnimationLoopsAndPausesWithTheAnimal) {
     // Eight walk frames of 0.08 s loop every 0.64 s.
     Animal* animal = makeAnimal(3, 500, 200);
     engine.step(0.2f);
-    EXPECT_TRUE(shows(animal, "pig_0_2.png"));
+    EXPECT_TRUE(testsupport::showsFrame(animal->getSprite(), "pig_0_2.png"));
     animal->setAnimalState(ANIMAL_WALK);
     engine.step(0.1f);
-    EXPECT_TRUE(shows(animal, "pig_0_3.png")) << "setting the same state restarted the loop";
+    EXPECT_TRUE(testsupport::showsFrame(animal->getSprite(), "pig_0_3.png"))
+        << "setting the same state restarted the loop";
     animal->pause();
     EXPECT_TRUE(animal->getSprite()->isPaused());
     engine.step(0.3f);
-    EXPECT_TRUE(shows(animal, "pig_0_3.png"));
+    EXPECT_TRUE(testsupport::showsFrame(animal->getSprite(), "pig_0_3.png"));
     animal->resume();
     EXPECT_FALSE(animal->getSprite()->isPaused());
     engine.step(0.64f);
-    EXPECT_TRUE(shows(animal, "pig_0_3.png"));
+    EXPECT_TRUE(testsupport::showsFrame(animal->getSprite(), "pig_0_3.png"));
 }
 
 TEST_F(AnimalTest, CaughtAnimationTakesOverTheSprite) {
@@ -164,7 +161,7 @@ TEST_F(AnimalTest, CaughtAnimationTakesOverTheSprite) {
     animal->setAnimalState(ANIMAL_CAUGHT);
     EXPECT_EQ(animal->getSprite()->getNumberOfRunningActions(), 1u);
     engine.step(0.1f);
-    EXPECT_TRUE(shows(animal, "kangaroo_1_1.png"));
+    EXPECT_TRUE(testsupport::showsFrame(animal->getSprite(), "kangaroo_1_1.png"));
     engine.step(1.0f);
     EXPECT_EQ(animal->getAnimalState(), ANIMAL_CAUGHT);
 }
@@ -175,7 +172,7 @@ TEST_F(AnimalTest, PlayOnceReturnsToWalking) {
     animal->setAnimalState(ANIMAL_PLAY_ONCE);
     engine.step(0.5f);
     EXPECT_EQ(animal->getAnimalState(), ANIMAL_PLAY_ONCE);
-    EXPECT_TRUE(shows(animal, "seal_car_2_6.png"));
+    EXPECT_TRUE(testsupport::showsFrame(animal->getSprite(), "seal_car_2_6.png"));
     engine.step(0.4f);
     EXPECT_EQ(animal->getAnimalState(), ANIMAL_WALK);
     EXPECT_EQ(animal->getSprite()->getNumberOfRunningActions(), 1u);

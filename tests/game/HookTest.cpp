@@ -7,6 +7,7 @@
 
 #include "ItemTestSheets.h"
 #include "support/EngineTest.h"
+#include "support/ShowsFrame.h"
 
 #include "engine/action/MoveBy.h"
 #include "engine/cache/SpriteFrameCache.h"
@@ -34,11 +35,6 @@ public:
     void datachangeHandler() override { seen.push_back(GameData::getInstance()->holdCount); }
     std::vector<int> seen;
 };
-
-bool showsFrame(const Hook* hook, const std::string& name) {
-    return hook->getHead()->isFrameDisplayed(
-        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
-}
 
 class HookTest : public testsupport::EngineTest {
 protected:
@@ -113,7 +109,8 @@ TEST_F(HookTest, EachMachineTypeHasItsRopeAndClaw) {
         EXPECT_FLOAT_EQ(hook->getRopeHeight(), c.ropeHeight);
         EXPECT_FLOAT_EQ(hook->getRope()->getSprite()->getContentSize().height, c.ropeHeight);
         EXPECT_EQ(hook->getHead()->getContentSize(), engine::Size(c.clawWidth, c.clawHeight));
-        EXPECT_TRUE(showsFrame(hook, "car" + std::to_string(c.index) + "_hook_normal.png"));
+        EXPECT_TRUE(testsupport::showsFrame(
+            hook->getHead(), ("car" + std::to_string(c.index) + "_hook_normal.png").c_str()));
         EXPECT_FLOAT_EQ(hook->getBaseLength(), kSwingLength);
         EXPECT_FLOAT_EQ(hook->getLength(), kSwingLength);
     }
@@ -310,7 +307,7 @@ TEST_F(HookTest, TurnsBackWhenTheClawLeavesTheWindowOrTheRopeRunsOut) {
         hook->doUpdate(0.5f);
         EXPECT_EQ(hook->getHookState(), HOOK_PULL);
         EXPECT_FLOAT_EQ(hook->getLength(), length) << "the turning frame moved the claw";
-        EXPECT_TRUE(showsFrame(hook, "car0_hook_hold.png"));
+        EXPECT_TRUE(testsupport::showsFrame(hook->getHead(), "car0_hook_hold.png"));
         hook->doUpdate(0.5f);
         EXPECT_EQ(collisionCalls, c.expectedExtendFrames) << "collision callback while pulling";
     }
@@ -332,7 +329,7 @@ TEST_F(HookTest, PullEndsAtTheSwingingLengthWithOneCallback) {
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0], hook);
     EXPECT_EQ(hook->getHookState(), HOOK_SWING);
-    EXPECT_TRUE(showsFrame(hook, "car0_hook_normal.png"));
+    EXPECT_TRUE(testsupport::showsFrame(hook->getHead(), "car0_hook_normal.png"));
     EXPECT_NEAR(hook->getLength(), kSwingLength - 12.8f, kTolerance);
     hook->doUpdate(0.3f);
     EXPECT_EQ(ended.size(), 1u);
@@ -403,9 +400,9 @@ TEST_F(HookTest, TouchesActByStateAndControl) {
         EXPECT_EQ(hook->getHookState(), c.stateAfter);
         EXPECT_EQ(hook->isHoldItem(), c.holdingAfter);
         if (c.stateAfter == HOOK_PULL) {
-            EXPECT_TRUE(showsFrame(hook, "car0_hook_hold.png"));
+            EXPECT_TRUE(testsupport::showsFrame(hook->getHead(), "car0_hook_hold.png"));
         } else {
-            EXPECT_TRUE(showsFrame(hook, "car0_hook_normal.png"));
+            EXPECT_TRUE(testsupport::showsFrame(hook->getHead(), "car0_hook_normal.png"));
         }
         hook->reset();
     }
@@ -530,7 +527,7 @@ TEST_F(HookTest, ResetDestroysTheLoadWithoutTouchingHoldCount) {
     EXPECT_FLOAT_EQ(hook->getAngle(), 0);
     EXPECT_FLOAT_EQ(hook->getLength(), kSwingLength);
     EXPECT_FLOAT_EQ(hook->getWeight(), 0);
-    EXPECT_TRUE(showsFrame(hook, "car0_hook_normal.png"));
+    EXPECT_TRUE(testsupport::showsFrame(hook->getHead(), "car0_hook_normal.png"));
     hook->doUpdate(0.25f);
     EXPECT_NEAR(hook->getAngle(), 30, kTolerance) << "the swing did not restart forwards";
 }
