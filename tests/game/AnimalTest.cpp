@@ -54,17 +54,13 @@ protected:
     }
 
     Animal* makeAnimal(int kind, float x, float y) {
-        Animal* animal = Animal::create();
-        animal->setIndex(kind);
-        animal->setPosition(x, y);
+        Animal* animal = itemtests::makeItem<Animal>(kind, x, y);
         scene->addChild(animal);
         return animal;
     }
 
     ValuableThing* makeGoods(int index, float x, float y) {
-        ValuableThing* thing = ValuableThing::create();
-        thing->setIndex(index);
-        thing->setPosition(x, y);
+        ValuableThing* thing = itemtests::makeItem<ValuableThing>(index, x, y);
         scene->addChild(thing);
         return thing;
     }

@@ -69,9 +69,7 @@ protected:
     }
 
     ValuableThing* makeGoods(int index, float x, float y) {
-        ValuableThing* thing = ValuableThing::create();
-        thing->setIndex(index);
-        thing->setPosition(x, y);
+        ValuableThing* thing = itemtests::makeItem<ValuableThing>(index, x, y);
         field->addChild(thing);
         return thing;
     }

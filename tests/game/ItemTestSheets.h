@@ -1,4 +1,5 @@
-// The sprite sheets a level run loads for its items and claws, for the item and hook tests.
+// The sprite sheets a level run loads for its items and claws, and a maker for field items,
+// for the item, hook, miner and level-run tests.
 #pragma once
 
 #include <string>
@@ -16,6 +17,14 @@ inline void loadItemSheets() {
         cache->addSpriteFramesWithFile("res/map_goods_" + std::to_string(map) + ".plist");
     }
     cache->addSpriteFramesWithFile("res/cars.plist");
+}
+
+// A goods item or an animal of that index at (x, y), on no node yet.
+template <class Item> Item* makeItem(int index, float x, float y) {
+    Item* item = Item::create();
+    item->setIndex(index);
+    item->setPosition(x, y);
+    return item;
 }
 
 } // namespace itemtests

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "ItemTestSheets.h"
 #include "support/EngineTest.h"
 
 #include "engine/cache/SpriteFrameCache.h"
@@ -69,17 +70,13 @@ protected:
     }
 
     static ValuableThing* placeGoods(GameMainLayer* field, int index, float x, float y) {
-        ValuableThing* thing = ValuableThing::create();
-        thing->setIndex(index);
-        thing->setPosition(x, y);
+        ValuableThing* thing = itemtests::makeItem<ValuableThing>(index, x, y);
         field->placeGoods(thing);
         return thing;
     }
 
     static Animal* placeAnimal(GameMainLayer* field, int kind, float x, float y) {
-        Animal* animal = Animal::create();
-        animal->setIndex(kind);
-        animal->setPosition(x, y);
+        Animal* animal = itemtests::makeItem<Animal>(kind, x, y);
         field->placeAnimal(animal);
         return animal;
     }

@@ -105,15 +105,10 @@ protected:
     ItemCatch* lay(int code, engine::Vec2 position) {
         ItemCatch* item = nullptr;
         if (code >= ANIMAL_CODE) {
-            Animal* animal = Animal::create();
-            animal->setIndex(code - ANIMAL_CODE);
-            item = animal;
+            item = itemtests::makeItem<Animal>(code - ANIMAL_CODE, position.x, position.y);
         } else {
-            ValuableThing* thing = ValuableThing::create();
-            thing->setIndex(code);
-            item = thing;
+            item = itemtests::makeItem<ValuableThing>(code, position.x, position.y);
         }
-        item->setPosition(position);
         scene->addChild(item);
         field.items.pushBack(item);
         return item;
