@@ -20,8 +20,7 @@ constexpr float WORD_START_SCALE = 0.75f;
 constexpr float WORD_END_SCALE = 0.85f;
 constexpr float BANNER_SCALE = 1.0f;
 
-// The banner drops this fraction of the window height below the top edge at once, then pops.
-constexpr float DROP_FRACTION = 0.5208333f;
+// The banner drops to its resting place at once, then pops.
 constexpr float POP_FACTOR = 2.0f;
 constexpr float POP_UP_SECONDS = 0.1f;
 constexpr float POP_DOWN_SECONDS = 0.2f;

@@ -27,8 +27,7 @@ constexpr float DIGITS_SCALE = 0.8f;
 constexpr float DIGITS_HEIGHT_FRACTION = 0.3939394f;
 constexpr int DIGITS_Z_ORDER = 1;
 
-// How far the board drops, as a fraction of the window height, and its timing.
-constexpr float DROP_FRACTION = 0.5208333f;
+// How long the board takes to drop to its resting place, rests and rises again.
 constexpr float DROP_SECONDS = 1.0f;
 constexpr float REST_SECONDS = 1.5f;
 constexpr float RISE_SECONDS = 0.5f;

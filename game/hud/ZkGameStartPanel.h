@@ -18,5 +18,8 @@ public:
     virtual void setArgs() = 0;
 
 protected:
+    // Every panel comes to rest this fraction of the window height below the top edge.
+    static constexpr float DROP_FRACTION = 0.5208333f;
+
     ZkGameStartPanel() = default;
 };
