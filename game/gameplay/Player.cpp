@@ -43,9 +43,8 @@ constexpr std::array<StationLayout, Player::MACHINE_TYPE_COUNT> LAYOUTS = {{
     {"car5_body_0.png", {0.0f, -0.35f}, {0.1f, 0.6f}, {0.0f, -0.7f}, 2, false, true, false},
 }};
 
-// The machine that turns stones into gold of the current map on contact: stone index +
-// map * 10 + 98 (stones 3-6 become gold 101-104 on map 0, 111-114 on map 1, ...).
-constexpr int STONE_TO_GOLD_CAR = 4;
+// A stone turned into gold becomes goods index stone index + map * 10 + 98 (stones 3-6
+// become gold 101-104 on map 0, 111-114 on map 1, ...).
 constexpr int GOLD_INDEX_STEP_PER_MAP = 10;
 constexpr int STONE_TO_GOLD_OFFSET = 98;
 
@@ -280,10 +279,14 @@ void Player::explode(Hook* hook, ItemCatch* explosive) {
     hook->pullHook();
 }
 
+int Player::goldForStone(int stoneIndex, int map) {
+    return stoneIndex + map * GOLD_INDEX_STEP_PER_MAP + STONE_TO_GOLD_OFFSET;
+}
+
 void Player::catchStone(Hook* hook, ItemCatch* stone) {
     if (carType == STONE_TO_GOLD_CAR) {
         const int map = static_cast<int>(GameData::getInstance()->currentMap.getValue());
-        stone->setIndex(stone->index + map * GOLD_INDEX_STEP_PER_MAP + STONE_TO_GOLD_OFFSET);
+        stone->setIndex(goldForStone(stone->index, map));
     }
     holdAndPull(hook, stone);
 }

@@ -36,6 +36,11 @@ public:
     static constexpr int HOOK_Z_ORDER = -1;
     static constexpr int MONEY_ADD_Z_ORDER = 100;
     static constexpr int MACHINE_TYPE_COUNT = 6;
+    // Machines of this type turn the stones they touch into gold of the current map.
+    static constexpr int STONE_TO_GOLD_CAR = 4;
+
+    // The goods index a stone becomes on that map under a stone-to-gold machine.
+    static int goldForStone(int stoneIndex, int map);
 
     CREATE_FUNC(Player)
 

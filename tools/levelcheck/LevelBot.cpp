@@ -15,8 +15,6 @@
 
 namespace {
 
-// Machines of this type turn stones into gold on contact.
-constexpr int kStoneToGoldCarType = 4;
 // Scores this close to the best count as the best: the moment has come.
 constexpr float kBestScoreTolerance = 0.999f;
 
@@ -137,7 +135,7 @@ bool LevelBot::considerStation(Player* station, int finger, int framesLeft) {
     }
     const GameScene* scene = GameScene::getExistingInstance();
     const int map = static_cast<int>(GameData::getInstance()->currentMap.getValue());
-    planner.observe(scene->getMainLayer(), map, station->getCarType() == kStoneToGoldCarType,
+    planner.observe(scene->getMainLayer(), map, station->getCarType() == Player::STONE_TO_GOLD_CAR,
                     next->blastBarrier);
     // Whatever a hook on its way out will meet first is taken, whatever it was fired at.
     for (const HookTrack& entry : tracks) {

@@ -20,12 +20,12 @@ namespace {
 // The run waits this long past its level time for the scene to end it, in case it is
 // held (for example by a panel) before giving up on it.
 constexpr int kGraceSeconds = 30;
-constexpr int kStoneToGoldCarType = 4;
 
 int fieldValue(const GameScene* scene, const LevelSetup& setup) {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     ShotPlanner planner(window.width, window.height, HeadlessHost::FRAME_SECONDS);
-    planner.observe(scene->getMainLayer(), setup.map, setup.machine == kStoneToGoldCarType, false);
+    planner.observe(scene->getMainLayer(), setup.map, setup.machine == Player::STONE_TO_GOLD_CAR,
+                    false);
     float total = 0.0f;
     for (const ShotPlanner::FieldItem& item : planner.items()) {
         if (item.contact == ShotPlanner::Contact::CATCH) {

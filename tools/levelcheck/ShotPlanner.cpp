@@ -19,9 +19,6 @@ namespace {
 // A lucky bag adds a draw of 0-199 to its value, 200 more with luck.
 constexpr float kLuckyBagMeanDraw = 99.5f;
 constexpr float kLuckyBagLuckBonus = 200.0f;
-// Type 4 machines turn stone s into gold s + map * 10 + 98.
-constexpr int kStoneToGoldOffset = 98;
-constexpr int kStoneToGoldPerMap = 10;
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
 // Keeps frame counts whole where a boundary falls exactly on a frame.
@@ -112,7 +109,7 @@ void ShotPlanner::observe(const GameMainLayer* field, int map, bool stonesToGold
             break;
         case ITEM_STONE:
             if (stonesToGold) {
-                const int gold = item->index + map * kStoneToGoldPerMap + kStoneToGoldOffset;
+                const int gold = Player::goldForStone(item->index, map);
                 if (gold >= 0 && gold < kGoodsIndexCount && goodsValue[gold] != kNoGoods) {
                     entry.pay = static_cast<float>(goodsValue[gold]);
                     entry.weight = static_cast<float>(goodsWeight[gold]);
