@@ -67,8 +67,6 @@ namespace {
 
 // Random fractions are rand() / 2^31.
 constexpr double kRandomRange = 2147483648.0;
-constexpr int kLuckyBagDraws = 200;
-constexpr std::int32_t kLuckBonus = 200;
 
 std::string goodsFrameName(int index) {
     return "goods_" + std::to_string(index) + ".png";
@@ -93,9 +91,9 @@ void ValuableThing::setIndex(int newIndex) {
 }
 
 std::int32_t ValuableThing::luckyBagValue(std::int32_t bagValue, bool luckyOn) {
-    auto draw = static_cast<std::int32_t>(std::rand() / kRandomRange * kLuckyBagDraws);
+    auto draw = static_cast<std::int32_t>(std::rand() / kRandomRange * LUCKY_BAG_DRAWS);
     if (luckyOn) {
-        draw += kLuckBonus;
+        draw += LUCK_BONUS;
     }
     return draw + bagValue;
 }

@@ -24,6 +24,10 @@ public:
     // An index outside the tables is logged and gives the properties of an unused index.
     void setIndex(int index) override;
 
+    // A lucky bag adds a draw of 0 to LUCKY_BAG_DRAWS - 1, and LUCK_BONUS more with luck.
+    static constexpr std::int32_t LUCKY_BAG_DRAWS = 200;
+    static constexpr std::int32_t LUCK_BONUS = 200;
+
     // What a lucky bag is worth when it arrives: its own value plus a random 0-199 drawn with
     // rand(), and 200 more with the run's luck.
     static std::int32_t luckyBagValue(std::int32_t bagValue, bool luckyOn);

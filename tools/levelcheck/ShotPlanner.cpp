@@ -16,9 +16,9 @@
 
 namespace {
 
-// A lucky bag adds a draw of 0-199 to its value, 200 more with luck.
-constexpr float kLuckyBagMeanDraw = 99.5f;
-constexpr float kLuckyBagLuckBonus = 200.0f;
+// A lucky bag is priced at the mean of its draw.
+constexpr float kLuckyBagMeanDraw = (ValuableThing::LUCKY_BAG_DRAWS - 1) / 2.0f;
+constexpr float kLuckyBagLuckBonus = ValuableThing::LUCK_BONUS;
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
 // Keeps frame counts whole where a boundary falls exactly on a frame.
