@@ -20,12 +20,19 @@ bool ItemCatch::checkCollision(int x, int y, int w, int h) const {
     if (removed) {
         return false;
     }
+    const Box box = collisionBox();
+    return box.left + box.width > x && x + w > box.left && box.bottom + box.height > y &&
+           y + h > box.bottom;
+}
+
+ItemCatch::Box ItemCatch::collisionBox() const {
     const engine::Size size = getSpriteContentSize();
-    const int spriteWidth = static_cast<int>(size.width);
-    const int spriteHeight = static_cast<int>(size.height);
-    const int left = static_cast<int>(getPositionX() - static_cast<float>(spriteWidth / 2));
-    const int bottom = static_cast<int>(getPositionY() - static_cast<float>(spriteHeight / 2));
-    return left + spriteWidth > x && x + w > left && bottom + spriteHeight > y && y + h > bottom;
+    Box box;
+    box.width = static_cast<int>(size.width);
+    box.height = static_cast<int>(size.height);
+    box.left = static_cast<int>(getPositionX() - static_cast<float>(box.width / 2));
+    box.bottom = static_cast<int>(getPositionY() - static_cast<float>(box.height / 2));
+    return box;
 }
 
 engine::Size ItemCatch::getSpriteContentSize() const {

@@ -28,6 +28,14 @@ enum ItemCategory {
 
 class ItemCatch : public engine::Node {
 public:
+    // A box in whole points: left x, bottom y, width and height.
+    struct Box {
+        int left = 0;
+        int bottom = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     CREATE_FUNC(ItemCatch)
 
     bool init() override;
@@ -38,6 +46,9 @@ public:
     // Whether the rectangle (left x, bottom y, width w, height h, whole points) overlaps the
     // item's unscaled, unrotated picture box around its position. Touching edges do not count.
     bool checkCollision(int x, int y, int w, int h) const;
+    // The box checkCollision tests against: the picture's size in whole points, its corner
+    // half a whole width and height below and left of the position.
+    Box collisionBox() const;
     // The picture's unscaled size.
     engine::Size getSpriteContentSize() const;
     engine::Sprite* getSprite() const { return sprite; }

@@ -92,6 +92,22 @@ TEST_F(ItemCatchTest, ScaleAndRotationDoNotChangeTheBox) {
     EXPECT_TRUE(item->checkCollision(119, 95, 10, 10));
 }
 
+TEST_F(ItemCatchTest, CollisionBoxIsTheBoxTheCollisionTestUses) {
+    ItemCatch* item = ItemCatch::create();
+    item->getSprite()->setContentSize(engine::Size(31, 21));
+    item->setPosition(100.9f, 50.9f);
+    ItemCatch::Box box = item->collisionBox();
+    EXPECT_EQ(box.left, 85);
+    EXPECT_EQ(box.bottom, 40);
+    EXPECT_EQ(box.width, 31);
+    EXPECT_EQ(box.height, 21);
+    EXPECT_TRUE(item->checkCollision(box.left + box.width - 1, box.bottom, 1, 1));
+    EXPECT_FALSE(item->checkCollision(box.left + box.width, box.bottom, 1, 1));
+    item->setPosition(10.5f, 50);
+    box = item->collisionBox();
+    EXPECT_EQ(box.left, -4);
+}
+
 TEST_F(ItemCatchTest, StartsOnTheFieldWithItsPictureAsOnlyChild) {
     ItemCatch* item = ItemCatch::create();
     EXPECT_TRUE(item->onMap);

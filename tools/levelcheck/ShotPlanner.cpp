@@ -119,14 +119,14 @@ void ShotPlanner::observe(const GameMainLayer* field, int map, bool stonesToGold
         default:
             break;
         }
-        const engine::Size size = item->getSpriteContentSize();
-        entry.width = static_cast<int>(size.width);
-        entry.height = static_cast<int>(size.height);
-        const engine::Vec2 position = item->getPosition();
-        entry.left = static_cast<int>(position.x - static_cast<float>(entry.width / 2));
-        entry.bottom = static_cast<int>(position.y - static_cast<float>(entry.height / 2));
+        const ItemCatch::Box box = item->collisionBox();
+        entry.left = box.left;
+        entry.bottom = box.bottom;
+        entry.width = box.width;
+        entry.height = box.height;
         // A still item is measured from its box exactly; a walking one from where it stands.
-        entry.x = stepX == 0.0f ? static_cast<float>(entry.left + entry.width / 2) : position.x;
+        entry.x =
+            stepX == 0.0f ? static_cast<float>(entry.left + entry.width / 2) : item->getPositionX();
         entry.stepX = stepX;
         fieldItems.push_back(entry);
     };
