@@ -12,18 +12,18 @@
 #include "engine/scene/SpriteFrame.h"
 
 const AnimalKind animalKinds[kAnimalKindCount] = {
-    {"kangaroo", 120, 10, 40, ITEM_ANIMAL, 2, {9, 3, 0}},
-    {"kangaroo_dimon", 100, 610, 40, ITEM_ANIMAL_DIAMOND, 2, {8, 3, 0}},
-    {"kangaroo_car", 80, 10, 60, ITEM_ANIMAL_CART, 3, {8, 3, 7}},
-    {"pig", 100, 10, 40, ITEM_ANIMAL, 2, {8, 3, 0}},
-    {"pig_dimon", 90, 610, 40, ITEM_ANIMAL_DIAMOND, 2, {8, 3, 0}},
-    {"pig_car", 80, 10, 60, ITEM_ANIMAL_CART, 3, {8, 3, 2}},
-    {"seal", 100, 10, 40, ITEM_ANIMAL, 2, {6, 2, 0}},
-    {"seal_dimon", 90, 610, 40, ITEM_ANIMAL_DIAMOND, 2, {6, 2, 0}},
-    {"seal_car", 80, 10, 60, ITEM_ANIMAL_CART, 3, {6, 2, 10}},
-    {"cat", 100, 10, 40, ITEM_ANIMAL, 2, {9, 2, 0}},
-    {"cat_dimon", 90, 610, 40, ITEM_ANIMAL_DIAMOND, 2, {8, 2, 0}},
-    {"cat_car", 80, 10, 60, ITEM_ANIMAL_CART, 3, {8, 2, 2}},
+    {"kangaroo", 120, 10, 40, ITEM_ANIMAL, {9, 3, 0}},
+    {"kangaroo_dimon", 100, 610, 40, ITEM_ANIMAL_DIAMOND, {8, 3, 0}},
+    {"kangaroo_car", 80, 10, 60, ITEM_ANIMAL_CART, {8, 3, 7}},
+    {"pig", 100, 10, 40, ITEM_ANIMAL, {8, 3, 0}},
+    {"pig_dimon", 90, 610, 40, ITEM_ANIMAL_DIAMOND, {8, 3, 0}},
+    {"pig_car", 80, 10, 60, ITEM_ANIMAL_CART, {8, 3, 2}},
+    {"seal", 100, 10, 40, ITEM_ANIMAL, {6, 2, 0}},
+    {"seal_dimon", 90, 610, 40, ITEM_ANIMAL_DIAMOND, {6, 2, 0}},
+    {"seal_car", 80, 10, 60, ITEM_ANIMAL_CART, {6, 2, 10}},
+    {"cat", 100, 10, 40, ITEM_ANIMAL, {9, 2, 0}},
+    {"cat_dimon", 90, 610, 40, ITEM_ANIMAL_DIAMOND, {8, 2, 0}},
+    {"cat_car", 80, 10, 60, ITEM_ANIMAL_CART, {8, 2, 2}},
 };
 
 namespace {
@@ -81,8 +81,7 @@ void Animal::loadAnimations() {
         return;
     }
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    const int animations = table.animationCount < 1 ? 1 : table.animationCount;
-    for (int a = 0; a < animations; ++a) {
+    for (int a = 0; a < kAnimalMaxAnimations; ++a) {
         engine::Vector<engine::SpriteFrame*> found;
         for (int f = 0; f < table.frameCounts[a]; ++f) {
             const std::string name =

@@ -30,7 +30,7 @@ struct AnimalKind {
     std::int32_t value;
     std::int32_t weight;
     std::int32_t category;
-    int animationCount;
+    // Frames of each state's animation; a state with none has no animation of its own.
     std::array<int, kAnimalMaxAnimations> frameCounts;
 };
 
