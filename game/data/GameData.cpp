@@ -102,17 +102,20 @@ void GameData::addMoney(int amount) {
     dataChanged();
 }
 
-void GameData::resetLevelData() {
-    const uint32_t map = currentMap.getValue();
-    const uint32_t level = currentLevel.getValue();
-    // currentLevel passes the last level once a map is finished; there is no target there.
-    if (isIndexBelow(map, MAP_COUNT) && isIndexBelow(level, LEVELS_PER_MAP)) {
-        const float target =
-            static_cast<float>(LEVEL_TARGET_BASE[map][level]) * LEVEL_TARGET_FACTOR[map];
-        levelTarget = ZkEncryptData(static_cast<uint32_t>(static_cast<int32_t>(target)));
-    } else {
-        levelTarget = ZkEncryptData(0u);
+int32_t GameData::levelTargetFor(int map, int level) {
+    if (!isIndexBelow(map, MAP_COUNT) || !isIndexBelow(level, LEVELS_PER_MAP)) {
+        return 0;
     }
+    const float target =
+        static_cast<float>(LEVEL_TARGET_BASE[map][level]) * LEVEL_TARGET_FACTOR[map];
+    return static_cast<int32_t>(target);
+}
+
+void GameData::resetLevelData() {
+    // currentLevel passes the last level once a map is finished; there is no target there.
+    // Indices beyond the int range turn negative here, so they too fall outside the table.
+    levelTarget = ZkEncryptData(static_cast<uint32_t>(levelTargetFor(
+        static_cast<int>(currentMap.getValue()), static_cast<int>(currentLevel.getValue()))));
     for (ZkEncryptData& purse : runMoney) {
         purse = ZkEncryptData(0u);
     }

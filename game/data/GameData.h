@@ -59,6 +59,9 @@ public:
     static GameData* getInstance();
     static void releaseInstance();
 
+    // The gold target of a level, computed in single precision; 0 outside the table.
+    static int32_t levelTargetFor(int map, int level);
+
     // Sets musicOn and restarts (or stops) the music of the screen showing: the game music
     // when a game scene is showing, else the menu music. Neither saves nor notifies.
     void setMusic(bool on, bool gameSceneShowing);

@@ -1,5 +1,7 @@
 #include "game/gameplay/LevelTables.h"
 
+#include "game/data/GameData.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -178,24 +180,6 @@ bool belongsToMap(int code, int map) {
     const bool common = code >= 1 && code <= static_cast<int>(kCommonGoods.size());
     const bool diamond = code >= kFirstDiamond && code <= kLastDiamond;
     return common || diamond;
-}
-
-// The level target exactly as the game data computes it, in single precision.
-constexpr std::array<std::array<int, kLevelsPerMap>, kLevelMapCount> kTargetBase = {{
-    {1140, 1020, 1295, 1425, 1000, 1200, 1120, 1090, 1225, 925,  2160, 1004,
-     1385, 990,  1600, 1255, 3400, 1185, 1530, 1280, 1815, 2000, 4300},
-    {980,  1285, 1165, 804, 1305, 1265, 1040, 1025, 875,  1025, 3050, 1025,
-     1315, 1275, 1275, 960, 1130, 1015, 1030, 1080, 1450, 600,  12697},
-    {1010, 1400, 1165, 1045, 1090, 1250, 1235, 1485, 1455, 1675, 1590, 1355,
-     1185, 1450, 1250, 1260, 1425, 1935, 1560, 1675, 1540, 1585, 1435},
-    {980,  1060, 815,  820,  1535, 15200, 1250, 1100, 1580, 820,  1700, 1200,
-     1100, 1425, 1650, 1710, 1330, 1410,  1610, 1230, 1530, 1160, 1500},
-}};
-constexpr std::array<float, kLevelMapCount> kTargetFactor = {0.65f, 0.7f, 0.8f, 0.9f};
-
-int levelTargetOf(int map, int level) {
-    const float base = static_cast<float>(kTargetBase[map][level]);
-    return static_cast<int>(base * kTargetFactor[map]);
 }
 
 constexpr std::array<float, kLevelMapCount> kLevelSeconds = {58, 54, 52, 50};
@@ -404,7 +388,7 @@ TEST(LevelTablesTest, LevelTargetFormulaMatchesTheGameData) {
     };
     const Case cases[] = {{0, 0, 741}, {1, 22, 8887}, {3, 5, 13680}, {0, 22, 2795}, {2, 0, 808}};
     for (const Case& c : cases) {
-        EXPECT_EQ(levelTargetOf(c.map, c.level), c.target) << c.map << "/" << c.level;
+        EXPECT_EQ(GameData::levelTargetFor(c.map, c.level), c.target) << c.map << "/" << c.level;
     }
 }
 
@@ -574,7 +558,7 @@ TEST(LevelTablesTest, GemsAreWithinTheShortestRopeAndSafeFromCarts) {
 TEST(LevelTablesTest, FieldHoldsComfortablyMoreThanTheTarget) {
     constexpr float kMargin = 1.3f;
     for (int slot = 0; slot < kLevelSlotCount; ++slot) {
-        const int target = levelTargetOf(slot / kLevelsPerMap, slot % kLevelsPerMap);
+        const int target = GameData::levelTargetFor(slot / kLevelsPerMap, slot % kLevelsPerMap);
         const float needed = isShowpiece(slot) ? 1.0f : kMargin;
         EXPECT_GE(static_cast<float>(fieldValue(slot)), needed * static_cast<float>(target))
             << "slot " << slot;
@@ -586,7 +570,7 @@ TEST(LevelTablesTest, TimeBudgetReachesTheTarget) {
     constexpr int kLevelsThatMustBeWon = 85;
     int won = 0;
     for (int slot = 0; slot < kLevelSlotCount; ++slot) {
-        const int target = levelTargetOf(slot / kLevelsPerMap, slot % kLevelsPerMap);
+        const int target = GameData::levelTargetFor(slot / kLevelsPerMap, slot % kLevelsPerMap);
         const int gold = budgetedGold(slot);
         won += gold >= target;
         if (!isShowpiece(slot)) {
