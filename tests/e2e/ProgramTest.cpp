@@ -93,8 +93,9 @@ TEST_F(ProgramTest, AFirstHeadlessRunLeavesEveryKeyOfTheSavedState) {
 }
 
 TEST_F(ProgramTest, AScriptReplaysIdenticallyEveryTime) {
-    // The splash, the menu after 3.5 s with its free-gold button, a tap on the button, the
-    // simulated advertisement's reward and its toast, and a trip to the background and back.
+    // The splash, the menu after 3.5 s with its free-gold button, a tap on the button and one on
+    // its confirm dialog's OK, the simulated advertisement's reward and its toast, and a trip
+    // to the background and back.
     const char* const shots[] = {"splash.png", "menu.png", "toast.png"};
     const auto scriptIn = [&shots](const ProgramRun& run) {
         return "# replay check\n"
@@ -105,12 +106,13 @@ TEST_F(ProgramTest, AScriptReplaysIdenticallyEveryTime) {
                run.path(shots[1]) +
                "\n"
                "4.0 tap 1056 595\n"
+               "4.6 tap 456 238\n"
                "5.0 background\n"
                "5.5 foreground\n"
-               "6.4 shot " +
+               "7.0 shot " +
                run.path(shots[2]) +
                "\n"
-               "6.6 quit\n";
+               "7.2 quit\n";
     };
     std::vector<std::string> pictures[2];
     std::string gold[2];
