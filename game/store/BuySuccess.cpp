@@ -36,45 +36,31 @@ constexpr engine::Color4B BANNER_OUTLINE_COLOR{167, 39, 23, 255};
 
 enum ZOrder { MACHINE_Z = 1, BANNER_Z = 2, BANNER_TEXT_Z = 3, SPARKLE_Z = 4 };
 
-// Sparkles around the middle, offset by shares of the burst's size.
+// Sparkles around the middle, offset by shares of the burst's size, each with a star at its
+// centre.
 struct SparkleLayout {
     const char* frame;
     float dx;
     float dy;
-    STAR_TYPE star;
-    float starSize;
+    StarSpot star;
 };
 constexpr std::array<SparkleLayout, 3> SPARKLES = {{
-    {"purchase_star_0.png", -0.3f, 0.0f, STAR_1_SPIN, 1.0f},
-    {"purchase_star_0.png", 0.3f, 0.05f, STAR_2_TWINKLE, 1.0f},
-    {"purchase_star_1.png", -0.2f, 0.15f, STAR_1_TWINKLE, 0.75f},
+    {"purchase_star_0.png", -0.3f, 0.0f, {STAR_1_SPIN, 1.0f, 0.5f, 0.5f}},
+    {"purchase_star_0.png", 0.3f, 0.05f, {STAR_2_TWINKLE, 1.0f, 0.5f, 0.5f}},
+    {"purchase_star_1.png", -0.2f, 0.15f, {STAR_1_TWINKLE, 0.75f, 0.5f, 0.5f}},
 }};
 
-// Stars at shares of the machine picture's or the banner's size.
-struct StarLayout {
-    bool onBanner;
-    STAR_TYPE type;
-    float size;
-    float x;
-    float y;
-};
-constexpr std::array<StarLayout, 6> STARS = {{
-    {false, STAR_2_TWINKLE, 1.0f, 0.35f, 0.89f},
-    {false, STAR_1_SPIN, 1.0f, 0.5f, 0.15f},
-    {false, STAR_1_TWINKLE, 1.25f, 0.65f, 0.6f},
-    {false, STAR_1_TWINKLE, 0.75f, 0.2f, 0.45f},
-    {true, STAR_2_TWINKLE, 1.0f, 0.0457f, 0.1364f},
-    {true, STAR_1_TWINKLE, 1.0f, 0.9604f, 0.5818f},
+// Stars at shares of the machine picture's size, then of the banner's.
+constexpr std::array<StarSpot, 4> MACHINE_STARS = {{
+    {STAR_2_TWINKLE, 1.0f, 0.35f, 0.89f},
+    {STAR_1_SPIN, 1.0f, 0.5f, 0.15f},
+    {STAR_1_TWINKLE, 1.25f, 0.65f, 0.6f},
+    {STAR_1_TWINKLE, 0.75f, 0.2f, 0.45f},
 }};
-
-void addStar(engine::Node* parent, STAR_TYPE type, float size, const engine::Vec2& position) {
-    if (Flash* star = Flash::create()) {
-        star->setType(type);
-        star->setSize(size);
-        star->setPosition(position);
-        parent->addChild(star);
-    }
-}
+constexpr std::array<StarSpot, 2> BANNER_STARS = {{
+    {STAR_2_TWINKLE, 1.0f, 0.0457f, 0.1364f},
+    {STAR_1_TWINKLE, 1.0f, 0.9604f, 0.5818f},
+}};
 
 } // namespace
 
@@ -98,9 +84,8 @@ bool BuySuccess::initWithImage(int index) {
     }
     const engine::Size burstSize = burst->getContentSize();
     burst->setPosition(middle);
-    burst->runAction(
-        engine::RepeatForever::create(engine::RotateBy::create(BURST_TURN_SECONDS,
-                                                               BURST_TURN_DEGREES)));
+    burst->runAction(engine::RepeatForever::create(
+        engine::RotateBy::create(BURST_TURN_SECONDS, BURST_TURN_DEGREES)));
     addChild(burst);
     machine->setPosition(middle.x, size.height * MACHINE_Y);
     addChild(machine, MACHINE_Z);
@@ -115,16 +100,14 @@ bool BuySuccess::initWithImage(int index) {
         }
         sparkle->setPosition(middle.x + layout.dx * burstSize.width,
                              middle.y + layout.dy * burstSize.height);
-        const engine::Size sparkleSize = sparkle->getContentSize();
-        addStar(sparkle, layout.star, layout.starSize,
-                engine::Vec2(sparkleSize.width / 2, sparkleSize.height / 2));
+        Flash::addStarTo(sparkle, layout.star);
         addChild(sparkle, SPARKLE_Z);
     }
-    for (const StarLayout& layout : STARS) {
-        engine::Node* parent = layout.onBanner ? static_cast<engine::Node*>(banner) : machine;
-        const engine::Size parentSize = parent->getContentSize();
-        addStar(parent, layout.type, layout.size,
-                engine::Vec2(parentSize.width * layout.x, parentSize.height * layout.y));
+    for (const StarSpot& spot : MACHINE_STARS) {
+        Flash::addStarTo(machine, spot);
+    }
+    for (const StarSpot& spot : BANNER_STARS) {
+        Flash::addStarTo(banner, spot);
     }
     return true;
 }

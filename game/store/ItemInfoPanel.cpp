@@ -208,9 +208,10 @@ void ItemInfoPanel::setItemInfo(StoreItemType type, int index) {
     itemIndex = index;
     itemType = type;
     // Only props have a count; a machine's index would read past the prop counts.
-    ownedCount = type == STORE_ITEM_PROP && index >= 0 && index < GameData::PROP_KIND_COUNT
-                     ? static_cast<int>(data->propCounts[static_cast<std::size_t>(index)].getValue())
-                     : 0;
+    ownedCount =
+        type == STORE_ITEM_PROP && index >= 0 && index < GameData::PROP_KIND_COUNT
+            ? static_cast<int>(data->propCounts[static_cast<std::size_t>(index)].getValue())
+            : 0;
     if (const StoreCatalogueEntry* entry = storeCatalogueEntry(type, index)) {
         iconSprite->setSpriteFrame(entry->iconFrame);
         nameLabel->setString(textOf(entry->nameText));

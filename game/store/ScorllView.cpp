@@ -25,8 +25,8 @@ bool ScorllView::init() {
                                         ? getParent()->convertToWorldSpace(getPosition())
                                         : getPosition();
         const float scale = getScale();
-        renderer->enableScissorInPoints(origin.x * scale, origin.y * scale,
-                                        viewSize.width * scale, viewSize.height * scale);
+        renderer->enableScissorInPoints(origin.x * scale, origin.y * scale, viewSize.width * scale,
+                                        viewSize.height * scale);
     };
     clipOffCommand.renderFunc = [](engine::Renderer* renderer) { renderer->disableScissor(); };
     return true;
@@ -107,8 +107,7 @@ void ScorllView::visit(engine::Renderer* renderer, const engine::AffineTransform
     renderer->addCommand(&clipOffCommand);
 }
 
-void ScorllView::onTouchesBeganHandler(const std::vector<engine::Touch*>& touches,
-                                       engine::Event*) {
+void ScorllView::onTouchesBeganHandler(const std::vector<engine::Touch*>& touches, engine::Event*) {
     dragTotal = 0.0f;
     if (!isVisible() || touches.empty()) {
         return;
@@ -128,8 +127,7 @@ void ScorllView::onTouchesBeganHandler(const std::vector<engine::Touch*>& touche
     }
 }
 
-void ScorllView::onTouchesMovedHandler(const std::vector<engine::Touch*>& touches,
-                                       engine::Event*) {
+void ScorllView::onTouchesMovedHandler(const std::vector<engine::Touch*>& touches, engine::Event*) {
     if (!isVisible() || touches.empty()) {
         return;
     }

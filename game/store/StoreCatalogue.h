@@ -20,8 +20,7 @@ inline constexpr int STORE_ITEM_TYPE_COUNT = 2;
 inline constexpr int STORE_ROW_COUNT = GameData::CAR_COUNT;
 
 // Props fill the first five slots of their row; the sixth is unused.
-inline constexpr std::array<std::array<StoreCatalogueEntry, STORE_ROW_COUNT>,
-                            STORE_ITEM_TYPE_COUNT>
+inline constexpr std::array<std::array<StoreCatalogueEntry, STORE_ROW_COUNT>, STORE_ITEM_TYPE_COUNT>
     STORE_CATALOGUE = {{
         {{
             {"prop_power.png", "prop1_name", "prop1_info", 30},

@@ -96,9 +96,8 @@ void StoreItem::reset() {
             return;
         }
         if (engine::Label* text = ZkLabelUtils::createLabelWithSizeColorAndOutline(
-                ZkTextManager::getInstance()->getStringByName(EQUIPPED_TEXT),
-                EQUIPPED_FONT_SIZE, ZkColors::WHITE, EQUIPPED_OUTLINE_WIDTH,
-                ZkColors::DARK_RED)) {
+                ZkTextManager::getInstance()->getStringByName(EQUIPPED_TEXT), EQUIPPED_FONT_SIZE,
+                ZkColors::WHITE, EQUIPPED_OUTLINE_WIDTH, ZkColors::DARK_RED)) {
             text->setPosition(share(badge->getContentSize(), EQUIPPED_TEXT_SPOT));
             badge->addChild(text);
         }

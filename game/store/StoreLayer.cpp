@@ -67,20 +67,21 @@ constexpr float BACK_DROP = 0.6f;
 constexpr int TAB_MENU_Z_ORDER = 6;
 
 // The stars on the frame, at shares of its size.
-struct StarLayout {
-    STAR_TYPE type;
-    float size;
-    float x;
-    float y;
-};
-constexpr std::array<StarLayout, 14> FRAME_STARS = {{
-    {STAR_0_TWINKLE, 1.75f, 0.0451f, 0.8635f}, {STAR_2_SPIN, 0.75f, 0.0127f, 0.7015f},
-    {STAR_1_TWINKLE, 1.0f, 0.0225f, 0.3722f},  {STAR_0_TWINKLE, 0.75f, 0.0137f, 0.1553f},
-    {STAR_0_TWINKLE, 1.25f, 0.9912f, 0.1673f}, {STAR_1_TWINKLE, 0.75f, 0.9833f, 0.4137f},
-    {STAR_0_TWINKLE, 0.75f, 0.9824f, 0.7644f}, {STAR_0_TWINKLE, 1.25f, 0.9412f, 0.8648f},
-    {STAR_1_TWINKLE, 1.5f, 0.8776f, 0.9183f},  {STAR_0_TWINKLE, 1.25f, 0.8384f, 0.9210f},
-    {STAR_0_SPIN, 0.75f, 0.8247f, 0.9518f},    {STAR_2_SPIN, 1.75f, 0.7982f, 0.9277f},
-    {STAR_1_TWINKLE, 1.0f, 0.7365f, 0.9438f},  {STAR_0_TWINKLE, 1.5f, 0.7248f, 0.8942f},
+constexpr std::array<StarSpot, 14> FRAME_STARS = {{
+    {STAR_0_TWINKLE, 1.75f, 0.0451f, 0.8635f},
+    {STAR_2_SPIN, 0.75f, 0.0127f, 0.7015f},
+    {STAR_1_TWINKLE, 1.0f, 0.0225f, 0.3722f},
+    {STAR_0_TWINKLE, 0.75f, 0.0137f, 0.1553f},
+    {STAR_0_TWINKLE, 1.25f, 0.9912f, 0.1673f},
+    {STAR_1_TWINKLE, 0.75f, 0.9833f, 0.4137f},
+    {STAR_0_TWINKLE, 0.75f, 0.9824f, 0.7644f},
+    {STAR_0_TWINKLE, 1.25f, 0.9412f, 0.8648f},
+    {STAR_1_TWINKLE, 1.5f, 0.8776f, 0.9183f},
+    {STAR_0_TWINKLE, 1.25f, 0.8384f, 0.9210f},
+    {STAR_0_SPIN, 0.75f, 0.8247f, 0.9518f},
+    {STAR_2_SPIN, 1.75f, 0.7982f, 0.9277f},
+    {STAR_1_TWINKLE, 1.0f, 0.7365f, 0.9438f},
+    {STAR_0_TWINKLE, 1.5f, 0.7248f, 0.8942f},
 }};
 
 // The grids: 2 x 3 cells of 286 x 212 points, the lower left corner 429 points left of the
@@ -121,14 +122,8 @@ bool StoreLayer::addBackground() {
     frame->setScaleY(FRAME_SCALE_Y);
     frame->setPosition(window.width / 2, window.height * FRAME_Y);
     addChild(frame);
-    const engine::Size frameSize = frame->getContentSize();
-    for (const StarLayout& layout : FRAME_STARS) {
-        if (Flash* star = Flash::create()) {
-            star->setType(layout.type);
-            star->setSize(layout.size);
-            star->setPosition(frameSize.width * layout.x, frameSize.height * layout.y);
-            frame->addChild(star);
-        }
+    for (const StarSpot& spot : FRAME_STARS) {
+        Flash::addStarTo(frame, spot);
     }
     return true;
 }
@@ -160,13 +155,10 @@ bool StoreLayer::addTabMenu() {
     }
     tabMenu->setPosition(engine::Vec2::ZERO);
     for (std::size_t i = 0; i < TABS.size(); ++i) {
-        const engine::MenuCallback callback = i == STORE_ITEM_PROP
-                                                  ? engine::MenuCallback([this](engine::Ref* s) {
-                                                        propCallback(s);
-                                                    })
-                                                  : engine::MenuCallback([this](engine::Ref* s) {
-                                                        equipmentCallback(s);
-                                                    });
+        const engine::MenuCallback callback =
+            i == STORE_ITEM_PROP
+                ? engine::MenuCallback([this](engine::Ref* s) { propCallback(s); })
+                : engine::MenuCallback([this](engine::Ref* s) { equipmentCallback(s); });
         engine::MenuItemToggle* tab = engine::MenuItemToggle::createWithCallback(
             callback, tabState(TAB_ACTIVE_FRAME), tabState(TAB_INACTIVE_FRAME), nullptr);
         if (tab == nullptr) {

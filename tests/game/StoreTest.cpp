@@ -80,7 +80,8 @@ TEST_F(StoreTest, OpensOnThePropTabWithEveryTileInItsCell) {
         StoreItemType type;
         int count;
         const char* firstIcon;
-    } views[] = {{STORE_ITEM_PROP, 5, "prop_power.png"}, {STORE_ITEM_EQUIPMENT, 6, "item_car_0.png"}};
+    } views[] = {{STORE_ITEM_PROP, 5, "prop_power.png"},
+                 {STORE_ITEM_EQUIPMENT, 6, "item_car_0.png"}};
     for (const auto& view : views) {
         ASSERT_EQ(layer->getView(view.type)->getItems().size(), static_cast<size_t>(view.count));
         EXPECT_EQ(layer->getView(view.type)->getScrollLimit(), 0.0f);
@@ -372,8 +373,8 @@ TEST_F(StoreTest, OnlyAShortTapOnATileOpensItsPanel) {
          [&](testsupport::HeadlessEngine& e) {
              e.touchDown(0, first.x, first.y);
              e.touchMove(0, first.x + 11.0f, first.y);
-             EXPECT_TRUE(showsFrame(tile(STORE_ITEM_PROP, 0)->getTileSprite(),
-                                    "btn_store_item_nor.png"));
+             EXPECT_TRUE(
+                 showsFrame(tile(STORE_ITEM_PROP, 0)->getTileSprite(), "btn_store_item_nor.png"));
              e.touchMove(0, second.x, second.y);
              e.touchUp(0, second.x, second.y);
          },
@@ -404,8 +405,8 @@ TEST_F(StoreTest, OnlyAShortTapOnATileOpensItsPanel) {
         g.gesture(engine);
         for (int i = 0; i < 5; ++i) {
             EXPECT_FALSE(tile(STORE_ITEM_PROP, i)->isPressed()) << g.name << " " << i;
-            EXPECT_TRUE(showsFrame(tile(STORE_ITEM_PROP, i)->getTileSprite(),
-                                   "btn_store_item_nor.png"))
+            EXPECT_TRUE(
+                showsFrame(tile(STORE_ITEM_PROP, i)->getTileSprite(), "btn_store_item_nor.png"))
                 << g.name << " " << i;
         }
         engine.step(PANEL_SECONDS);
