@@ -15,6 +15,7 @@
 #include "game/store/BuySuccess.h"
 #include "game/store/LackGoldPanel.h"
 #include "game/store/PanelButton.h"
+#include "game/store/SizeShare.h"
 #include "game/store/StoreCatalogue.h"
 #include "game/ui/Hint.h"
 #include "game/ui/ZkColors.h"
@@ -83,10 +84,6 @@ std::string textOf(const char* name) {
     return ZkTextManager::getInstance()->getStringByName(name);
 }
 
-engine::Vec2 share(const engine::Size& size, const engine::Vec2& spot) {
-    return engine::Vec2(size.width * spot.x, size.height * spot.y);
-}
-
 } // namespace
 
 ItemInfoPanel* ItemInfoPanel::getInstance() {
@@ -149,7 +146,7 @@ bool ItemInfoPanel::addCaptions() {
         if (engine::Label* caption = ZkLabelUtils::createLabelWithSizeColorAndOutline(
                 textOf(layout.text), CAPTION_FONT_SIZE, ZkColors::WHITE, CAPTION_OUTLINE_WIDTH,
                 CAPTION_OUTLINE_COLOR)) {
-            caption->setPosition(share(panelSize, engine::Vec2(layout.x, layout.y)));
+            caption->setPosition(atShare(panelSize, engine::Vec2(layout.x, layout.y)));
             panelSprite->addChild(caption);
         }
     }
@@ -162,17 +159,17 @@ bool ItemInfoPanel::addCaptions() {
         return false;
     }
     moneyIcon->setScale(MONEY_ICON_SCALE);
-    moneyIcon->setPosition(share(panelSize, MONEY_ICON_SPOT));
+    moneyIcon->setPosition(atShare(panelSize, MONEY_ICON_SPOT));
     panelSprite->addChild(moneyIcon);
     nameLabel->setAnchorPoint(LEFT_MIDDLE);
-    nameLabel->setPosition(share(panelSize, NAME_SPOT));
+    nameLabel->setPosition(atShare(panelSize, NAME_SPOT));
     panelSprite->addChild(nameLabel);
     priceLabel->setAnchorPoint(LEFT_MIDDLE);
-    priceLabel->setPosition(share(panelSize, PRICE_SPOT));
+    priceLabel->setPosition(atShare(panelSize, PRICE_SPOT));
     panelSprite->addChild(priceLabel);
     descLabel->setMaxLineWidth(DESC_WRAP * panelSize.width);
     descLabel->setAnchorPoint(LEFT_MIDDLE);
-    descLabel->setPosition(share(panelSize, DESC_SPOT));
+    descLabel->setPosition(atShare(panelSize, DESC_SPOT));
     panelSprite->addChild(descLabel);
     return true;
 }
@@ -295,7 +292,7 @@ void ItemInfoPanel::buyPropSuccessAnimation() {
     countLabel->runAction(engine::Sequence::create(hop, hop->reverse(), nullptr));
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     if (Hint* hint = Hint::getInstance()) {
-        hint->setPosition(share(window, HINT_SPOT));
+        hint->setPosition(atShare(window, HINT_SPOT));
         hint->setHint(textOf(PURCHASE_TEXT), HINT_SECONDS);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/store/ItemInfoPanel.h"
+#include "game/store/SizeShare.h"
 #include "game/store/StoreCatalogue.h"
 #include "game/ui/ZkColors.h"
 #include "game/ui/ZkLabelUtils.h"
@@ -34,10 +35,6 @@ constexpr int NAME_OUTLINE_WIDTH = 4;
 constexpr float EQUIPPED_FONT_SIZE = 24.0f;
 constexpr int EQUIPPED_OUTLINE_WIDTH = 2;
 
-engine::Vec2 share(const engine::Size& size, const engine::Vec2& spot) {
-    return engine::Vec2(size.width * spot.x, size.height * spot.y);
-}
-
 } // namespace
 
 bool StoreItem::init() {
@@ -53,9 +50,9 @@ bool StoreItem::init() {
     const engine::Size size = tileSprite->getContentSize();
     touchRect = engine::Rect(-size.width / 2, -size.height / 2, size.width, size.height);
     addChild(tileSprite);
-    backdrop->setPosition(share(size, ICON_BACKDROP_SPOT));
+    backdrop->setPosition(atShare(size, ICON_BACKDROP_SPOT));
     tileSprite->addChild(backdrop);
-    iconSprite->setPosition(share(size, ICON_SPOT));
+    iconSprite->setPosition(atShare(size, ICON_SPOT));
     tileSprite->addChild(iconSprite);
     return true;
 }
@@ -71,7 +68,7 @@ void StoreItem::setTypeAndIndex(StoreItemType type, int index) {
     if (engine::Label* name = ZkLabelUtils::createLabelWithSizeColorAndOutline(
             ZkTextManager::getInstance()->getStringByName(entry->nameText), NAME_FONT_SIZE,
             ZkColors::WHITE, NAME_OUTLINE_WIDTH, ZkColors::DARK_RED)) {
-        name->setPosition(share(tileSprite->getContentSize(), NAME_SPOT));
+        name->setPosition(atShare(tileSprite->getContentSize(), NAME_SPOT));
         tileSprite->addChild(name);
     }
     reset();
@@ -87,7 +84,7 @@ void StoreItem::reset() {
     const int state = GameData::getInstance()->getEquiptStateByIndex(itemIndex);
     if (state == EQUIP_STATE_NOT_OWNED) {
         if (engine::Sprite* lock = engine::Sprite::createWithSpriteFrameName(LOCK_FRAME)) {
-            lock->setPosition(share(size, LOCK_SPOT));
+            lock->setPosition(atShare(size, LOCK_SPOT));
             tileSprite->addChild(lock, BADGE_Z_ORDER, TILE_LOCK_TAG);
         }
     } else if (state == EQUIP_STATE_EQUIPPED) {
@@ -98,10 +95,10 @@ void StoreItem::reset() {
         if (engine::Label* text = ZkLabelUtils::createLabelWithSizeColorAndOutline(
                 ZkTextManager::getInstance()->getStringByName(EQUIPPED_TEXT), EQUIPPED_FONT_SIZE,
                 ZkColors::WHITE, EQUIPPED_OUTLINE_WIDTH, ZkColors::DARK_RED)) {
-            text->setPosition(share(badge->getContentSize(), EQUIPPED_TEXT_SPOT));
+            text->setPosition(atShare(badge->getContentSize(), EQUIPPED_TEXT_SPOT));
             badge->addChild(text);
         }
-        badge->setPosition(share(size, EQUIPPED_SPOT));
+        badge->setPosition(atShare(size, EQUIPPED_SPOT));
         tileSprite->addChild(badge, BADGE_Z_ORDER, TILE_EQUIPPED_TAG);
     }
 }
