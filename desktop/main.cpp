@@ -59,13 +59,17 @@ int main(int argc, char** argv) {
     const desktop::CommandLine::Result parsed =
         desktop::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
-                     desktop::CommandLine::usage(program).c_str());
+        std::fprintf(stderr, "%s: %s\nRun %s --help for the flags.\n", program.c_str(),
+                     parsed.error.c_str(), program.c_str());
         return EXIT_USAGE;
     }
     const desktop::Options& options = parsed.options;
     if (options.help) {
         std::printf("%s", desktop::CommandLine::usage(program).c_str());
+        return EXIT_SUCCESS;
+    }
+    if (options.version) {
+        std::printf("%s\n", desktop::CommandLine::versionText().c_str());
         return EXIT_SUCCESS;
     }
 

@@ -152,11 +152,11 @@ TEST_F(ProgramTest, AMalformedScriptStopsBeforeTheFirstFrameNamingTheLine) {
     EXPECT_TRUE(run.readFile("save/settings.xml").empty());
 }
 
-TEST_F(ProgramTest, UnknownFlagsAreRefusedWithTheUsage) {
+TEST_F(ProgramTest, UnknownFlagsAreRefusedPointingToTheHelp) {
     ProgramRun run;
     EXPECT_EQ(run.run({"--headless", "--frames", "1", "--speed", "2"}), EXIT_USAGE);
     EXPECT_NE(run.errors().find("unknown argument \"--speed\""), std::string::npos);
-    EXPECT_NE(run.errors().find("usage:"), std::string::npos);
+    EXPECT_NE(run.errors().find("--help for the flags"), std::string::npos);
 }
 
 } // namespace
