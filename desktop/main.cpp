@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<GameApplication> application =
         options.level ? std::make_unique<desktop::LevelStartApp>(*options.level, options.levelPlay)
                       : std::make_unique<GameApplication>();
-    desktop::DesktopCompanion companion(!options.noSplash);
+    desktop::DesktopCompanion companion(!options.noSplash, !options.noAds);
     desktop::RunLoop loop(options, std::move(script), &companion);
     loop.setKeyBinding([](engine::KeyCode key, engine::InputInjector& input) {
         desktop::HookKeys::fire(key, input);
