@@ -15,6 +15,7 @@
 #include "game/app/MenuScene.h"
 #include "game/app/SceneNavigation.h"
 #include "game/data/GameData.h"
+#include "game/ui/CornerBorders.h"
 #include "game/ui/Flash.h"
 #include "game/ui/ZkLabelUtils.h"
 #include "game/ui/ZkTextManager.h"
@@ -23,38 +24,6 @@ namespace {
 
 constexpr const char* BACKGROUND_PICTURE = "imgs/comm_bg.png";
 constexpr const char* BUTTON_SOUND = "sounds/button.wav";
-
-// A corner ornament: anchored at its own corner and placed at the same corner of the window
-// (anchor x, y of 0 or 1 give both), with its twinkles at shares of its size.
-struct Corner {
-    const char* frame;
-    float anchorX;
-    float anchorY;
-    std::size_t twinkleCount;
-    std::array<Flash::Spot, 2> twinkles;
-};
-constexpr int CORNER_Z_ORDER = 1;
-constexpr std::array<Corner, 4> CORNERS = {{
-    {"border_left_up.png", 0.0f, 1.0f, 1, {{{STAR_0_TWINKLE, 1.25f, 0.1171875f, 0.7111111f}}}},
-    {"border_left_down.png",
-     0.0f,
-     0.0f,
-     2,
-     {{{STAR_1_TWINKLE, 0.75f, 0.3931624f, 0.104395606f},
-       {STAR_2_SPIN, 0.5f, 0.62393165f, 0.0989011f}}}},
-    {"border_right_down.png",
-     1.0f,
-     0.0f,
-     2,
-     {{{STAR_0_SPIN, 0.5f, 0.4599686f, 0.2278481f},
-       {STAR_0_TWINKLE, 1.25f, 0.7990581f, 0.32911393f}}}},
-    {"border_right_up.png",
-     1.0f,
-     1.0f,
-     2,
-     {{{STAR_0_TWINKLE, 1.0f, 0.92285717f, 0.7017544f},
-       {STAR_2_TWINKLE, 0.75f, 0.21714285f, 0.7719298f}}}},
-}};
 
 // The mode buttons, side by side at one height (shares of the window).
 struct ModeButton {
@@ -73,7 +42,7 @@ const std::array<ModeButton, GameData::GAME_MODE_COUNT> MODE_BUTTONS = {{
      &GameModelLayer::doublePKModelCallback, 0.802734375f},
 }};
 constexpr float MODE_BUTTON_Y = 0.45572916f;
-constexpr std::array<Flash::Spot, 8> MODE_BUTTON_TWINKLES = {{
+constexpr std::array<StarSpot, 8> MODE_BUTTON_TWINKLES = {{
     {STAR_0_TWINKLE, 1.0f, 0.10989011f, 0.8842315f},
     {STAR_1_TWINKLE, 0.75f, 0.08791209f, 0.43712574f},
     {STAR_0_TWINKLE, 1.0f, 0.08516484f, 0.23552895f},
@@ -118,16 +87,7 @@ bool GameModelLayer::init() {
         background->setPosition(window.width / 2, window.height / 2);
         addChild(background);
     }
-    for (const Corner& corner : CORNERS) {
-        engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(corner.frame);
-        if (picture == nullptr) {
-            continue;
-        }
-        picture->setAnchorPoint(engine::Vec2(corner.anchorX, corner.anchorY));
-        picture->setPosition(corner.anchorX * window.width, corner.anchorY * window.height);
-        Flash::decorate(picture, std::span(corner.twinkles.data(), corner.twinkleCount));
-        addChild(picture, CORNER_Z_ORDER);
-    }
+    CornerBorders::addTo(this);
 
     modeMenu = engine::Menu::create();
     if (modeMenu == nullptr) {
@@ -149,7 +109,9 @@ bool GameModelLayer::init() {
                 engine::Sprite::createWithSpriteFrameName(mode.pressedFrame),
                 [this, callback](engine::Ref* sender) { (this->*callback)(sender); })) {
             button->setPosition(x, buttonY);
-            Flash::decorate(button, MODE_BUTTON_TWINKLES);
+            for (const StarSpot& star : MODE_BUTTON_TWINKLES) {
+                Flash::addStarTo(button, star);
+            }
             modeMenu->addChild(button);
         }
         engine::Sprite* plate = engine::Sprite::createWithSpriteFrameName(PLATE_FRAME);

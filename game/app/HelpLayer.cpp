@@ -29,7 +29,7 @@ constexpr float TEXT_Y = 0.625f;
 constexpr float BACK_X = 0.5f;
 // Of the back button's own height.
 constexpr float BACK_Y_OF_BUTTON = 0.48f;
-constexpr std::array<Flash::Spot, 2> BACK_TWINKLES = {{
+constexpr std::array<StarSpot, 2> BACK_TWINKLES = {{
     {STAR_0_TWINKLE, Flash::DEFAULT_SIZE, 0.06462585f, 0.699187f},
     {STAR_0_TWINKLE, Flash::DEFAULT_SIZE, 0.9285714f, 0.6097561f},
 }};
@@ -75,7 +75,9 @@ bool HelpLayer::init() {
     if (engine::MenuItemSprite* back = GameLogic::createNormalBtn("str_back")) {
         back->setCallback([this](engine::Ref* sender) { btnBackCallback(sender); });
         back->setPosition(BACK_X * size.width, BACK_Y_OF_BUTTON * back->getContentSize().height);
-        Flash::decorate(back, BACK_TWINKLES);
+        for (const StarSpot& star : BACK_TWINKLES) {
+            Flash::addStarTo(back, star);
+        }
         panelMenu->addChild(back);
     }
     if (engine::MenuItemLabel* reset =

@@ -31,7 +31,7 @@ struct ButtonLayout {
     const char* textName;
     float x;
     float y;
-    std::array<Flash::Spot, 2> twinkles;
+    std::array<StarSpot, 2> twinkles;
 };
 constexpr ButtonLayout START_BUTTON = {"menuscene_gamestart",
                                        0.72265625f,
@@ -75,7 +75,9 @@ bool MenuMainLayer::init() {
         button->setCallback([this, callback](engine::Ref* sender) { (this->*callback)(sender); });
         button->setScale(BUTTON_SCALE);
         button->setPosition(layout.x * window.width, layout.y * window.height);
-        Flash::decorate(button, layout.twinkles);
+        for (const StarSpot& star : layout.twinkles) {
+            Flash::addStarTo(button, star);
+        }
         buttonMenu->addChild(button);
         return button;
     };

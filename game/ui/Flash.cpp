@@ -62,21 +62,6 @@ bool Flash::init() {
     return true;
 }
 
-void Flash::decorate(engine::Node* picture, std::span<const Spot> spots) {
-    if (picture == nullptr) {
-        return;
-    }
-    const engine::Size& size = picture->getContentSize();
-    for (const Spot& spot : spots) {
-        if (Flash* flash = Flash::create()) {
-            flash->setType(spot.type);
-            flash->setSize(spot.size);
-            flash->setPosition(spot.x * size.width, spot.y * size.height);
-            picture->addChild(flash);
-        }
-    }
-}
-
 void Flash::setSize(float size) {
     star->setScale(size);
 }

@@ -5,8 +5,6 @@
 
 #include "engine/scene/Node.h"
 
-#include <span>
-
 namespace engine {
 class Sprite;
 }
@@ -34,17 +32,6 @@ class Flash : public engine::Node {
 public:
     static constexpr const char* DEFAULT_FRAME = "star_0.png";
     static constexpr float DEFAULT_SIZE = 1.0f;
-
-    // One star of a screen's decoration table: its type, its size, and where it sits as
-    // fractions of the decorated picture's size.
-    struct Spot {
-        STAR_TYPE type;
-        float size;
-        float x;
-        float y;
-    };
-    // Adds one star per spot to `picture` as its children.
-    static void decorate(engine::Node* picture, std::span<const Spot> spots);
 
     CREATE_FUNC(Flash)
     bool init() override;

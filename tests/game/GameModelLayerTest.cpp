@@ -79,10 +79,10 @@ TEST_F(GameModelLayerTest, EachModeButtonStoresItsModeAndLeadsToTheMapsOnce) {
         }
         engine.pressBack();
         EXPECT_EQ(GameData::getInstance()->gameMode, m.mode) << m.frame;
+        EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
         engine.stepFrames(1);
         EXPECT_NE(dynamic_cast<MapScene*>(running()), nullptr) << m.frame;
         EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
-        EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
     }
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
