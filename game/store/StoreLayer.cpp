@@ -9,8 +9,8 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/MenuItemToggle.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/SceneNavigation.h"
 #include "game/app/ZkExitableLayer.h"
 #include "game/data/ZkTools.h"
 #include "game/store/ScorllView.h"
@@ -266,28 +266,18 @@ void StoreLayer::btnBackCallback(engine::Ref*) {
 }
 
 void StoreLayer::onKeyReleasedHandler(engine::KeyCode key, engine::Event*) {
-    if (key != engine::KeyCode::KEY_BACK) {
-        return;
-    }
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (engine::Node* open = running != nullptr
-                                 ? running->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG)
-                                 : nullptr) {
-        if (auto* dialog = dynamic_cast<ZkExitableLayer*>(open)) {
-            dialog->onQuit();
-        }
+    if (key != engine::KeyCode::KEY_BACK || ZkExitableLayer::quitOpenDialog()) {
         return;
     }
     leaveStore();
 }
 
 void StoreLayer::leaveStore() {
-    if (leaving) {
+    if (SceneNavigation::isChangePending()) {
         return;
     }
-    leaving = true;
     GameData::getInstance()->playSoundEffect(BUTTON_SOUND);
-    engine::Director::getInstance()->popScene();
+    SceneNavigation::pop();
     GameData::getInstance()->dataChanged();
 }
 

@@ -56,12 +56,11 @@ private:
     bool addWallet();
     bool addTabMenu();
     bool initStoreItems();
+    // Pops the store once: a second request before the pop has taken effect (the next frame)
+    // would take away the screen below as well.
     void leaveStore();
 
     engine::Label* walletLabel = nullptr;
     engine::Menu* tabMenu = nullptr;
     StoreItemType currentTab = STORE_ITEM_PROP;
-    // Set once the store has been popped: scene changes wait for the next frame, and a second
-    // pop in the meantime would take away the screen below as well.
-    bool leaving = false;
 };
