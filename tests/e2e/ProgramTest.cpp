@@ -94,8 +94,9 @@ TEST_F(ProgramTest, AFirstHeadlessRunLeavesEveryKeyOfTheSavedState) {
 
 TEST_F(ProgramTest, AScriptReplaysIdenticallyEveryTime) {
     // The splash, the menu after 3.5 s with its free-gold button (shown once the rewarded
-    // advertisement has loaded), a tap on the button, the advertisement playing to its end,
-    // the reward's toast, and a trip to the background and back.
+    // advertisement has loaded), a tap on the button and one on its confirm dialog's OK, the
+    // advertisement playing to its end, the reward's toast, and a trip to the background and
+    // back.
     const char* const shots[] = {"splash.png", "menu.png", "advert.png", "toast.png"};
     const auto scriptIn = [&shots](const ProgramRun& run) {
         return "# replay check\n"
@@ -106,15 +107,16 @@ TEST_F(ProgramTest, AScriptReplaysIdenticallyEveryTime) {
                run.path(shots[1]) +
                "\n"
                "4.0 tap 1056 595\n"
-               "6.0 shot " +
+               "4.6 tap 456 238\n"
+               "6.6 shot " +
                run.path(shots[2]) +
                "\n"
-               "9.4 shot " +
+               "10.0 shot " +
                run.path(shots[3]) +
                "\n"
-               "9.6 background\n"
-               "10.0 foreground\n"
-               "10.2 quit\n";
+               "10.2 background\n"
+               "10.6 foreground\n"
+               "10.8 quit\n";
     };
     std::vector<std::string> pictures[2];
     std::string gold[2];
