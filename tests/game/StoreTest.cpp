@@ -427,4 +427,23 @@ TEST_F(StoreTest, OnlyAShortTapOnATileOpensItsPanel) {
     }
 }
 
+TEST_F(StoreTest, LeavingWithThePanelOpenLetsGoOfItWithTheScene) {
+    // Something else takes the store away while the panel is on it: the panel goes with the
+    // scene, and the next store builds a panel of its own.
+    ASSERT_NE(openPanel(engine, STORE_ITEM_PROP, 0), nullptr);
+    engine::Director::getInstance()->popScene();
+    engine.stepFrames(2);
+    EXPECT_EQ(runningScene(), scene);
+    EXPECT_EQ(ItemInfoPanel::getExistingInstance(), nullptr);
+
+    StoreScene* again = StoreScene::create();
+    again->gotoStore(FROM_LEVEL_MAP);
+    engine::Director::getInstance()->pushScene(again);
+    engine.stepFrames(1);
+    ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_EQUIPMENT, 0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getParent(), runningScene());
+    EXPECT_FALSE(panel->getActionItem()->isVisible());
+}
+
 } // namespace
