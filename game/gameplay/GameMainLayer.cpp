@@ -18,11 +18,11 @@
 #include "game/gameplay/Animal.h"
 #include "game/gameplay/Bomb.h"
 #include "game/gameplay/GameScene.h"
-#include "game/hud/GameHelpLayer.h"
 #include "game/gameplay/ItemCatch.h"
 #include "game/gameplay/LevelTables.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/ValuableThing.h"
+#include "game/hud/GameHelpLayer.h"
 #include "game/hud/ZkCreateGamePanel.h"
 #include "game/hud/ZkGameStartPanel.h"
 

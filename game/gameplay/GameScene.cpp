@@ -97,8 +97,8 @@ bool GameScene::init() {
     if (topLayer == nullptr) {
         return false;
     }
-    const float drop = static_cast<float>(static_cast<int>(
-        engine::Director::getInstance()->getWinSize().height * TOP_DROP_SHARE));
+    const float drop = static_cast<float>(
+        static_cast<int>(engine::Director::getInstance()->getWinSize().height * TOP_DROP_SHARE));
     topLayer->setPosition(0.0f, drop);
     topLayer->runAction(engine::EaseElasticOut::create(
         engine::MoveBy::create(TOP_DROP_SECONDS, engine::Vec2(0.0f, -drop)), TOP_DROP_PERIOD));

@@ -51,11 +51,11 @@ bool GameFogLayer::init() {
 engine::Action* GameFogLayer::setAction(int kind) const {
     switch (kind) {
     case 0:
-        return thereAndBack(
-            engine::MoveBy::create(DRIFT_SECONDS, engine::Vec2(areaSize.width * DRIFT_SHARE, 0.0f)));
+        return thereAndBack(engine::MoveBy::create(
+            DRIFT_SECONDS, engine::Vec2(areaSize.width * DRIFT_SHARE, 0.0f)));
     case 1:
-        return thereAndBack(
-            engine::MoveBy::create(RISE_SECONDS, engine::Vec2(RISE_X, areaSize.height * DRIFT_SHARE)));
+        return thereAndBack(engine::MoveBy::create(
+            RISE_SECONDS, engine::Vec2(RISE_X, areaSize.height * DRIFT_SHARE)));
     case 2:
         return thereAndBack(engine::ScaleBy::create(BREATHE_SECONDS, SHRINK));
     case 3:

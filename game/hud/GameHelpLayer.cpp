@@ -97,7 +97,8 @@ bool GameHelpLayer::init() {
     hand = engine::Sprite::createWithSpriteFrameName(HAND_FRAME);
     if (hand != nullptr) {
         hand->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
-        hand->runAction(engine::RepeatForever::create(engine::Blink::create(BLINK_SECONDS, BLINKS)));
+        hand->runAction(
+            engine::RepeatForever::create(engine::Blink::create(BLINK_SECONDS, BLINKS)));
         addChild(hand, HAND_Z_ORDER);
     }
     setTeachInfoByStep(0);

@@ -146,7 +146,8 @@ bool GameTopLayer::init() {
             icon->setPosition(frame.width * TIMER_ICON_AT.x, frame.height * TIMER_ICON_AT.y);
             timerFrame->addChild(icon, TIMER_ICON_Z_ORDER);
         }
-        timeBar = engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName(TIMER_BAR));
+        timeBar =
+            engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName(TIMER_BAR));
         if (timeBar != nullptr) {
             timeBar->setType(engine::ProgressTimer::Type::BAR);
             timeBar->setMidpoint(engine::Vec2(0.0f, 0.0f));
@@ -200,9 +201,9 @@ void GameTopLayer::runClock(float seconds, float fromPercentage) {
     }
     timeBar->stopAllActions();
     clockSeconds = seconds;
-    engine::Action* clock = engine::Sequence::create(
-        engine::ProgressFromTo::create(seconds, fromPercentage, 0.0f),
-        engine::CallFunc::create([this] { timeUpCallback(); }), nullptr);
+    engine::Action* clock =
+        engine::Sequence::create(engine::ProgressFromTo::create(seconds, fromPercentage, 0.0f),
+                                 engine::CallFunc::create([this] { timeUpCallback(); }), nullptr);
     clock->setTag(TIMER_ACTION_TAG);
     timeBar->runAction(clock);
 }
@@ -221,8 +222,8 @@ float GameTopLayer::getRemainingSeconds() const {
     if (timeBar == nullptr) {
         return 0.0f;
     }
-    const auto* clock = dynamic_cast<const engine::ActionInterval*>(
-        timeBar->getActionByTag(TIMER_ACTION_TAG));
+    const auto* clock =
+        dynamic_cast<const engine::ActionInterval*>(timeBar->getActionByTag(TIMER_ACTION_TAG));
     if (clock == nullptr) {
         return timeBar->getPercentage() * levelSeconds() / FULL_PERCENT;
     }
@@ -264,15 +265,18 @@ void GameTopLayer::resetBijou() {
     bijouBox->removeAllChildrenWithCleanup(true);
     const engine::Size box = bijouBox->getContentSize();
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-        if (engine::Sprite* gem = createGem(GEM_OFF, MAP_BIJOUS[map][static_cast<std::size_t>(slot)])) {
+        if (engine::Sprite* gem =
+                createGem(GEM_OFF, MAP_BIJOUS[map][static_cast<std::size_t>(slot)])) {
             const engine::Vec2 at = slotPosition(slot);
             gem->setPosition(box.width * at.x, box.height * at.y);
             bijouBox->addChild(gem);
         }
     }
     int count = 0;
-    for (int kind = FIRST_BIJOU_KIND; kind < FIRST_BIJOU_KIND + GameData::BIJOU_KIND_COUNT && count < SLOT_COUNT; ++kind) {
-        if (data->mapBijous[map][static_cast<std::size_t>(kind - FIRST_BIJOU_KIND)].getValue() != 1u) {
+    for (int kind = FIRST_BIJOU_KIND;
+         kind < FIRST_BIJOU_KIND + GameData::BIJOU_KIND_COUNT && count < SLOT_COUNT; ++kind) {
+        if (data->mapBijous[map][static_cast<std::size_t>(kind - FIRST_BIJOU_KIND)].getValue() !=
+            1u) {
             continue;
         }
         ++count;
@@ -295,7 +299,8 @@ void GameTopLayer::resetBijou() {
 
 void GameTopLayer::celebrateUnlock(int map) {
     const engine::Size box = bijouBox->getContentSize();
-    engine::Texture2D* star = engine::TextureCache::getInstance()->addImage(ParticleBijo::STAR_TEXTURE);
+    engine::Texture2D* star =
+        engine::TextureCache::getInstance()->addImage(ParticleBijo::STAR_TEXTURE);
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         ParticleBijo* burst = ParticleBijo::create();
         if (burst == nullptr) {

@@ -114,7 +114,8 @@ struct TextStyle {
     int outlineWidth;
     engine::Color4B outlineColor;
 };
-constexpr TextStyle CONTEST_TITLE{"str_game_over", 100.0f, {255, 237, 66, 255}, 12, {233, 57, 0, 255}};
+constexpr TextStyle CONTEST_TITLE{
+    "str_game_over", 100.0f, {255, 237, 66, 255}, 12, {233, 57, 0, 255}};
 constexpr TextStyle WON_TITLE{"str_great", 80.0f, {247, 209, 71, 255}, 8, {43, 2, 4, 255}};
 constexpr const char* LOST_TITLE = "str_sorry";
 constexpr engine::Color4B LOST_TITLE_COLOR{206, 206, 206, 255};
@@ -144,7 +145,8 @@ engine::MenuItemSprite* createButton(const char* base, bool withDisabled,
 }
 
 float rewardDivisor(unsigned int map) {
-    return GameData::LEVEL_TARGET_FACTOR[map < static_cast<unsigned int>(GameData::MAP_COUNT) ? map : 0];
+    return GameData::LEVEL_TARGET_FACTOR[map < static_cast<unsigned int>(GameData::MAP_COUNT) ? map
+                                                                                              : 0];
 }
 
 } // namespace
@@ -284,14 +286,15 @@ void GameoverLayer::buildButtons(const engine::Size& window, const engine::Size&
     }
     menu->setPosition(0.0f, 0.0f);
     addChild(menu, MENU_Z_ORDER);
-    engine::MenuItemSprite* restart =
-        createButton("btn_restart", false, [this](engine::Ref* sender) { restartCallback(sender); });
-    engine::MenuItemSprite* home =
-        createButton("btn_home", false, [this](engine::Ref* sender) { backToMenuCallback(sender); });
+    engine::MenuItemSprite* restart = createButton(
+        "btn_restart", false, [this](engine::Ref* sender) { restartCallback(sender); });
+    engine::MenuItemSprite* home = createButton(
+        "btn_home", false, [this](engine::Ref* sender) { backToMenuCallback(sender); });
     nextButton =
         createButton("btn_next", true, [this](engine::Ref* sender) { nextLevelCallback(sender); });
     const float y = window.height * BOARD_AT.y - BUTTON_DROP * board.height;
-    const float spacing = restart != nullptr ? BUTTON_SPACING * restart->getContentSize().width : 0.0f;
+    const float spacing =
+        restart != nullptr ? BUTTON_SPACING * restart->getContentSize().width : 0.0f;
     const float centre = window.width / 2.0f;
     const std::array<std::pair<engine::MenuItemSprite*, float>, 3> row = {
         {{restart, centre - spacing}, {home, centre}, {nextButton, centre + spacing}}};
@@ -337,14 +340,15 @@ void GameoverLayer::payWonRun() {
     const unsigned int level = data->currentLevel.getValue();
     std::int32_t& progress = data->mapProgress[map];
     const bool passedBefore = progress > static_cast<std::int32_t>(level);
-    const int reward = rewardFor(map, data->runMoney[0].getValue(), data->levelTarget.getValue(),
-                                 passedBefore);
+    const int reward =
+        rewardFor(map, data->runMoney[0].getValue(), data->levelTarget.getValue(), passedBefore);
     data->money += static_cast<std::uint32_t>(reward);
     if (rewardLabel != nullptr) {
         rewardLabel->setString(ZkTools::zkIntToStr(reward));
     }
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    engine::Texture2D* star = engine::TextureCache::getInstance()->addImage(ParticleBijo::STAR_TEXTURE);
+    engine::Texture2D* star =
+        engine::TextureCache::getInstance()->addImage(ParticleBijo::STAR_TEXTURE);
     const int spanX = static_cast<int>(BURST_SPAN * window.width);
     const int spanY = static_cast<int>(BURST_SPAN * window.height);
     for (int i = 0; i < BURST_COUNT; ++i) {
@@ -364,7 +368,8 @@ void GameoverLayer::payWonRun() {
         progress = static_cast<std::int32_t>(level) + 1;
     }
     ZkEncryptData& record = data->levelRecords[map * GameData::LEVELS_PER_MAP + level];
-    record = ZkEncryptData(std::max({record.getValue(), static_cast<unsigned int>(reward), MIN_RECORD}));
+    record =
+        ZkEncryptData(std::max({record.getValue(), static_cast<unsigned int>(reward), MIN_RECORD}));
     data->dataChanged();
     data->saveData();
 }
@@ -372,9 +377,10 @@ void GameoverLayer::payWonRun() {
 void GameoverLayer::showPanel() {
     GameData* data = GameData::getInstance();
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    const unsigned int map = data->currentMap.getValue() < static_cast<unsigned int>(GameData::MAP_COUNT)
-                                 ? data->currentMap.getValue()
-                                 : 0;
+    const unsigned int map =
+        data->currentMap.getValue() < static_cast<unsigned int>(GameData::MAP_COUNT)
+            ? data->currentMap.getValue()
+            : 0;
     const unsigned int level = data->currentLevel.getValue();
     if (nextButton != nullptr) {
         nextButton->setEnabled(true);
@@ -386,9 +392,9 @@ void GameoverLayer::showPanel() {
             titleLabel->setString(ZkTextManager::getInstance()->getStringByName(LOST_TITLE));
             titleLabel->setTextColor(LOST_TITLE_COLOR);
         }
-        for (engine::Node* row : {static_cast<engine::Node*>(goldIcon),
-                                  static_cast<engine::Node*>(goldSign),
-                                  static_cast<engine::Node*>(rewardLabel)}) {
+        for (engine::Node* row :
+             {static_cast<engine::Node*>(goldIcon), static_cast<engine::Node*>(goldSign),
+              static_cast<engine::Node*>(rewardLabel)}) {
             if (row != nullptr) {
                 row->setVisible(false);
             }

@@ -39,7 +39,8 @@ public:
 
     // The bonus of a won run on a map: from the surplus, limited to 10-100, halved when the
     // level had been passed before.
-    static int rewardFor(unsigned int map, unsigned int money, unsigned int target, bool passedBefore);
+    static int rewardFor(unsigned int map, unsigned int money, unsigned int target,
+                         bool passedBefore);
 
     bool init() override;
     void onEnter() override;

@@ -64,8 +64,8 @@ engine::Sprite* captionedFrame(const char* frame, const char* textName) {
         return nullptr;
     }
     engine::Label* caption = ZkLabelUtils::createLabelWithSizeColorAndOutline(
-        ZkTextManager::getInstance()->getStringByName(textName), CAPTION_FONT_SIZE,
-        ZkColors::GREEN, CAPTION_OUTLINE_WIDTH, ZkColors::BROWN);
+        ZkTextManager::getInstance()->getStringByName(textName), CAPTION_FONT_SIZE, ZkColors::GREEN,
+        CAPTION_OUTLINE_WIDTH, ZkColors::BROWN);
     if (caption != nullptr) {
         const engine::Size size = sprite->getContentSize();
         caption->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -81,8 +81,8 @@ engine::MenuItemSprite* createButton(const char* textName, const FlashPair& flas
     if (normal == nullptr) {
         return nullptr;
     }
-    engine::MenuItemSprite* button = engine::MenuItemSprite::create(
-        normal, captionedFrame(PRESSED_FRAME, textName), callback);
+    engine::MenuItemSprite* button =
+        engine::MenuItemSprite::create(normal, captionedFrame(PRESSED_FRAME, textName), callback);
     if (button != nullptr) {
         const std::array<FlashSpot, 2> spots = {{
             {flashes.firstType, flashes.firstSize, FIRST_FLASH_AT.x, FIRST_FLASH_AT.y},

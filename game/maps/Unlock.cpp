@@ -95,7 +95,8 @@ bool Unlock::init() {
             message->setMaxLineWidth(panel->getContentSize().width * MESSAGE_WRAP);
         }
         addText(panel, message, MESSAGE);
-        const std::size_t name = map >= 0 && map < GameData::MAP_COUNT ? static_cast<std::size_t>(map) : 0;
+        const std::size_t name =
+            map >= 0 && map < GameData::MAP_COUNT ? static_cast<std::size_t>(map) : 0;
         addText(panel,
                 ZkLabelUtils::createLabelWithSizeColorAndOutline(
                     texts->getStringByName(MAP_NAMES[name]), MAP_NAME.fontSize, MAP_NAME.color,
