@@ -8,6 +8,29 @@
 
 namespace engine {
 
+namespace {
+
+uint64_t lastRunNumber = 0;
+uint64_t runNumberNow = 0;
+
+// Sets the current run number for its lifetime; runs nest when a callback starts an action.
+class CurrentRun {
+public:
+    explicit CurrentRun(uint64_t run) : _outer(runNumberNow) { runNumberNow = run; }
+    ~CurrentRun() { runNumberNow = _outer; }
+    CurrentRun(const CurrentRun&) = delete;
+    CurrentRun& operator=(const CurrentRun&) = delete;
+
+private:
+    uint64_t _outer;
+};
+
+} // namespace
+
+uint64_t ActionManager::currentRunNumber() {
+    return runNumberNow;
+}
+
 ActionManager::~ActionManager() {
     removeAllActions();
 }
@@ -25,7 +48,9 @@ void ActionManager::addAction(Action* action, Node* target) {
         return;
     }
     action->retain();
-    _entries.push_back({action, target, false});
+    const uint64_t run = ++lastRunNumber;
+    _entries.push_back({action, target, false, run});
+    const CurrentRun current(run);
     action->startWithTarget(target);
 }
 
@@ -131,7 +156,10 @@ void ActionManager::update(float dt) {
         Node* target = _entries[i].target;
         action->retain();
         target->retain();
-        action->step(dt);
+        {
+            const CurrentRun current(_entries[i].run);
+            action->step(dt);
+        }
         if (!_entries[i].removed && action->isDone()) {
             removeEntry(_entries[i]);
         }
