@@ -10,7 +10,8 @@ PACKAGES := build-essential cmake pkg-config \
 	libpugixml-dev libfontconfig-dev libcairo2-dev libmp3lame-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-wqy-zenhei fonts-droid-fallback clang-format \
-	openjdk-17-jdk-headless
+	openjdk-17-jdk-headless \
+	libcli11-dev desktop-file-utils appstream
 
 .PHONY: deps build play test bench format clean
 

@@ -7,6 +7,7 @@
 #include "HookKeys.h"
 #include "InputScript.h"
 #include "LevelStartApp.h"
+#include "PackLocation.h"
 #include "RunLoop.h"
 #include "SaveFolder.h"
 
@@ -64,13 +65,17 @@ int main(int argc, char** argv) {
     const desktop::CommandLine::Result parsed =
         desktop::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
-                     desktop::CommandLine::usage(program).c_str());
+        std::fprintf(stderr, "%s: %s\nRun %s --help for the flags.\n", program.c_str(),
+                     parsed.error.c_str(), program.c_str());
         return EXIT_USAGE;
     }
     const desktop::Options& options = parsed.options;
     if (options.help) {
         std::printf("%s", desktop::CommandLine::usage(program).c_str());
+        return EXIT_SUCCESS;
+    }
+    if (options.version) {
+        std::printf("%s\n", desktop::CommandLine::versionText().c_str());
         return EXIT_SUCCESS;
     }
 
@@ -97,7 +102,9 @@ int main(int argc, char** argv) {
                      options.language.c_str());
         return EXIT_USAGE;
     }
-    engine::FileUtils::getInstance()->addSearchPath(RAVELSTONE_DEFAULT_PACK_DIR);
+    engine::FileUtils::getInstance()->addSearchPath(
+        desktop::PackLocation::find(desktop::PackLocation::runningProgram(),
+                                    RAVELSTONE_INSTALLED_PACK_DIR, RAVELSTONE_DEFAULT_PACK_DIR));
     if (options.seed) {
         std::srand(*options.seed);
     } else {
@@ -113,7 +120,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<GameApplication> application =
         options.level ? std::make_unique<desktop::LevelStartApp>(*options.level, options.levelPlay)
                       : std::make_unique<GameApplication>();
-    desktop::DesktopCompanion companion(!options.noSplash);
+    desktop::DesktopCompanion companion(!options.noSplash, !options.noAds);
     desktop::RunLoop loop(options, std::move(script), &companion);
     loop.setKeyBinding([](engine::KeyCode key, engine::InputInjector& input) {
         desktop::HookKeys::fire(key, input);

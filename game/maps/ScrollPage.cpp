@@ -89,20 +89,9 @@ bool ScrollPage::init() {
 
 void ScrollPage::onEnter() {
     Node::onEnter();
-    touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        return onTouchBeganHandler(touch, event);
-    };
-    touchListener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchMovedHandler(touch, event);
-    };
-    touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchEndedHandler(touch, event);
-    };
-    touchListener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchCancelledHandler(touch, event);
-    };
+    touchListener = engine::EventListenerTouchOneByOne::createSwallowingFor(
+        this, &ScrollPage::onTouchBeganHandler, &ScrollPage::onTouchMovedHandler,
+        &ScrollPage::onTouchEndedHandler, &ScrollPage::onTouchCancelledHandler);
     getEventDispatcher()->addEventListenerWithFixedPriority(touchListener, TOUCH_PRIORITY, this);
     scheduleUpdateWithPriority(0, [this](float dt) { adjustUpdate(dt); });
 }

@@ -31,6 +31,7 @@ struct StarSpot {
 class Flash : public engine::Node {
 public:
     static constexpr const char* DEFAULT_FRAME = "star_0.png";
+    static constexpr float DEFAULT_SIZE = 1.0f;
 
     CREATE_FUNC(Flash)
     bool init() override;

@@ -54,7 +54,7 @@ protected:
         GameData* data = GameData::getInstance();
         data->mapProgress = progress;
         data->currentMap = static_cast<uint32_t>(map);
-        engine.runScene(MapScene::create());
+        runAfresh([] { return MapScene::create(); });
         engine.stepFrames(1);
         MapLayer* layer = runningLayer<MapLayer>();
         return layer != nullptr ? layer->getScrollPage() : nullptr;

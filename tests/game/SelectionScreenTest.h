@@ -19,6 +19,15 @@ protected:
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
     }
 
+    // Runs the scene that `make` creates after the one running has gone, so that a screen
+    // replacing a twin of itself does not lose the pictures the twin's destruction unloads.
+    template <class Make> void runAfresh(Make make) {
+        if (director()->getRunningScene() != nullptr) {
+            engine.runScene(engine::Scene::create());
+        }
+        engine.runScene(make());
+    }
+
     static engine::Director* director() { return engine::Director::getInstance(); }
 
     // The first child of the running scene that is a LayerType, or nullptr.
