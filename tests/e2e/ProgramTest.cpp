@@ -182,4 +182,30 @@ TEST_F(ProgramTest, UnknownFlagsAreRefusedPointingToTheHelp) {
     EXPECT_NE(run.errors().find("--help for the flags"), std::string::npos);
 }
 
+TEST_F(ProgramTest, TheWindowKeepsItsFullScreenStateBetweenRunsUnlessAFlagSaysOtherwise) {
+    ProgramRun run;
+    const struct {
+        const char* flag;
+        bool fullscreen;
+    } runs[] = {{"--fullscreen", true}, {"", true}, {"--windowed", false}, {"", false}};
+    for (const auto& r : runs) {
+        std::vector<std::string> command = {RAVELSTONE_PROGRAM, "--save-dir", run.path("save"),
+                                            "--frames", "3"};
+        if (*r.flag) {
+            command.push_back(r.flag);
+        }
+        const int status =
+            run.runCommand(command, "", {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        if (status != 0 && run.errors().find("no surface") != std::string::npos) {
+            GTEST_SKIP() << "no video driver";
+        }
+        ASSERT_EQ(status, 0) << r.flag << ": " << run.errors();
+        engine::UserDefault* store = settingsIn(run);
+        EXPECT_EQ(store->getBoolForKey("desktop_window_fullscreen"), r.fullscreen) << r.flag;
+        EXPECT_EQ(store->getIntegerForKey("desktop_window_width"), 1136) << r.flag;
+        EXPECT_TRUE(store->getBoolForKey("isHaveSaveFileXml")) << r.flag;
+        engine::UserDefault::destroyInstance();
+    }
+}
+
 } // namespace

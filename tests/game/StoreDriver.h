@@ -6,7 +6,9 @@
 
 #include "engine/core/Director.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/Scene.h"
 #include "game/app/StoreScene.h"
