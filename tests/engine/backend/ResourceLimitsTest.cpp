@@ -55,8 +55,8 @@ TEST_F(ResourceLimitsTest, PictureHeadersAreReadBeforeDecoding) {
     for (const auto& c : cases) {
         PngHeader::Size size;
         std::string problem;
-        EXPECT_EQ(PngHeader::read(reinterpret_cast<const uint8_t*>(c.bytes.data()),
-                                  c.bytes.size(), size, problem),
+        EXPECT_EQ(PngHeader::read(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(),
+                                  size, problem),
                   c.readable)
             << problem;
         if (c.readable) {
