@@ -1,6 +1,7 @@
 #include "RunLoop.h"
 
 #include "DesktopCompanion.h"
+#include "WindowMemory.h"
 
 #include "engine/backend/DesktopHost.h"
 #include "engine/backend/DesktopView.h"
@@ -81,7 +82,12 @@ bool RunLoop::openSurface(const char* windowTitle) {
         director->setRenderer(offscreen.get());
         return true;
     }
-    window = engine::DesktopWindow::open(windowTitle, WINDOW_WIDTH, WINDOW_HEIGHT);
+    engine::DesktopWindow::Placement placement =
+        WindowMemory::recall(*engine::UserDefault::getInstance());
+    if (options.fullscreen) {
+        placement.fullscreen = *options.fullscreen;
+    }
+    window = engine::DesktopWindow::open(windowTitle, placement);
     if (!window) {
         return false;
     }
@@ -116,6 +122,11 @@ int RunLoop::run(engine::Application& application, const char* windowTitle) {
     const bool inBackground = scriptInBackground || (windowInput && windowInput->isInBackground());
     if (!inBackground) {
         application.applicationDidEnterBackground();
+    }
+    // After the game's own save: a store holding only these keys would look damaged to it.
+    if (window && companion) {
+        WindowMemory::remember(window->getPlacement(), *engine::UserDefault::getInstance());
+        engine::UserDefault::getInstance()->flush();
     }
     if (engine::UserDefault::isLoaded() &&
         engine::UserDefault::getInstance()->hasUnsavedChanges()) {

@@ -7,8 +7,11 @@
 // (window, script, exit view), after the frame limit, or, headless without one, after the
 // script's last input; it then writes the final screenshot and goes to the background, which
 // saves the game state as leaving does on a phone. A save that fails is shown once as a
-// notice, and a final save that fails makes the exit status 1. A key binding, when set, is
-// offered every key pressed (in the window or by the script) before the engine sees the key.
+// notice, and a final save that fails makes the exit status 1. A window opens where the last
+// one was left (WindowMemory) unless the flags say full screen or windowed; the game's window
+// (one with a companion) remembers its placement after that last save. A key binding, when
+// set, is offered every key pressed (in the window or by the script) before the engine sees the
+// key.
 #pragma once
 
 #include "CommandLine.h"
