@@ -13,6 +13,7 @@
 
 #include "ProgramRun.h"
 
+#include "support/FirstChildOf.h"
 #include "support/GameStateTest.h"
 
 #include "engine/core/Director.h"
@@ -29,6 +30,7 @@
 #include "game/app/SplashScene.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GameScene.h"
+#include "game/hud/GameHelpLayer.h"
 #include "game/levels/LevelButton.h"
 #include "game/levels/LevelMapLayer.h"
 #include "game/levels/StoreView.h"
@@ -114,10 +116,17 @@ TEST_F(SelectionPathTest, FromTheSplashToAPlayedFirstLevel) {
 
     LevelBot bot(engine.input(), testsupport::HeadlessEngine::FRAME_SECONDS);
     int frames = 0;
+    int tourSteps = 0;
     for (; frames < MAX_RUN_FRAMES && !run->isGameOver(); ++frames) {
         engine.stepFrames(1);
+        // A fresh install opens the tour over the first run: one touch per step.
+        if (testsupport::firstChildOf<GameHelpLayer>(running()) != nullptr) {
+            engine.tap(WINDOW_CENTRE_X, WINDOW_CENTRE_Y);
+            ++tourSteps;
+        }
         bot.play(run, LevelBot::NO_TIME_LIMIT);
     }
+    EXPECT_EQ(tourSteps, max_step);
     EXPECT_TRUE(run->isGameOver()) << "still playing after " << frames << " frames";
     EXPECT_GT(bot.stats().shots, 0);
     EXPECT_GT(GameData::getInstance()->runMoney[0].getValue(), 0u);
