@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/LevelScene.h"
@@ -13,6 +14,7 @@
 #include "game/levels/LevelButton.h"
 #include "game/levels/LevelMapLayer.h"
 #include "game/levels/StoreView.h"
+#include "game/ui/ZkTextManager.h"
 #include "support/ShowsFrame.h"
 
 namespace {
@@ -49,6 +51,27 @@ std::string numberShown(engine::Node* node) {
         }
     }
     return "";
+}
+
+// The node that shows `frame`, itself or through a child, and carries a caption; nullptr if none.
+engine::Node* captionedPicture(engine::Node* node, const char* frame) {
+    const auto& children = node->getChildren();
+    const bool shows = testsupport::showsFrame(node, frame) ||
+                       std::any_of(children.begin(), children.end(), [frame](engine::Node* child) {
+                           return testsupport::showsFrame(child, frame);
+                       });
+    const bool captioned = std::any_of(children.begin(), children.end(), [](engine::Node* child) {
+        return dynamic_cast<engine::Label*>(child) != nullptr;
+    });
+    if (shows && captioned) {
+        return node;
+    }
+    for (engine::Node* child : children) {
+        if (engine::Node* found = captionedPicture(child, frame)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 class LevelGridTest : public selectiontest::SelectionScreenTest {
@@ -370,6 +393,36 @@ TEST_F(LevelGridTest, TheFirstSceneChangeAskedForInAFrameIsTheOneMade) {
     engine.stepFrames(1);
     EXPECT_TRUE(showsGameScene());
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
+}
+
+// The frame's rim takes the outer twentieth of each side of the title plate and store button.
+TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionStayInsideTheirPicturesInEveryLanguage) {
+    constexpr float RIM = 0.05f;
+    for (const char* language : {"en", "zh", "ko", "ru", "fr", "ja"}) {
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
+        ZkTextManager::releaseInstance();
+        for (int map = 0; map < GameData::MAP_COUNT; ++map) {
+            GameData::getInstance()->currentMap = static_cast<uint32_t>(map);
+            runAfresh([] { return LevelScene::create(); });
+            for (const char* frame : {"map_name_bg.png", "btn_store_nor.png"}) {
+                engine::Node* picture = captionedPicture(director()->getRunningScene(), frame);
+                ASSERT_NE(picture, nullptr) << frame;
+                const float width = picture->getContentSize().width;
+                for (engine::Node* child : picture->getChildren()) {
+                    if (auto* caption = dynamic_cast<engine::Label*>(child)) {
+                        const float half =
+                            caption->getContentSize().width * caption->getScaleX() / 2;
+                        EXPECT_GE(caption->getPositionX() - half, RIM * width)
+                            << language << " " << caption->getString();
+                        EXPECT_LE(caption->getPositionX() + half, (1 - RIM) * width)
+                            << language << " " << caption->getString();
+                    }
+                }
+            }
+        }
+    }
+    engine::DeviceLanguage::clearOverride();
+    ZkTextManager::releaseInstance();
 }
 
 TEST_F(LevelGridTest, BothPagesWithStarsAndLocks) {
