@@ -31,8 +31,9 @@ std::string readLevel(const std::string& value, PageSettings& s) {
 }
 
 std::string readMode(const std::string& value, PageSettings& s) {
-    const std::map<std::string, int> modes = {
-        {"single", GAME_MODE_SINGLE}, {"coop", GAME_MODE_DOUBLE_COOP}, {"contest", GAME_MODE_DOUBLE_PK}};
+    const std::map<std::string, int> modes = {{"single", GAME_MODE_SINGLE},
+                                              {"coop", GAME_MODE_DOUBLE_COOP},
+                                              {"contest", GAME_MODE_DOUBLE_PK}};
     const auto found = modes.find(value);
     if (found == modes.end()) {
         return "mode needs single, coop or contest";
@@ -72,13 +73,21 @@ std::string readSwitch(const std::string& value, bool& out) {
 PageSettings::Result PageSettings::read(const std::map<std::string, std::string>& parameters) {
     using Reader = std::function<std::string(const std::string&, PageSettings&)>;
     const std::map<std::string, Reader> readers = {
-        {"script", [](const std::string& v, PageSettings& s) { s.script = v; return std::string(); }},
+        {"script",
+         [](const std::string& v, PageSettings& s) {
+             s.script = v;
+             return std::string();
+         }},
         {"level", readLevel},
         {"mode", readMode},
         {"machine", readMachine},
         {"seed", readSeed},
         {"splash", [](const std::string& v, PageSettings& s) { return readSwitch(v, s.splash); }},
-        {"lang", [](const std::string& v, PageSettings& s) { s.language = v; return std::string(); }},
+        {"lang",
+         [](const std::string& v, PageSettings& s) {
+             s.language = v;
+             return std::string();
+         }},
         {"ads",
          [](const std::string& v, PageSettings& s) {
              s.simulatedAds = v == "simulated";

@@ -37,13 +37,12 @@ void WebCompanion::registerPageMethods() {
     if (simulatedAds) {
         return;
     }
-    JavaBridge::registerStaticMethod(javaClass, "showRewardAd", SIGNATURE_VOID,
-                                     [](const engine::ValueVector&) {
-                                         engine::log("page: no rewarded advertisement is ready");
-                                         Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(
-                                             nullptr, nullptr, JNI_FALSE);
-                                         return engine::Value();
-                                     });
+    JavaBridge::registerStaticMethod(
+        javaClass, "showRewardAd", SIGNATURE_VOID, [](const engine::ValueVector&) {
+            engine::log("page: no rewarded advertisement is ready");
+            Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_FALSE);
+            return engine::Value();
+        });
     JavaBridge::registerStaticMethod(javaClass, "showInterstitialAd", SIGNATURE_VOID, nothing);
     Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdReady(nullptr, nullptr, JNI_FALSE);
     Java_com_kwpt_mvlibs_MvPlatformHandler_interstitialAdReady(nullptr, nullptr, JNI_FALSE);

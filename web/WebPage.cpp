@@ -19,7 +19,8 @@ EM_JS(char*, pageParameters, (), {
 });
 
 EM_JS(void, pageShowNotices, (const char* joined), {
-    Module.page.showNotices(UTF8ToString(joined).split(String.fromCharCode(30)).filter(function(t) { return t; }));
+    Module.page.showNotices(
+        UTF8ToString(joined).split(String.fromCharCode(30)).filter(function(t) { return t; }));
 });
 
 EM_JS(void, pageShowExitDialog, (), { Module.page.showExitDialog(); });
@@ -38,10 +39,12 @@ EM_JS(void, pageFirstFrameDrawn, (), { Module.page.firstFrameDrawn(); });
 
 EM_JS(void, pageRunFinished, (int missing, const char* names, double frameMs, int frames), {
     Module.page.runFinished({
-        missingResources: missing,
-        missingNames: UTF8ToString(names).split(String.fromCharCode(30)).filter(function(t) { return t; }),
-        averageFrameMs: frameMs,
-        frames: frames
+        missingResources : missing,
+        missingNames : UTF8ToString(names).split(String.fromCharCode(30)).filter(function(t) {
+            return t;
+        }),
+        averageFrameMs : frameMs,
+        frames : frames
     });
 });
 

@@ -73,7 +73,7 @@ bool WebRunLoop::start(engine::Application& app) {
     if (!app.applicationDidFinishLaunching()) {
         return false;
     }
-    savedFileStamp = fileStamp(engine::UserDefault::getFilePath());
+    // A first run has just written the store; the first frame's check persists it.
     startTime = emscripten_get_now() / MILLISECONDS;
     return true;
 }
@@ -168,24 +168,10 @@ bool WebRunLoop::playDueInputs(double time) {
     for (; nextEvent < script.size() && script[nextEvent].seconds <= time + TIME_SLACK;
          ++nextEvent) {
         const desktop::ScriptEvent& e = script[nextEvent];
-        const engine::Vec2 point(e.x, e.y);
+        if (desktop::InputScript::injectInput(e, injector)) {
+            continue;
+        }
         switch (e.kind) {
-        case Kind::TAP:
-            injector.touchBegan(e.touchId, point);
-            injector.touchEnded(e.touchId, point);
-            break;
-        case Kind::DOWN:
-            injector.touchBegan(e.touchId, point);
-            break;
-        case Kind::MOVE:
-            injector.touchMoved(e.touchId, point);
-            break;
-        case Kind::UP:
-            injector.touchEnded(e.touchId, point);
-            break;
-        case Kind::BACK:
-            pressBack();
-            break;
         case Kind::KEY:
             offerKey(e.key);
             injector.keyPressed(e.key);
@@ -208,14 +194,16 @@ bool WebRunLoop::playDueInputs(double time) {
         case Kind::QUIT:
             ++nextEvent;
             return false;
+        default:
+            break;
         }
     }
     return true;
 }
 
 void WebRunLoop::takeDueShots(double time) {
-    for (std::size_t i = nextEvent;
-         i < script.size() && script[i].seconds <= time + TIME_SLACK; ++i) {
+    for (std::size_t i = nextEvent; i < script.size() && script[i].seconds <= time + TIME_SLACK;
+         ++i) {
         const desktop::ScriptEvent& e = script[i];
         if (e.kind != desktop::ScriptEvent::Kind::SHOT) {
             continue;

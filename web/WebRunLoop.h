@@ -74,6 +74,7 @@ private:
     double startTime = 0.0;
     double now = 0.0;
     double previousFrame = 0.0;
+    // The settings file as last persisted; empty before the first check.
     std::string savedFileStamp;
     // Engine frame times once the first second is over, for the page's figures.
     double measuredMs = 0.0;

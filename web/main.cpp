@@ -83,8 +83,7 @@ int main() {
         settings.level
             ? std::make_unique<desktop::LevelStartApp>(*settings.level, settings.levelPlay)
             : std::make_unique<GameApplication>();
-    program.companion =
-        std::make_unique<web::WebCompanion>(settings.splash, settings.simulatedAds);
+    program.companion = std::make_unique<web::WebCompanion>(settings.splash, settings.simulatedAds);
     program.loop =
         std::make_unique<web::WebRunLoop>(std::move(script.events), scripted, *program.companion);
     if (!program.loop->start(*program.application)) {

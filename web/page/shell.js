@@ -3,7 +3,8 @@
 // IndexedDB, starts the sound on the first touch (browsers allow no sound before one), turns
 // the page being hidden into the game going to the background, and the browser's back gesture
 // into the device back key. With report=1 in the address (the browser test), it sends the
-// game's screenshots and figures to the page's server under /report/.
+// game's screenshots and figures to the page's server under /report/; with reload=1 as well,
+// it opens the page again once a scripted run has finished.
 (function () {
   "use strict";
   var WIDTH = 1136, HEIGHT = 640;
@@ -185,6 +186,12 @@
           result.log = log;
           Promise.all(reports).then(function () {
             report("finished", JSON.stringify(result));
+            return Promise.all(reports);
+          }).then(function () {
+            // reload=1: the test's check that the saved game comes back on the next visit.
+            if (params.get("reload") === "1") {
+              location.replace("?report=1&splash=0");
+            }
           });
         });
       }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/backend/SdlLibraries.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -17,28 +18,6 @@ constexpr const char* SYSTEM_FONT = "fonts/system_sans.ttf";
 constexpr const char* PACK_FONT = "fonts/font_fzcyt.ttf";
 // Glyph coverage does not depend on the size the face is opened at.
 constexpr int PROBE_POINT_SIZE = 12;
-
-// Decodes the UTF-8 sequence at text[i] and advances i past it; bad bytes decode as themselves.
-char32_t nextCodePoint(const std::string& text, size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t cp = lead;
-    if (lead >= 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else if (lead >= 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    }
-    ++i;
-    for (int k = 0; k < extra && i < text.size(); ++k, ++i) {
-        cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    }
-    return cp;
-}
 
 TTF_Font* probeFont(const FontFace& face) {
     static std::map<std::pair<std::string, int>, TTF_Font*> opened;
@@ -74,7 +53,7 @@ bool FontLocator::covers(const FontFace& face, const std::string& text) {
         return false;
     }
     for (size_t i = 0; i < text.size();) {
-        const char32_t cp = nextCodePoint(text, i);
+        const char32_t cp = Utf8::next(text, i);
         if (cp != U' ' && cp != U'\n' && cp != U'\t' && TTF_GlyphIsProvided32(font, cp) == 0) {
             return false;
         }
