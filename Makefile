@@ -13,6 +13,7 @@ PACKAGES := build-essential cmake pkg-config \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-wqy-zenhei fonts-droid-fallback clang-format \
 	openjdk-17-jdk-headless \
+	libcli11-dev desktop-file-utils appstream \
 	emscripten dpkg-dev fonttools fonts-dejavu-core chromium python3 python3-pil
 
 # The browser build: its libraries (built once from Debian's sources), the game, the site.

@@ -1,14 +1,18 @@
-// Cost of one frame of the play field on map 3 level 5 (24 diamonds) in the contest mode with
-// two machine 5 stations (four hooks), every hook fired as soon as it swings so that the field
-// is as busy as play makes it. The shared sheet the menu loads stays loaded, as in a real run,
-// so every picture of the field is drawn; a run with missing pictures is reported as an error.
+// Cost of one frame of the play field on the busiest levels, map 3 level 5 (24 diamonds) and
+// map 1 level 22, in the contest mode with two machine 5 stations (four hooks), every hook
+// fired as soon as it swings so that the field is as busy as play makes it. The shared sheet the
+// menu loads stays loaded, as in a real run, so every picture of the field is drawn; a run with
+// missing pictures is reported as an error.
 //   BM_PlayFieldUpdate: the update alone, every hook's per-frame step and the field's logic
 //     (explosions, animals, returning items, the empty-field check);
 //   BM_PlayFieldFrame: the whole engine frame (input, scheduler, actions, drawing offscreen at
 //     1136 x 640).
+//   BM_PlayFieldAllocations: heap allocations per frame (drawing included), first in steady
+//     play (hooks swinging, animals walking, nothing fired), then with every hook fired
+//     continuously (the touches themselves not counted).
 // The level is rebuilt whenever it has been emptied or has run for a level's time; the rebuild
 // and its start panel are not timed. Each reports the median and 99th percentile of single
-// frames beside the mean.
+// frames beside the mean. The arguments are the map and the level, from 0.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,20 +31,22 @@
 #include "game/gameplay/GameScene.h"
 #include "game/gameplay/Hook.h"
 #include "game/gameplay/Player.h"
+#include "support/AllocationCounter.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kMap = 3;
-constexpr int kLevel = 5;
 constexpr int kMachine = 5;
 constexpr float kDt = testsupport::HeadlessEngine::FRAME_SECONDS;
 // A level's time on map 3, in frames: the field is rebuilt after it.
 constexpr int kFramesPerRun = 50 * 60;
 // The start panel is over well within this.
 constexpr int kStartFrameLimit = 10 * 60;
+// Frames to settle before counting allocations, and frames counted in each phase.
+constexpr int kSettleFrames = 120;
+constexpr int kCountedFrames = 600;
 constexpr double kMedian = 0.5;
 constexpr double kHighPercentile = 0.99;
 constexpr double kMicroseconds = 1e6;
@@ -48,12 +54,12 @@ constexpr const char* kSharedSheet = "res/comm.plist";
 
 class PlayFieldFixture {
 public:
-    PlayFieldFixture() {
+    explicit PlayFieldFixture(const benchmark::State& state) {
         GameData::releaseInstance();
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSharedSheet);
         GameData* data = GameData::getInstance();
-        data->currentMap = static_cast<uint32_t>(kMap);
-        data->currentLevel = static_cast<uint32_t>(kLevel);
+        data->currentMap = static_cast<uint32_t>(state.range(0));
+        data->currentLevel = static_cast<uint32_t>(state.range(1));
         data->carOwned[kMachine] = 1u;
         data->equippedCar = static_cast<uint32_t>(kMachine);
         data->gameMode = GAME_MODE_DOUBLE_PK;
@@ -137,7 +143,7 @@ void reportFrames(benchmark::State& state, std::vector<double>& seconds) {
 }
 
 void BM_PlayFieldUpdate(benchmark::State& state) {
-    PlayFieldFixture fixture;
+    PlayFieldFixture fixture(state);
     engine::Director* director = engine::Director::getInstance();
     std::vector<double> frames;
     for (auto _ : state) {
@@ -162,10 +168,14 @@ void BM_PlayFieldUpdate(benchmark::State& state) {
         reportFrames(state, frames);
     }
 }
-BENCHMARK(BM_PlayFieldUpdate)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFieldUpdate)
+    ->Args({3, 5})
+    ->Args({1, 22})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PlayFieldFrame(benchmark::State& state) {
-    PlayFieldFixture fixture;
+    PlayFieldFixture fixture(state);
     const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
     std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createOffscreen(
         static_cast<int>(design.width), static_cast<int>(design.height));
@@ -190,6 +200,52 @@ void BM_PlayFieldFrame(benchmark::State& state) {
         reportFrames(state, frames);
     }
 }
-BENCHMARK(BM_PlayFieldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFieldFrame)
+    ->Args({3, 5})
+    ->Args({1, 22})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// Allocations of `frames` frames, each drawn; `fire` fires the hooks before each frame.
+double allocationsPerFrame(PlayFieldFixture& fixture, int frames, bool fire) {
+    engine::Director* director = engine::Director::getInstance();
+    std::uint64_t allocations = 0;
+    for (int i = 0; i < frames; ++i) {
+        if (fire) {
+            fixture.fireHooks();
+        }
+        const bench::AllocationScope scope;
+        director->mainLoop(kDt);
+        allocations += scope.count();
+        fixture.keepLevelGoing();
+    }
+    return static_cast<double>(allocations) / frames;
+}
+
+void BM_PlayFieldAllocations(benchmark::State& state) {
+    PlayFieldFixture fixture(state);
+    const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
+    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createOffscreen(
+        static_cast<int>(design.width), static_cast<int>(design.height));
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    director->setRenderer(renderer.get());
+    double steady = 0;
+    double busy = 0;
+    for (auto _ : state) {
+        allocationsPerFrame(fixture, kSettleFrames, false);
+        steady = allocationsPerFrame(fixture, kCountedFrames, false);
+        busy = allocationsPerFrame(fixture, kCountedFrames, true);
+    }
+    director->setRenderer(nullptr);
+    if (fixture.complete(state)) {
+        state.counters["steady_allocs"] = steady;
+        state.counters["fired_allocs"] = busy;
+    }
+}
+BENCHMARK(BM_PlayFieldAllocations)->Args({3, 5})->Args({1, 22})->Iterations(1);
 
 } // namespace

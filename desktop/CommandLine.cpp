@@ -2,8 +2,10 @@
 
 #include "game/data/GameData.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <charconv>
-#include <functional>
 #include <limits>
 #include <map>
 
@@ -11,6 +13,10 @@ namespace desktop {
 
 namespace {
 
+constexpr const char* PROGRAM_NAME = "ravelstone";
+constexpr const char* GROUP_GAME = "Game";
+constexpr const char* GROUP_LEVEL = "Level run";
+constexpr const char* GROUP_TESTING = "Testing";
 constexpr char MAP_LEVEL_SEPARATOR = ':';
 constexpr unsigned MAP_COUNT = GameData::MAP_COUNT;
 constexpr unsigned LEVELS_PER_MAP = GameData::LEVELS_PER_MAP;
@@ -25,14 +31,6 @@ const std::map<std::string, int>& modesByName() {
     return table;
 }
 
-// The flags read so far; --mode and --machine only make sense with --level, in any order.
-struct Parsing {
-    Options options;
-    std::optional<LevelChoice> level;
-    std::optional<int> mode;
-    std::optional<unsigned> machine;
-};
-
 template <typename Number> bool parseUnsigned(const std::string& text, Number& out) {
     if (text.empty() || text.front() == '-' || text.front() == '+') {
         return false;
@@ -42,35 +40,86 @@ template <typename Number> bool parseUnsigned(const std::string& text, Number& o
     return error == std::errc() && stop == end;
 }
 
-using FlagWithValue = std::function<std::string(const std::string& value, Parsing& parsing)>;
-using Switch = std::function<void(Options& options)>;
+// The flags as written; values are checked after CLI11 has sorted them out, so that every
+// message says what the flag needs.
+struct Written {
+    std::optional<std::string> saveDir;
+    std::optional<std::string> language;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> script;
+    std::optional<std::string> seed;
+    std::optional<std::string> frames;
+    std::optional<std::string> level;
+    std::optional<std::string> mode;
+    std::optional<std::string> machine;
+    bool fullscreen = false;
+    bool windowed = false;
+};
 
-const std::map<std::string, Switch>& switches() {
-    static const std::map<std::string, Switch> table = {
-        {"--no-splash", [](Options& o) { o.noSplash = true; }},
-        {"--headless", [](Options& o) { o.headless = true; }},
-        {"--engine-test-scene", [](Options& o) { o.engineTestScene = true; }},
-        {"--help", [](Options& o) { o.help = true; }},
-    };
-    return table;
+// Builds the parser; the Options switches are written straight into `options`.
+void describe(CLI::App& app, Options& options, Written& written) {
+    app.set_help_flag("--help", "show this text and stop")->group(GROUP_GAME);
+    app.add_flag("--version", options.version, "print the version and stop")->group(GROUP_GAME);
+    app.add_option("--save-dir", written.saveDir,
+                   "keep the settings store in DIR (created when missing)")
+        ->type_name("DIR")
+        ->group(GROUP_GAME);
+    app.add_option("--lang", written.language,
+                   "device language for the texts (en, zh, fr, ru, ko, ja, ...)")
+        ->type_name("CODE")
+        ->group(GROUP_GAME);
+    app.add_flag("--no-splash", options.noSplash, "open on the main menu")->group(GROUP_GAME);
+    app.add_flag("--no-ads", options.noAds, "report no advertisement ready, ever")
+        ->group(GROUP_GAME);
+    app.add_flag("--fullscreen", written.fullscreen, "open full screen this time")
+        ->group(GROUP_GAME);
+    app.add_flag("--windowed", written.windowed, "open in a window this time")->group(GROUP_GAME);
+
+    app.add_option("--level", written.level,
+                   "open the level run of that map (0-3) and level (0-22) at once")
+        ->type_name("MAP:LEVEL")
+        ->group(GROUP_LEVEL);
+    app.add_option("--mode", written.mode, "with --level: single (the default), coop or contest")
+        ->type_name("MODE")
+        ->group(GROUP_LEVEL);
+    app.add_option("--machine", written.machine, "with --level: lend machine N (0-5) for the run")
+        ->type_name("N")
+        ->group(GROUP_LEVEL);
+
+    app.add_flag("--headless", options.headless,
+                 "no window: offscreen drawing, exactly 1/60 s per frame")
+        ->group(GROUP_TESTING);
+    app.add_option("--frames", written.frames, "stop after N frames")
+        ->type_name("N")
+        ->group(GROUP_TESTING);
+    app.add_option("--screenshot", written.screenshot,
+                   "write the last frame as a PNG picture when stopping")
+        ->type_name("PATH")
+        ->group(GROUP_TESTING);
+    app.add_option("--script", written.script, "play the timed inputs of FILE (see README.md)")
+        ->type_name("FILE")
+        ->group(GROUP_TESTING);
+    app.add_option("--seed", written.seed, "seed the random numbers with N")
+        ->type_name("N")
+        ->group(GROUP_TESTING);
+    app.add_flag("--engine-test-scene", options.engineTestScene,
+                 "show the engine's test scene instead of the game")
+        ->group(GROUP_TESTING);
 }
 
-std::string requireText(const std::string& flag, const std::string& value, std::string& field) {
-    if (value.empty()) {
-        return flag + " needs a non-empty value";
+std::string text(const char* flag, const std::optional<std::string>& value, std::string& field) {
+    if (!value) {
+        return "";
     }
-    field = value;
+    if (value->empty()) {
+        return std::string(flag) + " needs a non-empty value";
+    }
+    field = *value;
     return "";
 }
 
-FlagWithValue textInto(const char* flag, std::string Options::*field) {
-    return [flag, field](const std::string& value, Parsing& parsing) {
-        return requireText(flag, value, parsing.options.*field);
-    };
-}
-
 // "MAP:LEVEL", both counted from 0.
-std::string parseLevel(const std::string& value, Parsing& parsing) {
+std::string level(const std::string& value, std::optional<LevelChoice>& out) {
     const std::size_t separator = value.find(MAP_LEVEL_SEPARATOR);
     LevelChoice choice;
     if (separator == std::string::npos || !parseUnsigned(value.substr(0, separator), choice.map) ||
@@ -79,120 +128,115 @@ std::string parseLevel(const std::string& value, Parsing& parsing) {
         return "--level needs MAP:LEVEL with MAP 0-" + std::to_string(MAP_COUNT - 1) +
                " and LEVEL 0-" + std::to_string(LEVELS_PER_MAP - 1) + ", not \"" + value + "\"";
     }
-    parsing.level = choice;
+    out = choice;
     return "";
 }
 
-const std::map<std::string, FlagWithValue>& flagsWithValue() {
-    static const std::map<std::string, FlagWithValue> table = {
-        {"--save-dir", textInto("--save-dir", &Options::saveDir)},
-        {"--lang", textInto("--lang", &Options::language)},
-        {"--screenshot", textInto("--screenshot", &Options::screenshotPath)},
-        {"--script", textInto("--script", &Options::scriptPath)},
-        {"--seed",
-         [](const std::string& v, Parsing& p) -> std::string {
-             unsigned seed = 0;
-             if (!parseUnsigned(v, seed)) {
-                 return "--seed needs a whole number from 0 to " +
-                        std::to_string(std::numeric_limits<unsigned>::max()) + ", not \"" + v +
-                        "\"";
-             }
-             p.options.seed = seed;
-             return "";
-         }},
-        {"--frames",
-         [](const std::string& v, Parsing& p) -> std::string {
-             unsigned long frames = 0;
-             if (!parseUnsigned(v, frames) || frames == 0) {
-                 return "--frames needs a whole number of at least 1, not \"" + v + "\"";
-             }
-             p.options.frames = frames;
-             return "";
-         }},
-        {"--level", parseLevel},
-        {"--mode",
-         [](const std::string& v, Parsing& p) -> std::string {
-             const auto found = modesByName().find(v);
-             if (found == modesByName().end()) {
-                 return "--mode needs single, coop or contest, not \"" + v + "\"";
-             }
-             p.mode = found->second;
-             return "";
-         }},
-        {"--machine",
-         [](const std::string& v, Parsing& p) -> std::string {
-             unsigned machine = 0;
-             if (!parseUnsigned(v, machine) || machine > LAST_MACHINE) {
-                 return "--machine needs a machine number from 0 to " +
-                        std::to_string(LAST_MACHINE) + ", not \"" + v + "\"";
-             }
-             p.machine = machine;
-             return "";
-         }},
+// The values' own rules, in the order the flags are listed; the first broken one is reported.
+std::string check(const Written& w, Options& o) {
+    std::string error;
+    const auto failed = [&error](std::string message) {
+        error = std::move(message);
+        return !error.empty();
     };
-    return table;
+    if (failed(text("--save-dir", w.saveDir, o.saveDir)) ||
+        failed(text("--lang", w.language, o.language)) ||
+        failed(text("--screenshot", w.screenshot, o.screenshotPath)) ||
+        failed(text("--script", w.script, o.scriptPath))) {
+        return error;
+    }
+    if (w.fullscreen && w.windowed) {
+        return "--fullscreen and --windowed cannot both be given";
+    }
+    if (w.fullscreen || w.windowed) {
+        o.fullscreen = w.fullscreen;
+    }
+    if (w.seed) {
+        unsigned seed = 0;
+        if (!parseUnsigned(*w.seed, seed)) {
+            return "--seed needs a whole number from 0 to " +
+                   std::to_string(std::numeric_limits<unsigned>::max()) + ", not \"" + *w.seed +
+                   "\"";
+        }
+        o.seed = seed;
+    }
+    if (w.frames) {
+        unsigned long frames = 0;
+        if (!parseUnsigned(*w.frames, frames) || frames == 0) {
+            return "--frames needs a whole number of at least 1, not \"" + *w.frames + "\"";
+        }
+        o.frames = frames;
+    }
+    if (w.level && failed(level(*w.level, o.level))) {
+        return error;
+    }
+    if (w.mode) {
+        const auto found = modesByName().find(*w.mode);
+        if (found == modesByName().end()) {
+            return "--mode needs single, coop or contest, not \"" + *w.mode + "\"";
+        }
+        o.levelPlay.mode = found->second;
+    }
+    if (w.machine) {
+        unsigned machine = 0;
+        if (!parseUnsigned(*w.machine, machine) || machine > LAST_MACHINE) {
+            return "--machine needs a machine number from 0 to " + std::to_string(LAST_MACHINE) +
+                   ", not \"" + *w.machine + "\"";
+        }
+        o.levelPlay.machine = machine;
+    }
+    if ((w.mode || w.machine) && !w.level) {
+        return "--mode and --machine choose how to play a --level MAP:LEVEL";
+    }
+    if (o.level && o.engineTestScene) {
+        return "--level opens the game, not the engine's test scene";
+    }
+    if (o.headless && !o.frames && o.scriptPath.empty()) {
+        return "--headless needs --frames N or --script FILE to know when to stop";
+    }
+    return "";
 }
 
 } // namespace
 
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     Result result;
-    Parsing parsing;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        if (const auto toggle = switches().find(flag); toggle != switches().end()) {
-            toggle->second(parsing.options);
-            continue;
-        }
-        const auto withValue = flagsWithValue().find(flag);
-        if (withValue == flagsWithValue().end()) {
-            result.error = "unknown argument \"" + flag + "\"";
-            return result;
-        }
-        if (i + 1 == args.size()) {
-            result.error = flag + " needs a value";
-            return result;
-        }
-        result.error = withValue->second(args[++i], parsing);
-        if (!result.error.empty()) {
-            return result;
-        }
-    }
-    result.options = parsing.options;
-    if ((parsing.mode || parsing.machine) && !parsing.level) {
-        result.error = "--mode and --machine choose how to play a --level MAP:LEVEL";
+    Written written;
+    CLI::App app;
+    describe(app, result.options, written);
+    app.allow_extras();
+    // CLI11 takes its arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        result.options.help = true;
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.error = e.what();
         return result;
     }
-    if (parsing.level && result.options.engineTestScene) {
-        result.error = "--level opens the game, not the engine's test scene";
+    if (const std::vector<std::string> extra = app.remaining(); !extra.empty()) {
+        result.error = "unknown argument \"" + extra.front() + "\"";
         return result;
     }
-    result.options.level = parsing.level;
-    result.options.levelPlay.mode = parsing.mode.value_or(GAME_MODE_SINGLE);
-    result.options.levelPlay.machine = parsing.machine;
-    if (result.options.headless && !result.options.frames && result.options.scriptPath.empty() &&
-        !result.options.help) {
-        result.error = "--headless needs --frames N or --script FILE to know when to stop";
+    if (result.options.version) {
+        return result;
     }
+    result.error = check(written, result.options);
     return result;
 }
 
 std::string CommandLine::usage(const std::string& programName) {
-    return "usage: " + programName +
-           " [options]\n"
-           "  --save-dir DIR     keep the settings store in DIR (created when missing)\n"
-           "  --lang CODE        device language for the texts (en, zh, fr, ru, ko, ja, ...)\n"
-           "  --no-splash        open on the main menu\n"
-           "  --seed N           seed the random numbers with N\n"
-           "  --headless         no window: offscreen drawing, exactly 1/60 s per frame\n"
-           "  --frames N         stop after N frames\n"
-           "  --screenshot PATH  write the last frame as a PNG picture when stopping\n"
-           "  --script FILE      play the timed inputs of FILE (see README.md)\n"
-           "  --level MAP:LEVEL  open the level run of that map and level (from 0) at once\n"
-           "  --mode MODE        with --level: single (the default), coop or contest\n"
-           "  --machine N        with --level: lend machine N (0-5) for this run\n"
-           "  --engine-test-scene  show the engine's test scene instead of the game\n"
-           "  --help             show this text\n";
+    Options options;
+    Written written;
+    CLI::App app("Ravelstone, an arcade mining game for one player or two.", programName);
+    describe(app, options, written);
+    return app.help();
+}
+
+std::string CommandLine::versionText() {
+    return std::string(PROGRAM_NAME) + " " + RAVELSTONE_VERSION;
 }
 
 } // namespace desktop

@@ -1,6 +1,7 @@
-// CommandLine: the desktop program's flags, parsed from argv into Options. Every flag is
-// known in advance; an unknown flag, a missing value or a value of the wrong form is an error
-// with a message, and the caller prints the usage text and stops before anything starts.
+// CommandLine: the desktop program's flags, read from argv into Options by CLI11. Every flag
+// is known in advance and `--flag value` and `--flag=value` both work. An unknown flag, a
+// missing value or a value of the wrong form is an error whose message names the flag; the
+// caller prints it with the grouped usage text and stops before anything starts.
 #pragma once
 
 #include <optional>
@@ -32,6 +33,9 @@ struct Options {
     std::string saveDir;   // where the settings store lives; "" = the user's data directory
     std::string language;  // device language code for the text tables; "" = the locale's
     bool noSplash = false; // open on the main menu whatever the Java side would say
+    bool noAds = false;    // no advertisement is ever reported ready
+    // true: full screen, false: a window; none: as the window was left last time.
+    std::optional<bool> fullscreen;
     std::optional<unsigned> seed;
     bool headless = false; // offscreen, virtual time of exactly one frame interval per frame
     std::optional<unsigned long> frames;
@@ -41,6 +45,7 @@ struct Options {
     LevelPlay levelPlay;
     bool engineTestScene = false; // the engine's test scene instead of the game
     bool help = false;
+    bool version = false;
 };
 
 class CommandLine {
@@ -54,6 +59,8 @@ public:
     // args excludes the program name.
     static Result parse(const std::vector<std::string>& args);
     static std::string usage(const std::string& programName);
+    // "ravelstone " and the version number.
+    static std::string versionText();
 };
 
 } // namespace desktop

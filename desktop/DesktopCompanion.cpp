@@ -1,7 +1,9 @@
 #include "DesktopCompanion.h"
 
+#include "AboutBox.h"
+#include "ExitDialog.h"
+
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 #include "engine/platform/JavaBridge.h"
 #include "game/platform/PlatformCallbacks.h"
 
@@ -19,13 +21,18 @@ constexpr const char* SIGNATURE_STRING = "()Ljava/lang/String;";
 constexpr const char* SIGNATURE_VOID = "()V";
 constexpr const char* SIGNATURE_TAKES_STRING = "(Ljava/lang/String;)V";
 
+// The host's clock moves in frame intervals; this slack lets a time that is a whole number
+// of frames land on its frame despite rounding.
+constexpr double TIME_SLACK = 1e-9;
+
 jboolean javaBoolean(bool value) {
     return value ? JNI_TRUE : JNI_FALSE;
 }
 
 } // namespace
 
-DesktopCompanion::DesktopCompanion(bool showSplashScene) : showSplash(showSplashScene) {}
+DesktopCompanion::DesktopCompanion(bool showSplashScene, bool advertsOn)
+    : showSplash(showSplashScene), adsOn(advertsOn) {}
 
 DesktopCompanion::~DesktopCompanion() {
     engine::JavaBridge::unregisterAllStaticMethods();
@@ -33,8 +40,10 @@ DesktopCompanion::~DesktopCompanion() {
 
 void DesktopCompanion::start() {
     registerMethods();
-    reportRewardReady(true);
-    reportInterstitialReady(true);
+    if (adsOn) {
+        after(AD_LOAD_SECONDS, [this] { reportRewardReady(true); });
+        after(AD_LOAD_SECONDS, [this] { reportInterstitialReady(true); });
+    }
 }
 
 void DesktopCompanion::registerMethods() {
@@ -47,6 +56,9 @@ void DesktopCompanion::registerMethods() {
     };
     const auto logged = [act](const char* what) {
         return act([what] { engine::log("desktop companion: %s", what); });
+    };
+    const auto dialog = [act](std::function<ZkExitableLayer*()> create) {
+        return act([create] { ZkExitableLayer::openOnRunningScene(create()); });
     };
     const struct {
         const char* name;
@@ -61,13 +73,13 @@ void DesktopCompanion::registerMethods() {
              showToast(args.empty() ? std::string() : args[0].asString());
              return Value();
          }},
-        {"showExitView", SIGNATURE_VOID, act([] { engine::Director::getInstance()->end(); })},
-        {"rateGame", SIGNATURE_VOID, logged("rate the game")},
-        {"isShowRateGameBtn", SIGNATURE_BOOL, answer(Value(true))},
-        {"isShowMoreGameBtn", SIGNATURE_BOOL, answer(Value(true))},
-        {"showMoreGame", SIGNATURE_VOID, logged("more games")},
+        {"showExitView", SIGNATURE_VOID, dialog([] { return ExitDialog::create(); })},
+        {"rateGame", SIGNATURE_VOID, logged("no store page to rate the game on")},
+        {"isShowRateGameBtn", SIGNATURE_BOOL, answer(Value(false))},
+        {"isShowMoreGameBtn", SIGNATURE_BOOL, answer(Value(false))},
+        {"showMoreGame", SIGNATURE_VOID, logged("no store page of more games")},
         {"isShowAboutBtn", SIGNATURE_BOOL, answer(Value(true))},
-        {"showAbout", SIGNATURE_VOID, logged("about the game")},
+        {"showAbout", SIGNATURE_VOID, dialog([] { return AboutBox::create(); })},
         {"showRewardAd", SIGNATURE_VOID, act([this] { showRewardAd(); })},
         {"showInterstitialAd", SIGNATURE_VOID, act([this] { showInterstitialAd(); })},
     };
@@ -80,13 +92,15 @@ void DesktopCompanion::update(double time) {
     now = time;
     // Actions may schedule more; those wait for a later update.
     std::vector<Pending> due;
-    const auto notDue = std::stable_partition(pending.begin(), pending.end(),
-                                              [time](const Pending& p) { return p.due <= time; });
+    const auto notDue =
+        std::stable_partition(pending.begin(), pending.end(),
+                              [time](const Pending& p) { return p.due <= time + TIME_SLACK; });
     due.assign(std::make_move_iterator(pending.begin()), std::make_move_iterator(notDue));
     pending.erase(pending.begin(), notDue);
     for (Pending& p : due) {
         p.action();
     }
+    advert.update(time);
     std::erase_if(notices, [time](const Notice& n) { return n.until <= time; });
 }
 
@@ -101,27 +115,28 @@ void DesktopCompanion::showToast(const std::string& text) {
 }
 
 void DesktopCompanion::showRewardAd() {
-    if (!rewardReady) {
+    if (!rewardReady || advert.isOpen()) {
         engine::log("desktop companion: no rewarded advertisement is ready");
         Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_FALSE);
         return;
     }
-    engine::log("desktop companion: playing a rewarded advertisement");
     reportRewardReady(false);
-    after(AD_WATCH_SECONDS, [this] {
-        Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_TRUE);
-        after(AD_RELOAD_SECONDS, [this] { reportRewardReady(true); });
+    advert.open(AdvertOverlay::Kind::REWARDED, now, [this](bool watchedToEnd) {
+        Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr,
+                                                              javaBoolean(watchedToEnd));
+        after(AD_LOAD_SECONDS, [this] { reportRewardReady(true); });
     });
 }
 
 void DesktopCompanion::showInterstitialAd() {
-    if (!interstitialReady) {
+    if (!interstitialReady || advert.isOpen()) {
         engine::log("desktop companion: no interstitial advertisement is ready");
         return;
     }
-    engine::log("desktop companion: showing an interstitial advertisement");
     reportInterstitialReady(false);
-    after(AD_RELOAD_SECONDS, [this] { reportInterstitialReady(true); });
+    advert.open(AdvertOverlay::Kind::INTERSTITIAL, now, [this](bool) {
+        after(AD_LOAD_SECONDS, [this] { reportInterstitialReady(true); });
+    });
 }
 
 void DesktopCompanion::reportRewardReady(bool ready) {

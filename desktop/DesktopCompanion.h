@@ -1,12 +1,16 @@
 // DesktopCompanion: the desktop's stand-in for the phone's Java class
 // "com/kwpt/mvlibs/MvPlatformHandler". It registers that class's static methods in the
 // engine's in-process Java bridge and answers them as a desktop should: the splash unless
-// told otherwise, fixed age and registration texts, every optional menu button shown, toasts
-// kept as notices (and logged), the exit view ending the program, links logged. Rewarded and
-// interstitial advertisements are simulated on the host's clock: readiness is reported at
-// start, and a shown advertisement reports its outcome and then its reload through the same
-// exported callbacks the phone uses. It owns the notices and the pending simulated events.
+// told otherwise, fixed age and registration texts, toasts kept as notices (and logged), the
+// exit view as a confirm box and the about page as an about box (both over the running
+// scene), and no rate or more-games buttons (a desktop has no store page to send a player
+// to). Advertisements play as a full-window overlay (AdvertOverlay) whose outcome goes back
+// through the same exported callbacks the phone uses. Each kind is reported ready
+// AD_LOAD_SECONDS after start and again that long after each one has been shown; with ads off
+// neither is ever ready. Time is the host's clock given to update().
 #pragma once
+
+#include "AdvertOverlay.h"
 
 #include <functional>
 #include <string>
@@ -19,9 +23,8 @@ public:
     static constexpr const char* JAVA_CLASS = "com/kwpt/mvlibs/MvPlatformHandler";
     static constexpr const char* AGE_TEXT = "8+";
     static constexpr const char* REGISTRATION_TEXT = "Desktop edition - no registration number";
-    // How long a simulated advertisement plays, and how long the next one takes to load.
-    static constexpr double AD_WATCH_SECONDS = 2.0;
-    static constexpr double AD_RELOAD_SECONDS = 3.0;
+    // How long an advertisement takes to load, at start and after each one shown.
+    static constexpr double AD_LOAD_SECONDS = 3.0;
     static constexpr double NOTICE_SECONDS = 2.5;
 
     struct Notice {
@@ -29,14 +32,15 @@ public:
         double until = 0.0;
     };
 
-    explicit DesktopCompanion(bool showSplash);
+    explicit DesktopCompanion(bool showSplash, bool adsOn = true);
     ~DesktopCompanion();
     DesktopCompanion(const DesktopCompanion&) = delete;
     DesktopCompanion& operator=(const DesktopCompanion&) = delete;
 
-    // Registers the methods and reports both advertisements ready.
+    // Registers the methods and starts loading the advertisements.
     void start();
-    // The host's clock, in seconds since start; runs the simulated events now due.
+    // The host's clock, in seconds since start: runs what is now due and moves the
+    // advertisement on. Call once a frame, before the engine's frame.
     void update(double now);
 
     // The toasts still to be shown at the last update.
@@ -45,6 +49,7 @@ public:
     const std::vector<std::string>& getToastLog() const { return toastLog; }
     bool isRewardAdReady() const { return rewardReady; }
     bool isInterstitialAdReady() const { return interstitialReady; }
+    AdvertOverlay& getAdvert() { return advert; }
 
 private:
     struct Pending {
@@ -61,12 +66,14 @@ private:
     void reportInterstitialReady(bool ready);
 
     bool showSplash;
+    bool adsOn;
     double now = 0.0;
     bool rewardReady = false;
     bool interstitialReady = false;
     std::vector<Pending> pending;
     std::vector<Notice> notices;
     std::vector<std::string> toastLog;
+    AdvertOverlay advert;
 };
 
 } // namespace desktop

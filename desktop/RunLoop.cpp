@@ -1,6 +1,7 @@
 #include "RunLoop.h"
 
 #include "DesktopCompanion.h"
+#include "WindowMemory.h"
 
 #include "engine/backend/DesktopHost.h"
 #include "engine/backend/DesktopView.h"
@@ -14,6 +15,7 @@
 #include "engine/core/View.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
 
 #include <SDL.h>
@@ -30,6 +32,8 @@ constexpr double TIME_SLACK = 1e-9;
 constexpr double MILLISECONDS_PER_SECOND = 1000.0;
 // While the window is in the background the loop waits this long for an event per frame.
 constexpr int IDLE_WAIT_MS = 100;
+constexpr double SAVE_NOTICE_SECONDS = 4.0;
+constexpr const char* SAVE_NOTICE = "Your progress could not be saved.";
 
 double clockSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -40,9 +44,16 @@ double clockSeconds() {
 
 RunLoop::RunLoop(const Options& opts, std::vector<ScriptEvent> events,
                  DesktopCompanion* desktopCompanion)
-    : options(opts), script(std::move(events)), companion(desktopCompanion) {}
+    : options(opts), script(std::move(events)), companion(desktopCompanion) {
+    engine::UserDefault::setFlushFailureHandler([this](const std::string& problem) {
+        if (saveFailure.empty()) {
+            saveFailure = problem;
+        }
+    });
+}
 
 RunLoop::~RunLoop() {
+    engine::UserDefault::setFlushFailureHandler(nullptr);
     injector().cancelAll();
     notices.getNode()->removeFromParent();
     engine::Director::getInstance()->reset();
@@ -71,7 +82,12 @@ bool RunLoop::openSurface(const char* windowTitle) {
         director->setRenderer(offscreen.get());
         return true;
     }
-    window = engine::DesktopWindow::open(windowTitle, WINDOW_WIDTH, WINDOW_HEIGHT);
+    engine::DesktopWindow::Placement placement =
+        WindowMemory::recall(*engine::UserDefault::getInstance());
+    if (options.fullscreen) {
+        placement.fullscreen = *options.fullscreen;
+    }
+    window = engine::DesktopWindow::open(windowTitle, placement);
     if (!window) {
         return false;
     }
@@ -107,6 +123,17 @@ int RunLoop::run(engine::Application& application, const char* windowTitle) {
     if (!inBackground) {
         application.applicationDidEnterBackground();
     }
+    // After the game's own save: a store holding only these keys would look damaged to it.
+    if (window && companion) {
+        WindowMemory::remember(window->getPlacement(), *engine::UserDefault::getInstance());
+        engine::UserDefault::getInstance()->flush();
+    }
+    if (engine::UserDefault::isLoaded() &&
+        engine::UserDefault::getInstance()->hasUnsavedChanges()) {
+        std::fprintf(stderr, "the game state could not be saved to %s\n",
+                     engine::UserDefault::getFilePath().c_str());
+        status = EXIT_FAILED;
+    }
     return status;
 }
 
@@ -124,11 +151,9 @@ void RunLoop::loop(engine::Application& application) {
         }
         if (companion) {
             companion->update(now);
-            std::vector<std::string> texts;
-            for (const DesktopCompanion::Notice& notice : companion->getNotices()) {
-                texts.push_back(notice.text);
-            }
-            notices.show(texts);
+        }
+        if (companion || !saveFailure.empty()) {
+            notices.show(noticeTexts(now));
         }
         const double interval = director->getAnimationInterval();
         if (options.headless) {
@@ -151,6 +176,24 @@ void RunLoop::loop(engine::Application& application) {
             return;
         }
     }
+}
+
+std::vector<std::string> RunLoop::noticeTexts(double now) {
+    std::vector<std::string> texts;
+    if (companion) {
+        for (const DesktopCompanion::Notice& notice : companion->getNotices()) {
+            texts.push_back(notice.text);
+        }
+    }
+    if (!saveFailure.empty() && !saveFailureShown) {
+        saveFailureShown = true;
+        saveFailureUntil = now + SAVE_NOTICE_SECONDS;
+        std::fprintf(stderr, "notice: %s (%s)\n", SAVE_NOTICE, saveFailure.c_str());
+    }
+    if (saveFailureShown && now < saveFailureUntil) {
+        texts.push_back(SAVE_NOTICE);
+    }
+    return texts;
 }
 
 bool RunLoop::handleWindowEvents() {

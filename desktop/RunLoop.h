@@ -6,8 +6,12 @@
 // fast as they can, so a headless script replays identically. The program ends on a quit
 // (window, script, exit view), after the frame limit, or, headless without one, after the
 // script's last input; it then writes the final screenshot and goes to the background, which
-// saves the game state as leaving does on a phone. A key binding, when set, is offered every
-// key pressed (in the window or by the script) before the engine sees the key.
+// saves the game state as leaving does on a phone. A save that fails is shown once as a
+// notice, and a final save that fails makes the exit status 1. A window opens where the last
+// one was left (WindowMemory) unless the flags say full screen or windowed; the game's window
+// (one with a companion) remembers its placement after that last save. A key binding, when
+// set, is offered every key pressed (in the window or by the script) before the engine sees the
+// key.
 #pragma once
 
 #include "CommandLine.h"
@@ -64,6 +68,8 @@ private:
     bool writeScreenshot(const std::string& path);
     engine::InputInjector& injector();
     void offerKey(engine::KeyCode key);
+    // The notices to show this frame: the companion's toasts and a failed save's notice.
+    std::vector<std::string> noticeTexts(double now);
 
     Options options;
     std::vector<ScriptEvent> script;
@@ -78,6 +84,10 @@ private:
     NoticeOverlay notices;
     KeyBinding keyBinding;
     bool scriptInBackground = false;
+    // Set by the settings store's first failed write; shown once, from the next frame on.
+    std::string saveFailure;
+    bool saveFailureShown = false;
+    double saveFailureUntil = 0.0;
 };
 
 } // namespace desktop

@@ -7,7 +7,9 @@
 #include "HookKeys.h"
 #include "InputScript.h"
 #include "LevelStartApp.h"
+#include "PackLocation.h"
 #include "RunLoop.h"
+#include "SaveFolder.h"
 
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
@@ -25,6 +27,7 @@
 namespace {
 
 constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_FOLDER_IN_USE = 1;
 // Headless runs are reproducible unless a seed is given.
 constexpr unsigned HEADLESS_SEED = 1;
 constexpr const char* SETTINGS_FILE = "settings.xml";
@@ -40,16 +43,32 @@ bool readFile(const std::string& path, std::string& text) {
     return true;
 }
 
-bool prepareSaveDir(const std::string& dir) {
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error || !std::filesystem::is_directory(dir)) {
-        std::fprintf(stderr, "cannot use --save-dir %s: %s\n", dir.c_str(),
-                     error ? error.message().c_str() : "not a directory");
-        return false;
+// Claims the save folder (--save-dir, or the user's data folder) for this process; returns 0
+// or the exit status to stop with.
+int claimSaveFolder(const std::string& program, const std::string& saveDir,
+                    desktop::SaveFolder& lock) {
+    const std::string dir = saveDir.empty()
+                                ? std::filesystem::path(engine::UserDefault::getDefaultFilePath())
+                                      .parent_path()
+                                      .string()
+                                : saveDir;
+    std::string problem;
+    switch (lock.claim(dir, problem)) {
+    case desktop::SaveFolder::Outcome::CLAIMED:
+        break;
+    case desktop::SaveFolder::Outcome::NOT_WRITABLE:
+        std::fprintf(stderr, "%s: cannot save the game in %s: %s\n", program.c_str(), dir.c_str(),
+                     problem.c_str());
+        return EXIT_USAGE;
+    case desktop::SaveFolder::Outcome::IN_USE:
+        std::fprintf(stderr, "%s: the save folder %s is in use: %s\n", program.c_str(), dir.c_str(),
+                     problem.c_str());
+        return EXIT_FOLDER_IN_USE;
     }
-    engine::UserDefault::setFilePath((std::filesystem::path(dir) / SETTINGS_FILE).string());
-    return true;
+    if (!saveDir.empty()) {
+        engine::UserDefault::setFilePath((std::filesystem::path(dir) / SETTINGS_FILE).string());
+    }
+    return 0;
 }
 
 } // namespace
@@ -59,13 +78,17 @@ int main(int argc, char** argv) {
     const desktop::CommandLine::Result parsed =
         desktop::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
-                     desktop::CommandLine::usage(program).c_str());
+        std::fprintf(stderr, "%s: %s\nRun %s --help for the flags.\n", program.c_str(),
+                     parsed.error.c_str(), program.c_str());
         return EXIT_USAGE;
     }
     const desktop::Options& options = parsed.options;
     if (options.help) {
         std::printf("%s", desktop::CommandLine::usage(program).c_str());
+        return EXIT_SUCCESS;
+    }
+    if (options.version) {
+        std::printf("%s\n", desktop::CommandLine::versionText().c_str());
         return EXIT_SUCCESS;
     }
 
@@ -86,15 +109,21 @@ int main(int argc, char** argv) {
         script = std::move(read.events);
     }
 
-    if (!options.saveDir.empty() && !prepareSaveDir(options.saveDir)) {
-        return EXIT_USAGE;
+    // Held until the program ends.
+    desktop::SaveFolder saveFolder;
+    if (!options.engineTestScene) {
+        if (const int status = claimSaveFolder(program, options.saveDir, saveFolder)) {
+            return status;
+        }
     }
     if (!options.language.empty() && !engine::Application::setLanguageOverride(options.language)) {
         std::fprintf(stderr, "%s: unknown language code \"%s\"\n", program.c_str(),
                      options.language.c_str());
         return EXIT_USAGE;
     }
-    engine::FileUtils::getInstance()->addSearchPath(RAVELSTONE_DEFAULT_PACK_DIR);
+    engine::FileUtils::getInstance()->addSearchPath(
+        desktop::PackLocation::find(desktop::PackLocation::runningProgram(),
+                                    RAVELSTONE_INSTALLED_PACK_DIR, RAVELSTONE_DEFAULT_PACK_DIR));
     if (options.seed) {
         std::srand(*options.seed);
     } else {
@@ -110,7 +139,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<GameApplication> application =
         options.level ? std::make_unique<desktop::LevelStartApp>(*options.level, options.levelPlay)
                       : std::make_unique<GameApplication>();
-    desktop::DesktopCompanion companion(!options.noSplash);
+    desktop::DesktopCompanion companion(!options.noSplash, !options.noAds);
     desktop::RunLoop loop(options, std::move(script), &companion);
     loop.setKeyBinding([](engine::KeyCode key, engine::InputInjector& input) {
         desktop::HookKeys::fire(key, input);

@@ -12,20 +12,31 @@ ActionManager::~ActionManager() {
     removeAllActions();
 }
 
+ActionManager::Entry* ActionManager::findEntry(const Action* action, const Node* target) const {
+    auto found = _byTarget.find(target);
+    if (found == _byTarget.end()) {
+        return nullptr;
+    }
+    for (Entry* entry : found->second) {
+        if (entry->action == action) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
 void ActionManager::addAction(Action* action, Node* target) {
     if (!action || !target) {
         log("ActionManager::addAction: missing %s", action ? "target" : "action");
         return;
     }
-    const bool running = std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) {
-        return e.action == action && !e.removed;
-    });
-    if (running) {
+    if (findEntry(action, target) || findEntry(action, action->getOriginalTarget())) {
         log("ActionManager::addAction: the action is already running");
         return;
     }
     action->retain();
-    _entries.push_back({action, target, false});
+    _entries.push_back(std::make_unique<Entry>(Entry{action, target, false}));
+    _byTarget[target].push_back(_entries.back().get());
     action->startWithTarget(target);
 }
 
@@ -34,106 +45,138 @@ void ActionManager::removeEntry(Entry& entry) {
         return;
     }
     entry.removed = true;
+    ++_removedCount;
+    auto found = _byTarget.find(entry.target);
+    if (found != _byTarget.end()) {
+        std::erase(found->second, &entry);
+        if (found->second.empty()) {
+            _byTarget.erase(found);
+        }
+    }
+    _toRelease.push_back(entry.action);
     entry.action->stop();
 }
 
 void ActionManager::removeAction(Action* action) {
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (_entries[i].action == action && !_entries[i].removed) {
-            removeEntry(_entries[i]);
-            break;
-        }
+    if (!action) {
+        return;
+    }
+    Entry* entry = findEntry(action, action->getOriginalTarget());
+    if (!entry) {
+        auto running = std::find_if(_entries.begin(), _entries.end(), [&](const auto& e) {
+            return e->action == action && !e->removed;
+        });
+        entry = running == _entries.end() ? nullptr : running->get();
+    }
+    if (entry) {
+        removeEntry(*entry);
     }
     purge();
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        Entry& entry = _entries[i];
-        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
-            removeEntry(entry);
-            break;
+    auto found = _byTarget.find(target);
+    if (found != _byTarget.end()) {
+        for (Entry* entry : found->second) {
+            if (entry->action->getTag() == tag) {
+                removeEntry(*entry);
+                break;
+            }
         }
     }
     purge();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (_entries[i].target == target && _entries[i].action->getTag() == tag) {
-            removeEntry(_entries[i]);
+    auto found = _byTarget.find(target);
+    if (found != _byTarget.end()) {
+        const std::vector<Entry*> entries = found->second;
+        for (Entry* entry : entries) {
+            if (entry->action->getTag() == tag) {
+                removeEntry(*entry);
+            }
         }
     }
     purge();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (_entries[i].target == target) {
-            removeEntry(_entries[i]);
-        }
+    auto found = _byTarget.find(target);
+    if (found == _byTarget.end()) {
+        return;
+    }
+    const std::vector<Entry*> entries = std::move(found->second);
+    _byTarget.erase(found);
+    for (Entry* entry : entries) {
+        removeEntry(*entry);
     }
     purge();
 }
 
 void ActionManager::removeAllActions() {
     for (std::size_t i = 0; i < _entries.size(); ++i) {
-        removeEntry(_entries[i]);
+        removeEntry(*_entries[i]);
     }
     purge();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    for (const Entry& entry : _entries) {
-        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
-            return entry.action;
+    auto found = _byTarget.find(target);
+    if (found != _byTarget.end()) {
+        for (const Entry* entry : found->second) {
+            if (entry->action->getTag() == tag) {
+                return entry->action;
+            }
         }
     }
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<std::size_t>(
-        std::count_if(_entries.begin(), _entries.end(),
-                      [&](const Entry& e) { return !e.removed && e.target == target; }));
+    auto found = _byTarget.find(target);
+    return found == _byTarget.end() ? 0 : found->second.size();
 }
 
 std::size_t ActionManager::getNumberOfRunningActions() const {
-    return static_cast<std::size_t>(
-        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; }));
+    return _entries.size() - _removedCount;
 }
 
 void ActionManager::purge() {
     if (_updating) {
         return;
     }
-    std::vector<Action*> released;
-    std::erase_if(_entries, [&](const Entry& e) {
-        if (e.removed) {
-            released.push_back(e.action);
-        }
-        return e.removed;
-    });
-    // Released after the list is consistent: an action's destructor may release nodes.
-    for (Action* action : released) {
-        action->release();
+    if (_removedCount > 0 && _removedCount * 2 >= _entries.size()) {
+        std::erase_if(_entries, [](const auto& entry) { return entry->removed; });
+        _removedCount = 0;
     }
+    // Released in order once the lists are consistent: an action's destructor may release
+    // nodes, whose teardown comes back here and adds to the list this loop is working on.
+    if (_releasing) {
+        return;
+    }
+    _releasing = true;
+    for (std::size_t i = 0; i < _toRelease.size(); ++i) {
+        _toRelease[i]->release();
+    }
+    _toRelease.clear();
+    _releasing = false;
 }
 
 void ActionManager::update(float dt) {
     const bool outermost = !_updating;
     _updating = true;
     for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
-        if (_entries[i].removed || _entries[i].target->isSuspended()) {
+        Entry& entry = *_entries[i];
+        if (entry.removed || entry.target->isSuspended()) {
             continue;
         }
-        Action* action = _entries[i].action;
-        Node* target = _entries[i].target;
+        Action* action = entry.action;
+        Node* target = entry.target;
         action->retain();
         target->retain();
         action->step(dt);
-        if (!_entries[i].removed && action->isDone()) {
-            removeEntry(_entries[i]);
+        if (!entry.removed && action->isDone()) {
+            removeEntry(entry);
         }
         action->release();
         target->release();

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -41,10 +43,19 @@ private:
     };
 
     void removeEntry(Entry& entry);
+    Entry* findEntry(const Action* action, const Node* target) const;
     void purge();
 
-    std::vector<Entry> _entries;
+    // In order of starting; removed entries leave in one sweep once they are many, so that
+    // tearing down many nodes stays linear.
+    std::vector<std::unique_ptr<Entry>> _entries;
+    // The live entries of each target, in order of starting.
+    std::unordered_map<const Node*, std::vector<Entry*>> _byTarget;
+    // Removed actions not yet released: they go once no step is running.
+    std::vector<Action*> _toRelease;
+    std::size_t _removedCount = 0;
     bool _updating = false;
+    bool _releasing = false;
 };
 
 } // namespace engine

@@ -70,11 +70,17 @@ void EventDispatcher::registerListener(EventListener* listener, Node* node, int 
         log("EventDispatcher: the listener is already registered");
         return;
     }
+    listener->retain();
     listener->_registered = true;
     listener->_node = node;
     listener->_fixedPriority = priority;
     listener->_registrationOrder = _nextRegistration++;
-    _listeners.pushBack(listener);
+    listener->_slot = _listeners.size();
+    _listeners.push_back(listener);
+    if (node) {
+        _byNode[node].push_back(listener);
+    }
+    ++_listenerRevision;
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -95,20 +101,33 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
+    if (listener->_node) {
+        auto found = _byNode.find(listener->_node);
+        if (found != _byNode.end()) {
+            std::erase(found->second, listener);
+            if (found->second.empty()) {
+                _byNode.erase(found);
+            }
+        }
+    }
+    EventListener* last = _listeners.back();
+    last->_slot = listener->_slot;
+    _listeners[listener->_slot] = last;
+    _listeners.pop_back();
     listener->_registered = false;
     listener->_node = nullptr;
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
         static_cast<EventListenerTouchOneByOne*>(listener)->_claimedTouches.clear();
     }
+    ++_listenerRevision;
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (!listener || !_listeners.contains(listener)) {
+    if (!listener || !listener->_registered || listener->_slot >= _listeners.size() ||
+        _listeners[listener->_slot] != listener) {
         return;
     }
-    listener->retain();
     unregister(listener);
-    _listeners.eraseObject(listener);
     listener->release();
 }
 
@@ -116,23 +135,40 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node) {
     if (!node) {
         return;
     }
-    const Vector<EventListener*> all = _listeners;
-    for (EventListener* listener : all) {
-        if (listener->_node == node) {
-            removeEventListener(listener);
-        }
+    auto found = _byNode.find(node);
+    if (found == _byNode.end()) {
+        return;
+    }
+    Vector<EventListener*> ofNode;
+    for (EventListener* listener : found->second) {
+        ofNode.pushBack(listener);
+    }
+    for (EventListener* listener : ofNode) {
+        removeEventListener(listener);
     }
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    const Vector<EventListener*> all = _listeners;
-    for (EventListener* listener : all) {
-        removeEventListener(listener);
+    while (!_listeners.empty()) {
+        removeEventListener(_listeners.back());
     }
     _swallowedTouches.clear();
 }
 
-Vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type type) const {
+EventDispatcher::SortedList EventDispatcher::sortedListeners(EventListener::Type type) {
+    SortedCache& cache = _sorted[static_cast<std::size_t>(type)];
+    const Node* scene = Director::getInstance()->getRunningScene();
+    if (!cache.list || cache.listenerRevision != _listenerRevision ||
+        cache.sceneGraphRevision != Node::getSceneGraphRevision() || cache.scene != scene) {
+        cache.list = std::make_shared<const Vector<EventListener*>>(sortListeners(type));
+        cache.listenerRevision = _listenerRevision;
+        cache.sceneGraphRevision = Node::getSceneGraphRevision();
+        cache.scene = scene;
+    }
+    return cache.list;
+}
+
+Vector<EventListener*> EventDispatcher::sortListeners(EventListener::Type type) const {
     std::unordered_map<const Node*, long> drawOrder;
     long counter = 0;
     numberInDrawOrder(Director::getInstance()->getRunningScene(), drawOrder, counter);
@@ -181,9 +217,9 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
     if (touches.empty()) {
         return;
     }
-    const Vector<EventListener*> oneByOne = sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
-    const Vector<EventListener*> allAtOnce =
-        sortedListeners(EventListener::Type::TOUCH_ALL_AT_ONCE);
+    // Held for the whole dispatch: a handler may add or remove listeners.
+    const SortedList oneByOne = sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
+    const SortedList allAtOnce = sortedListeners(EventListener::Type::TOUCH_ALL_AT_ONCE);
     // Retained for the whole dispatch: a handler may end the touch's owner.
     Vector<Touch*> heldTouches;
     for (Touch* touch : touches) {
@@ -194,7 +230,7 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
     std::vector<Touch*> remaining = touches;
 
     for (Touch* touch : touches) {
-        for (EventListener* base : oneByOne) {
+        for (EventListener* base : *oneByOne) {
             if (event.isStopped()) {
                 break;
             }
@@ -258,7 +294,7 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
     if (remaining.empty()) {
         return;
     }
-    for (EventListener* base : allAtOnce) {
+    for (EventListener* base : *allAtOnce) {
         if (event.isStopped()) {
             break;
         }
@@ -282,9 +318,9 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
 }
 
 void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
-    const Vector<EventListener*> keyboard = sortedListeners(EventListener::Type::KEYBOARD);
+    const SortedList keyboard = sortedListeners(EventListener::Type::KEYBOARD);
     EventKeyboard event(code, pressed);
-    for (EventListener* base : keyboard) {
+    for (EventListener* base : *keyboard) {
         if (event.isStopped()) {
             break;
         }

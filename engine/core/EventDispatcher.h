@@ -12,6 +12,8 @@
 // visibility does not matter.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -47,12 +49,27 @@ public:
     void dispatchKey(KeyCode code, bool pressed);
 
 private:
+    using SortedList = std::shared_ptr<const Vector<EventListener*>>;
+    // One type's dispatch order, kept until the listeners or the scene graph change.
+    struct SortedCache {
+        SortedList list;
+        unsigned long listenerRevision = 0;
+        unsigned long sceneGraphRevision = 0;
+        const Node* scene = nullptr;
+    };
+    static constexpr std::size_t TYPE_COUNT = 3;
+
     void registerListener(EventListener* listener, Node* node, int priority);
     void unregister(EventListener* listener);
     // The registered listeners of one type, in dispatch order.
-    Vector<EventListener*> sortedListeners(EventListener::Type type) const;
+    SortedList sortedListeners(EventListener::Type type);
+    Vector<EventListener*> sortListeners(EventListener::Type type) const;
 
-    Vector<EventListener*> _listeners;
+    // Each holds a counted reference; the order is of no meaning (dispatch sorts).
+    std::vector<EventListener*> _listeners;
+    std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
+    std::array<SortedCache, TYPE_COUNT> _sorted;
+    unsigned long _listenerRevision = 1;
     // Touches swallowed when they began stay hidden from all-at-once listeners until they
     // end, even if their claimer is gone.
     Vector<Touch*> _swallowedTouches;

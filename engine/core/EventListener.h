@@ -4,6 +4,8 @@
 // it is disabled or while its node is paused or off stage.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -36,6 +38,8 @@ private:
     Node* _node = nullptr;
     int _fixedPriority = 0;
     unsigned long _registrationOrder = 0;
+    // Where the dispatcher keeps it, so that removing it needs no search.
+    std::size_t _slot = 0;
 };
 
 } // namespace engine

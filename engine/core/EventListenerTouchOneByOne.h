@@ -32,6 +32,25 @@ public:
         return listener;
     }
 
+    // The same, handing the phases to the four given members of owner.
+    template <class Owner>
+    static EventListenerTouchOneByOne*
+    createSwallowingFor(Owner* owner, bool (Owner::*began)(Touch*, Event*),
+                        void (Owner::*moved)(Touch*, Event*), void (Owner::*ended)(Touch*, Event*),
+                        void (Owner::*cancelled)(Touch*, Event*)) {
+        EventListenerTouchOneByOne* listener = create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [owner, began](Touch* t, Event* e) {
+            return (owner->*began)(t, e);
+        };
+        listener->onTouchMoved = [owner, moved](Touch* t, Event* e) { (owner->*moved)(t, e); };
+        listener->onTouchEnded = [owner, ended](Touch* t, Event* e) { (owner->*ended)(t, e); };
+        listener->onTouchCancelled = [owner, cancelled](Touch* t, Event* e) {
+            (owner->*cancelled)(t, e);
+        };
+        return listener;
+    }
+
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;

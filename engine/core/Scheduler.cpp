@@ -18,7 +18,8 @@ struct Scheduler::UpdateEntry {
 struct Scheduler::TimerEntry {
     Node* target = nullptr;
     std::string key;
-    Callback callback;
+    // Shared so that a frame can hold the running callback while it reschedules its own key.
+    std::shared_ptr<const Callback> callback;
     double interval = 0.0;
     double delay = 0.0;
     double elapsed = 0.0;
@@ -53,15 +54,6 @@ private:
     Node* _target;
 };
 
-// Marks the entries that `picked` chooses as removed; they leave the list at the next purge.
-template <class Entries, class Pick> void markRemoved(Entries& entries, const Pick& picked) {
-    for (auto& entry : entries) {
-        if (picked(*entry)) {
-            entry->removed = true;
-        }
-    }
-}
-
 } // namespace
 
 Scheduler::Scheduler() = default;
@@ -77,13 +69,38 @@ void Scheduler::insertUpdate(std::shared_ptr<UpdateEntry> entry) {
     _updates.insert(position, std::move(entry));
 }
 
+void Scheduler::forgetIfEmpty(const Node* target) {
+    auto found = _byTarget.find(target);
+    if (found != _byTarget.end() && !found->second.update && found->second.timers.empty()) {
+        _byTarget.erase(found);
+    }
+}
+
+void Scheduler::removeUpdateOf(const Node* target) {
+    auto found = _byTarget.find(target);
+    if (found == _byTarget.end() || !found->second.update) {
+        return;
+    }
+    found->second.update->removed = true;
+    found->second.update.reset();
+    ++_removedCount;
+    forgetIfEmpty(target);
+}
+
+void Scheduler::removeTimer(TargetEntries& entries, std::size_t index) {
+    entries.timers[index]->removed = true;
+    entries.timers.erase(entries.timers.begin() + static_cast<std::ptrdiff_t>(index));
+    ++_removedCount;
+}
+
 void Scheduler::scheduleUpdate(Node* target, int priority, Callback callback) {
-    unscheduleUpdate(target);
+    removeUpdateOf(target);
     auto entry = std::make_shared<UpdateEntry>();
     entry->target = target;
     entry->priority = priority;
     entry->sequence = _nextSequence++;
     entry->callback = std::move(callback);
+    _byTarget[target].update = entry;
     if (_updating) {
         _pendingUpdates.push_back(std::move(entry));
     } else {
@@ -92,30 +109,23 @@ void Scheduler::scheduleUpdate(Node* target, int priority, Callback callback) {
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
-    const auto ofTarget = [target](const UpdateEntry& entry) { return entry.target == target; };
-    markRemoved(_updates, ofTarget);
-    markRemoved(_pendingUpdates, ofTarget);
+    removeUpdateOf(target);
     if (!_updating) {
         purge();
     }
 }
 
 bool Scheduler::isUpdateScheduled(const Node* target) const {
-    for (const auto* list : {&_updates, &_pendingUpdates}) {
-        for (const auto& entry : *list) {
-            if (entry->target == target && !entry->removed) {
-                return true;
-            }
-        }
-    }
-    return false;
+    auto found = _byTarget.find(target);
+    return found != _byTarget.end() && found->second.update;
 }
 
 void Scheduler::schedule(Callback callback, Node* target, float interval, unsigned int repeat,
                          float delay, const std::string& key) {
-    for (auto& entry : _timers) {
-        if (!entry->removed && entry->target == target && entry->key == key) {
-            entry->callback = std::move(callback);
+    TargetEntries& entries = _byTarget[target];
+    for (auto& entry : entries.timers) {
+        if (entry->key == key) {
+            entry->callback = std::make_shared<const Callback>(std::move(callback));
             entry->interval = std::max(0.0f, interval);
             entry->delay = std::max(0.0f, delay);
             entry->repeat = repeat;
@@ -127,55 +137,89 @@ void Scheduler::schedule(Callback callback, Node* target, float interval, unsign
     auto entry = std::make_shared<TimerEntry>();
     entry->target = target;
     entry->key = key;
-    entry->callback = std::move(callback);
+    entry->callback = std::make_shared<const Callback>(std::move(callback));
     entry->interval = std::max(0.0f, interval);
     entry->delay = std::max(0.0f, delay);
     entry->repeat = repeat;
+    entries.timers.push_back(entry);
     _timers.push_back(std::move(entry));
 }
 
 void Scheduler::unschedule(const std::string& key, const Node* target) {
-    markRemoved(_timers, [&](const TimerEntry& entry) {
-        return entry.target == target && entry.key == key;
-    });
+    auto found = _byTarget.find(target);
+    if (found == _byTarget.end()) {
+        return;
+    }
+    auto& timers = found->second.timers;
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+        if (timers[i]->key == key) {
+            removeTimer(found->second, i);
+            break;
+        }
+    }
+    forgetIfEmpty(target);
     if (!_updating) {
         purge();
     }
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
-    return std::any_of(_timers.begin(), _timers.end(), [&](const auto& entry) {
-        return !entry->removed && entry->target == target && entry->key == key;
-    });
+    auto found = _byTarget.find(target);
+    return found != _byTarget.end() &&
+           std::any_of(found->second.timers.begin(), found->second.timers.end(),
+                       [&](const auto& entry) { return entry->key == key; });
 }
 
 void Scheduler::unscheduleAllForTarget(const Node* target) {
-    const auto ofTarget = [target](const auto& entry) { return entry.target == target; };
-    markRemoved(_updates, ofTarget);
-    markRemoved(_pendingUpdates, ofTarget);
-    markRemoved(_timers, ofTarget);
+    auto found = _byTarget.find(target);
+    if (found == _byTarget.end()) {
+        return;
+    }
+    removeUpdateOf(target);
+    found = _byTarget.find(target);
+    if (found != _byTarget.end()) {
+        while (!found->second.timers.empty()) {
+            removeTimer(found->second, found->second.timers.size() - 1);
+        }
+        _byTarget.erase(found);
+    }
     if (!_updating) {
         purge();
     }
 }
 
 void Scheduler::unscheduleAll() {
-    const auto every = [](const auto&) { return true; };
-    markRemoved(_updates, every);
-    markRemoved(_pendingUpdates, every);
-    markRemoved(_timers, every);
+    for (const auto* list : {&_updates, &_pendingUpdates}) {
+        for (const auto& entry : *list) {
+            entry->removed = true;
+        }
+    }
+    for (const auto& entry : _timers) {
+        entry->removed = true;
+    }
+    _byTarget.clear();
+    _removedCount = _updates.size() + _pendingUpdates.size() + _timers.size();
     if (!_updating) {
         purge();
     }
 }
 
 void Scheduler::purge() {
-    auto removed = [](const auto& entry) { return entry->removed; };
-    std::erase_if(_updates, removed);
-    std::erase_if(_pendingUpdates, removed);
-    std::erase_if(_timers, removed);
+    const std::size_t total = _updates.size() + _pendingUpdates.size() + _timers.size();
+    // Sweeping only when half the entries are dead keeps many single removals linear.
+    if (_removedCount > 0 && _removedCount * 2 >= total) {
+        auto removed = [](const auto& entry) { return entry->removed; };
+        std::erase_if(_updates, removed);
+        std::erase_if(_pendingUpdates, removed);
+        std::erase_if(_timers, removed);
+        _removedCount = 0;
+    }
     for (auto& entry : _pendingUpdates) {
-        insertUpdate(std::move(entry));
+        if (entry->removed) {
+            --_removedCount;
+        } else {
+            insertUpdate(std::move(entry));
+        }
     }
     _pendingUpdates.clear();
 }
@@ -206,11 +250,11 @@ void Scheduler::update(float dt) {
         entry->elapsed = 0.0;
         ++entry->timesCalled;
         if (entry->repeat != REPEAT_FOREVER && entry->timesCalled > entry->repeat) {
-            entry->removed = true;
+            unschedule(entry->key, entry->target);
         }
         TargetGuard guard(entry->target);
-        Callback callback = entry->callback;
-        callback(sinceLastCall);
+        const std::shared_ptr<const Callback> callback = entry->callback;
+        (*callback)(sinceLastCall);
     }
 
     if (_actionManager) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -57,13 +58,25 @@ public:
 private:
     struct UpdateEntry;
     struct TimerEntry;
+    // The live entries of one target, so that finding or dropping them does not scan the
+    // whole lists.
+    struct TargetEntries {
+        std::shared_ptr<UpdateEntry> update;
+        std::vector<std::shared_ptr<TimerEntry>> timers;
+    };
 
     void insertUpdate(std::shared_ptr<UpdateEntry> entry);
+    void removeUpdateOf(const Node* target);
+    void removeTimer(TargetEntries& entries, std::size_t index);
+    void forgetIfEmpty(const Node* target);
     void purge();
 
     std::vector<std::shared_ptr<UpdateEntry>> _updates;
     std::vector<std::shared_ptr<UpdateEntry>> _pendingUpdates;
     std::vector<std::shared_ptr<TimerEntry>> _timers;
+    std::unordered_map<const Node*, TargetEntries> _byTarget;
+    // Removed entries still in the lists; they leave in one sweep once they are many.
+    std::size_t _removedCount = 0;
     unsigned long _nextSequence = 0;
     bool _updating = false;
     ActionManager* _actionManager = nullptr;

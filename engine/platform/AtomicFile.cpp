@@ -3,7 +3,9 @@
 #include "engine/base/Log.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -15,7 +17,11 @@ namespace engine {
 namespace {
 
 const char* const TEMP_SUFFIX = ".tmp";
-const mode_t FILE_MODE = 0600;
+// mkostemp replaces these with a name no other file in the folder has, and creates the file
+// readable by its owner only.
+const char* const TEMP_UNIQUE_PART = "-XXXXXX";
+// Set-aside names that are taken already get a counter; past this many the move gives up.
+const int MAX_ASIDE_ATTEMPTS = 1000;
 
 AtomicFile::StageHook& stageHook() {
     static AtomicFile::StageHook hook;
@@ -65,8 +71,44 @@ bool fail(const std::string& path, const std::string& temp, const char* what, in
 
 } // namespace
 
-std::string AtomicFile::temporaryPathFor(const std::string& path) {
+std::string AtomicFile::temporaryPrefixFor(const std::string& path) {
     return path + TEMP_SUFFIX;
+}
+
+void AtomicFile::removeStaleTemporaries(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::filesystem::path directory =
+        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    const std::string prefix = target.filename().string() + TEMP_SUFFIX;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code typeError;
+        // A link is removed, never followed.
+        const bool isDirectory =
+            std::filesystem::is_directory(entry.symlink_status(typeError)) || typeError;
+        if (name.rfind(prefix, 0) == 0 && !isDirectory) {
+            ::unlink(entry.path().c_str());
+        }
+    }
+}
+
+std::string AtomicFile::setAside(const std::string& path, const std::string& suffix) {
+    const std::string base = path + "." + suffix + "-" + std::to_string(std::time(nullptr));
+    for (int attempt = 0; attempt < MAX_ASIDE_ATTEMPTS; ++attempt) {
+        const std::string aside = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+        struct stat info {};
+        if (::lstat(aside.c_str(), &info) == 0) {
+            continue;
+        }
+        if (::rename(path.c_str(), aside.c_str()) == 0) {
+            return aside;
+        }
+        log("cannot move %s aside to %s (%s)", path.c_str(), aside.c_str(), std::strerror(errno));
+        return "";
+    }
+    log("cannot move %s aside: every name %s-N is taken", path.c_str(), base.c_str());
+    return "";
 }
 
 void AtomicFile::setStageHook(StageHook hook) {
@@ -86,11 +128,10 @@ bool AtomicFile::write(const std::string& path, std::string_view data) {
         }
     }
 
-    const std::string temp = temporaryPathFor(path);
-    const int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, FILE_MODE);
+    std::string temp = temporaryPrefixFor(path) + TEMP_UNIQUE_PART;
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        return fail(path, "", "open");
+        return fail(path, "", "creating a temporary file");
     }
     reachStage(AtomicWriteStage::TEMP_OPENED);
 

@@ -1,7 +1,9 @@
 // AtomicFile replaces a file's contents so that a reader, or a process restarted after a crash,
 // sees either the old contents or the new ones, never a mix: the data goes to a temporary file
-// beside the target, is synced to disk, and is then renamed over the target. It owns nothing
-// between calls. Tests may install a stage hook to stop the process at each step.
+// of a fresh name beside the target (whatever already lies in the folder cannot stand in its
+// way), is synced to disk, and is then renamed over the target. It also sets damaged files
+// aside under a new name. It owns nothing between calls. Tests may install a stage hook to stop
+// the process at each step.
 #pragma once
 
 #include <functional>
@@ -25,8 +27,15 @@ public:
     // be written; the target is then unchanged.
     static bool write(const std::string& path, std::string_view data);
 
-    // The temporary file used for `path`; a leftover one from an interrupted write is replaced.
-    static std::string temporaryPathFor(const std::string& path);
+    // Every temporary file of `path` starts with this; an interrupted write leaves one behind.
+    static std::string temporaryPrefixFor(const std::string& path);
+    // Removes the temporary files an interrupted write of `path` left behind (files and links,
+    // never directories). Only safe while no other process writes `path`.
+    static void removeStaleTemporaries(const std::string& path);
+
+    // Renames `path` to a name of its own beside it ("<path>.<suffix>-<time>[-n]"), keeping its
+    // bytes. Returns the new path, or "" (logged) when it could not be moved.
+    static std::string setAside(const std::string& path, const std::string& suffix);
 
     // Called at each stage of every write; pass nullptr to remove. For crash tests only.
     static void setStageHook(StageHook hook);

@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/platform/UserDataDirectory.h"
 
 #include <charconv>
-#include <fstream>
 #include <memory>
 #include <pugixml.hpp>
 #include <sstream>
@@ -21,6 +21,10 @@ const char* const KEY_ATTRIBUTE = "key";
 const char* const VALUE_ATTRIBUTE = "value";
 const char* const TRUE_TEXT = "true";
 const char* const FALSE_TEXT = "false";
+const char* const BACKUP_SUFFIX = ".bak";
+const char* const DAMAGED_SUFFIX = "damaged";
+// Far above any store the game writes (about 15 KB), far below what would strain memory.
+const size_t MAX_FILE_BYTES = 4 * 1024 * 1024;
 
 std::unique_ptr<UserDefault>& instance() {
     static std::unique_ptr<UserDefault> store;
@@ -30,6 +34,11 @@ std::unique_ptr<UserDefault>& instance() {
 std::string& filePath() {
     static std::string path;
     return path;
+}
+
+UserDefault::FlushFailureHandler& flushFailureHandler() {
+    static UserDefault::FlushFailureHandler handler;
+    return handler;
 }
 
 // Values are written as attributes: unlike element text, attributes keep whitespace-only
@@ -47,10 +56,10 @@ std::string serialize(const std::map<std::string, std::string>& values) {
     return out.str();
 }
 
-bool parse(const std::string& path, std::map<std::string, std::string>& values,
+bool parse(const std::string& text, std::map<std::string, std::string>& values,
            std::string& problem) {
     pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_file(path.c_str());
+    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     if (!result) {
         problem = result.description();
         return false;
@@ -75,8 +84,22 @@ bool parse(const std::string& path, std::map<std::string, std::string>& values,
     return true;
 }
 
-bool fileExists(const std::string& path) {
-    return std::ifstream(path).good();
+enum class ReadOutcome { LOADED, MISSING, DAMAGED };
+
+template <typename Generation>
+ReadOutcome readGeneration(const std::string& path, Generation& generation, std::string& problem) {
+    switch (RegularFile::read(path, MAX_FILE_BYTES, generation.text, problem)) {
+    case RegularFile::Status::READ:
+        return parse(generation.text, generation.values, problem) ? ReadOutcome::LOADED
+                                                                  : ReadOutcome::DAMAGED;
+    case RegularFile::Status::MISSING:
+        return ReadOutcome::MISSING;
+    case RegularFile::Status::NOT_REGULAR:
+    case RegularFile::Status::TOO_LARGE:
+    case RegularFile::Status::UNREADABLE:
+        break;
+    }
+    return ReadOutcome::DAMAGED;
 }
 
 bool hasNulByte(const std::string& text) {
@@ -115,21 +138,130 @@ std::string UserDefault::getDefaultFilePath() {
     return UserDataDirectory::get() + SETTINGS_FILE_NAME;
 }
 
+std::string UserDefault::getBackupFilePath() {
+    return getFilePath() + BACKUP_SUFFIX;
+}
+
+bool UserDefault::isLoaded() {
+    return instance() != nullptr;
+}
+
+void UserDefault::setFlushFailureHandler(FlushFailureHandler handler) {
+    flushFailureHandler() = std::move(handler);
+}
+
 void UserDefault::load() {
     values_.clear();
     fileOutOfDate_ = false;
+    loadedPath_.clear();
+    loaded_.reset();
+    backup_.reset();
     const std::string path = getFilePath();
-    if (!fileExists(path)) {
-        log("settings file %s not found; starting with defaults", path.c_str());
+    const std::string backupPath = getBackupFilePath();
+    AtomicFile::removeStaleTemporaries(path);
+    AtomicFile::removeStaleTemporaries(backupPath);
+
+    std::string problem;
+    Generation backup;
+    switch (readGeneration(backupPath, backup, problem)) {
+    case ReadOutcome::LOADED:
+        backup_ = std::move(backup);
+        break;
+    case ReadOutcome::DAMAGED: {
+        // Out of the way of the next refresh, bytes kept.
+        const std::string aside = AtomicFile::setAside(backupPath, DAMAGED_SUFFIX);
+        log("settings backup %s is damaged (%s); moved to %s", backupPath.c_str(), problem.c_str(),
+            aside.c_str());
+        break;
+    }
+    case ReadOutcome::MISSING:
+        break;
+    }
+
+    Generation current;
+    switch (readGeneration(path, current, problem)) {
+    case ReadOutcome::LOADED:
+        values_ = current.values;
+        loaded_ = std::move(current);
+        loadedPath_ = path;
+        return;
+    case ReadOutcome::MISSING:
         fileOutOfDate_ = true;
+        if (backup_) {
+            values_ = backup_->values;
+            loaded_ = backup_;
+            loadedPath_ = backupPath;
+            log("settings file %s not found; loaded the intact generation %s", path.c_str(),
+                backupPath.c_str());
+        } else {
+            log("settings file %s not found; starting with defaults", path.c_str());
+        }
+        return;
+    case ReadOutcome::DAMAGED:
+        recover(path, problem);
         return;
     }
-    std::string problem;
-    if (!parse(path, values_, problem)) {
-        log("settings file %s is damaged (%s); starting with defaults", path.c_str(),
-            problem.c_str());
+}
+
+bool UserDefault::recover(const std::string& damagedPath, const std::string& problem) {
+    const std::string backupPath = getBackupFilePath();
+    const std::string aside = AtomicFile::setAside(damagedPath, DAMAGED_SUFFIX);
+    const std::string where = aside.empty() ? "could not be moved aside" : "moved to " + aside;
+    if (damagedPath == backupPath) {
+        backup_.reset();
+    }
+    values_.clear();
+    loaded_.reset();
+    loadedPath_.clear();
+    fileOutOfDate_ = true;
+    if (!backup_) {
+        log("settings file %s is damaged (%s), %s; no intact generation, starting with defaults",
+            damagedPath.c_str(), problem.c_str(), where.c_str());
+        return false;
+    }
+    values_ = backup_->values;
+    loaded_ = backup_;
+    loadedPath_ = backupPath;
+    log("settings file %s is damaged (%s), %s; loaded the intact generation %s",
+        damagedPath.c_str(), problem.c_str(), where.c_str(), backupPath.c_str());
+    return true;
+}
+
+std::optional<std::string> UserDefault::getIntactStringForKey(const std::string& key) const {
+    if (!backup_ || (loaded_ && loaded_->text == backup_->text)) {
+        return std::nullopt;
+    }
+    const auto found = backup_->values.find(key);
+    if (found == backup_->values.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void UserDefault::keepLoadedGeneration() {
+    if (loaded_ && (!backup_ || backup_->text != loaded_->text)) {
+        refreshBackup(*loaded_);
+    }
+}
+
+bool UserDefault::rejectLoadedGeneration(const std::string& problem) {
+    if (!loaded_) {
         values_.clear();
         fileOutOfDate_ = true;
+        log("settings rejected (%s) with no file behind them; starting with defaults",
+            problem.c_str());
+        return false;
+    }
+    // A backup holding the same bytes is just as unusable.
+    if (backup_ && backup_->text == loaded_->text) {
+        backup_.reset();
+    }
+    return recover(loadedPath_, problem);
+}
+
+void UserDefault::refreshBackup(const Generation& generation) {
+    if (AtomicFile::write(getBackupFilePath(), generation.text)) {
+        backup_ = generation;
     }
 }
 
@@ -206,10 +338,20 @@ bool UserDefault::flush() {
     if (!fileOutOfDate_) {
         return true;
     }
-    if (!AtomicFile::write(getFilePath(), serialize(values_))) {
+    const std::string path = getFilePath();
+    Generation written{serialize(values_), values_};
+    if (!AtomicFile::write(path, written.text)) {
+        if (flushFailureHandler()) {
+            flushFailureHandler()("cannot write " + path);
+        }
         return false;
     }
     fileOutOfDate_ = false;
+    if (!backup_ || backup_->text != written.text) {
+        refreshBackup(written);
+    }
+    loaded_ = std::move(written);
+    loadedPath_ = path;
     return true;
 }
 

@@ -3,11 +3,17 @@
 // exactly as given; callers that want their values obscured encode them themselves. The file
 // lives at `$XDG_DATA_HOME/ravelstone/settings.xml` (`~/.local/share/ravelstone/` when the
 // variable is unset) unless setFilePath() names another one. flush() replaces the file
-// atomically, so a process killed during a flush leaves the previous file intact. A missing or
-// damaged file reads as an empty store (one log line names it); the next flush rewrites it.
+// atomically, so a process killed during a flush leaves the previous file intact.
+// The last intact generation is kept beside the file ("settings.xml.bak"), refreshed after
+// every write and whenever the caller accepts a loaded file that differs from it. A file that
+// does not parse, is not a regular file, or is rejected by the caller is moved aside under a
+// new name with its bytes ("settings.xml.damaged-<time>") and the intact generation is loaded
+// in its place; only when there is none does the store start empty. One log line says which.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -22,6 +28,12 @@ public:
     static void setFilePath(const std::string& path);
     static std::string getFilePath();
     static std::string getDefaultFilePath();
+    static std::string getBackupFilePath();
+    // Whether getInstance() has loaded a store (without loading one).
+    static bool isLoaded();
+    // Told about every failed write, with the reason.
+    using FlushFailureHandler = std::function<void(const std::string& problem)>;
+    static void setFlushFailureHandler(FlushFailureHandler handler);
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     void setBoolForKey(const std::string& key, bool value);
@@ -30,22 +42,49 @@ public:
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
     void setStringForKey(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key) const;
+    bool isEmpty() const { return values_.empty(); }
     void deleteValueForKey(const std::string& key);
+
+    // The key's text in the intact generation beside the file, when that generation differs
+    // from what was loaded (so a value found wrong in the file may be taken from it).
+    std::optional<std::string> getIntactStringForKey(const std::string& key) const;
+    // The caller found the loaded values sound: they become the intact generation.
+    void keepLoadedGeneration();
+    // The caller found the loaded values unusable (`problem` says why): the file they came
+    // from is moved aside and the intact generation is loaded. Returns false when there is no
+    // other generation and the store is now empty.
+    bool rejectLoadedGeneration(const std::string& problem);
 
     // Writes the store to its file when anything changed since the last successful write, or
     // when the file on disk is missing or damaged. Returns false when the write failed.
     bool flush();
+    // True while the store holds changes that are not on disk.
+    bool hasUnsavedChanges() const { return fileOutOfDate_; }
 
     UserDefault(const UserDefault&) = delete;
     UserDefault& operator=(const UserDefault&) = delete;
 
 private:
+    using Values = std::map<std::string, std::string>;
+    // A parsed file: its bytes and its values.
+    struct Generation {
+        std::string text;
+        Values values;
+    };
+
     UserDefault();
     void load();
+    // Moves the damaged file aside and loads the backup instead, when it is another one.
+    bool recover(const std::string& damagedPath, const std::string& problem);
+    void refreshBackup(const Generation& generation);
     void set(const std::string& key, std::string value);
 
-    std::map<std::string, std::string> values_;
+    Values values_;
     bool fileOutOfDate_ = false;
+    // The file the values were loaded from ("" when none), and its generation.
+    std::string loadedPath_;
+    std::optional<Generation> loaded_;
+    std::optional<Generation> backup_;
 };
 
 } // namespace engine

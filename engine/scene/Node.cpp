@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
@@ -41,6 +42,7 @@ EventDispatcher* eventDispatcher() {
 Node::Node() = default;
 
 Node::~Node() {
+    ++sceneGraphRevision;
     // A child that outlives its parent keeps no actions: they may be bound to the parent.
     for (Node* child : _children) {
         child->_parent = nullptr;
@@ -90,6 +92,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void Node::insertChild(Node* child) {
+    ++sceneGraphRevision;
     const auto& items = _children.data();
     auto position = std::upper_bound(items.begin(), items.end(), child, drawsBefore);
     _children.insert(static_cast<std::size_t>(position - items.begin()), child);
@@ -108,6 +111,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (child->_parent == this) {
         child->_parent = nullptr;
         _children.eraseObject(child);
+        ++sceneGraphRevision;
     }
     child->release();
 }
@@ -479,15 +483,27 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     }
     const AffineTransform world = parentTransform * getNodeToParentTransform();
     retain();
-    const Vector<Node*> children = _children;
-    std::size_t i = 0;
-    for (; i < children.size() && children.at(i)->_localZOrder < 0; ++i) {
-        children.at(i)->visit(renderer, world);
+    // A retained snapshot of the children keeps the walk safe when a draw changes the list;
+    // every level of the walk shares one list, so a frame allocates nothing once it has grown.
+    static std::vector<Node*> snapshots;
+    const std::size_t first = snapshots.size();
+    for (Node* child : _children) {
+        child->retain();
+        snapshots.push_back(child);
+    }
+    const std::size_t end = snapshots.size();
+    std::size_t i = first;
+    for (; i < end && snapshots[i]->_localZOrder < 0; ++i) {
+        snapshots[i]->visit(renderer, world);
     }
     draw(renderer, world);
-    for (; i < children.size(); ++i) {
-        children.at(i)->visit(renderer, world);
+    for (; i < end; ++i) {
+        snapshots[i]->visit(renderer, world);
     }
+    for (i = first; i < end; ++i) {
+        snapshots[i]->release();
+    }
+    snapshots.resize(first);
     release();
 }
 

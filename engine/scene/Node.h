@@ -61,6 +61,9 @@ public:
     const Vector<Node*>& getChildren() const { return _children; }
     std::size_t getChildrenCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
+    // Changes whenever any node gains, loses or reorders a child (or is destroyed), so that
+    // what is derived from the shape of the tree knows when to derive it again.
+    static unsigned long getSceneGraphRevision() { return sceneGraphRevision; }
     // A reordered child counts as newly arrived: it goes in front of others at the same z.
     virtual void reorderChild(Node* child, int localZOrder);
 
@@ -206,6 +209,7 @@ protected:
     bool _ignoreAnchorPointForPosition = false;
 
 private:
+    static inline unsigned long sceneGraphRevision = 0;
     void insertChild(Node* child);
     void detachChild(Node* child, bool cleanup);
 

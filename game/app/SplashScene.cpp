@@ -8,6 +8,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/MenuScene.h"
+#include "game/app/SceneNavigation.h"
 #include "game/platform/PlatformHandler.h"
 #include "game/ui/ZkLabelUtils.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* BADGE_PICTURE = "res/game_age.png";
 constexpr const char* DEFAULT_AGE_TEXT = "8+";
-constexpr const char* DEFAULT_REGISTRATION_TEXT = "Ravelstone - software registration pending";
+constexpr const char* DEFAULT_REGISTRATION_TEXT = "© 2026 Ravelstone. All rights reserved.";
 constexpr const char* RATING_BODY_TEXT = "CADPA";
 constexpr const char* RATING_NOTICE_TEXT = "适龄提示";
 constexpr const char* ADVICE_TITLE = "健康游戏忠告";
@@ -49,8 +50,8 @@ constexpr float TITLE_FONT_SIZE = 0.05f;
 constexpr float TITLE_Y = 0.82f;
 constexpr float ADVICE_FONT_SIZE = 0.03f;
 constexpr float ADVICE_Y = 0.5f;
-constexpr float REGISTRATION_FONT_SIZE = 0.022f;
-constexpr float REGISTRATION_Y = 0.12f;
+constexpr float REGISTRATION_FONT_SIZE = 0.025f;
+constexpr float REGISTRATION_Y = 0.15f;
 
 std::string orDefault(const std::string& text, const char* fallback) {
     return text.empty() ? fallback : text;
@@ -115,7 +116,5 @@ void SplashScene::onEnter() {
 }
 
 void SplashScene::showEndCallback() {
-    if (MenuScene* menu = MenuScene::create()) {
-        engine::Director::getInstance()->replaceScene(menu);
-    }
+    SceneNavigation::replaceWith<MenuScene>();
 }

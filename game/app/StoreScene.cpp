@@ -3,6 +3,7 @@
 #include "game/app/AddNewLayer.h"
 #include "game/gameplay/GameScene.h"
 #include "game/platform/FreeGoldLayer.h"
+#include "game/store/ItemInfoPanel.h"
 #include "game/store/StoreLayer.h"
 
 SceneResources::List StoreScene::resourceList() {
@@ -34,5 +35,6 @@ void StoreScene::onExit() {
             game->nextLevel();
         }
     }
+    ItemInfoPanel::releaseInstance();
     Scene::onExit();
 }

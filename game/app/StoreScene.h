@@ -23,7 +23,8 @@ public:
     // Every opener calls this right after creating the scene, before pushing it.
     void gotoStore(FROM_WHERE_RNTER_STORE from) { fromWhere = from; }
     FROM_WHERE_RNTER_STORE getFromWhere() const { return fromWhere; }
-    // Leaving a store opened between two levels of a run starts the next level.
+    // Leaving a store opened between two levels of a run starts the next level; leaving lets go
+    // of the item information panel.
     void onExit() override;
 
     static SceneResources::List resourceList();

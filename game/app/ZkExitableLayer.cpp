@@ -29,6 +29,19 @@ void ZkExitableLayer::openOnRunningScene(ZkExitableLayer* dialog) {
     dialog->onShow();
 }
 
+bool ZkExitableLayer::quitOpenDialog() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    engine::Node* tagged = running ? running->getChildByTag(EXITABLE_DIALOG_TAG) : nullptr;
+    if (tagged == nullptr) {
+        return false;
+    }
+    // Something else may carry the tag; it is left alone rather than treated as a dialog.
+    if (auto* dialog = dynamic_cast<ZkExitableLayer*>(tagged)) {
+        dialog->onQuit();
+    }
+    return true;
+}
+
 void ZkExitableLayer::onShow() {
     setScale(HIDDEN_SCALE);
     engine::Action* zoomIn = engine::Sequence::create(

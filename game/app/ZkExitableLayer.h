@@ -21,6 +21,10 @@ public:
 
     // Adds the dialog to the running scene under the dialog tag and z-order and opens it.
     static void openOnRunningScene(ZkExitableLayer* dialog);
+    // The back key's first step: when the running scene has a child under the dialog tag,
+    // closes it if it is a dialog and returns true (the key is used up); false when there is
+    // none, so the screen's own back action runs.
+    static bool quitOpenDialog();
 
     // Zooms in from nothing, then shows the veil.
     virtual void onShow();

@@ -1,8 +1,9 @@
 #include "game/data/GameData.h"
 
 #include "engine/platform/UserDefault.h"
-#include "game/data/ZkTools.h"
+#include "game/data/SavedValues.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -34,28 +35,33 @@ std::string elementKey(const char* base, int index) {
     return base + std::to_string(index);
 }
 
-// Numbers are stored as the encoded text of their signed decimal form; guarded values are
-// reinterpreted as signed, so values of 2^31 and above are written as negative numbers.
 void writeNumber(const std::string& key, int32_t value) {
-    const std::string decimal = ZkTools::zkIntToStr(value);
-    engine::UserDefault::getInstance()->setStringForKey(
-        key.c_str(), ZkTools::zkEncodeData(reinterpret_cast<const unsigned char*>(decimal.data()),
-                                           decimal.size()));
+    SavedValues::writeNumber(key, value);
 }
 
+// Guarded values are reinterpreted as signed, so values of 2^31 and above are written as
+// negative numbers.
 void writeNumber(const std::string& key, const ZkEncryptData& value) {
     writeNumber(key, static_cast<int32_t>(value.getValue()));
 }
 
-// A missing or damaged key reads as 0, or as the number its undamaged start spells.
-int32_t readNumber(const std::string& key) {
-    const std::string encoded =
-        engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "");
-    return ZkTools::zkStrToInt(ZkTools::zkDecodeData(encoded));
+ZkEncryptData guarded(int32_t value) {
+    return ZkEncryptData(static_cast<uint32_t>(value));
 }
 
-ZkEncryptData readGuarded(const std::string& key) {
-    return ZkEncryptData(static_cast<uint32_t>(readNumber(key)));
+int32_t plain(const ZkEncryptData& value) {
+    return static_cast<int32_t>(value.getValue());
+}
+
+// What the game itself can produce.
+constexpr SavedValues::Range MONEY_RANGE = {0, static_cast<int32_t>(GameData::MONEY_LIMIT)};
+constexpr SavedValues::Range PROGRESS_RANGE = {GameData::MAP_LOCKED, GameData::LEVELS_PER_MAP};
+constexpr SavedValues::Range FLAG_RANGE = {0, 1};
+constexpr SavedValues::Range COUNT_RANGE = {0, INT32_MAX};
+constexpr SavedValues::Range ANY_NUMBER = {INT32_MIN, INT32_MAX};
+
+constexpr SavedValues::Range indexRange(int count) {
+    return {0, count - 1};
 }
 
 bool isIndexBelow(uint32_t index, int count) {
@@ -98,7 +104,9 @@ int GameData::getCurrentMap() {
 }
 
 void GameData::addMoney(int amount) {
-    money += static_cast<uint32_t>(amount);
+    const int64_t sum = static_cast<int64_t>(money.getValue()) + amount;
+    money = ZkEncryptData(
+        static_cast<uint32_t>(std::clamp<int64_t>(sum, 0, static_cast<int64_t>(MONEY_LIMIT))));
     dataChanged();
 }
 
@@ -157,8 +165,20 @@ void GameData::saveData() {
     store->flush();
 }
 
+bool GameData::isMarkerDamaged() {
+    const engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (!store->hasKey(KEY_SAVE_FILE_MARKER)) {
+        return !store->isEmpty();
+    }
+    const std::string marker = store->getStringForKey(KEY_SAVE_FILE_MARKER);
+    return marker != "true" && marker != "false";
+}
+
 void GameData::readData() {
     engine::UserDefault* store = engine::UserDefault::getInstance();
+    // Ends at the latest once the store has no other generation left and is empty.
+    while (isMarkerDamaged() && store->rejectLoadedGeneration("the first-run marker is damaged")) {
+    }
     if (!store->getBoolForKey(KEY_SAVE_FILE_MARKER, false)) {
         // The marker goes last: a run cut short before it is a first run again, not a store
         // that reads as empty.
@@ -167,10 +187,17 @@ void GameData::readData() {
         store->flush();
         return;
     }
+    savedValues = SavedValues();
     ZkGameData::readData();
-    reservedFlag = store->getBoolForKey(KEY_RESERVED_FLAG, DEFAULT_RESERVED_FLAG);
-    showTeach = store->getBoolForKey(KEY_SHOW_TEACH, DEFAULT_SHOW_TEACH);
-    readNumbers();
+    reservedFlag = savedValues.readFlag(KEY_RESERVED_FLAG, DEFAULT_RESERVED_FLAG);
+    showTeach = savedValues.readFlag(KEY_SHOW_TEACH, DEFAULT_SHOW_TEACH);
+    const GameData fresh;
+    readNumbers(fresh);
+    // A file with values replaced must not become the intact generation; the next save
+    // writes the repaired state to both.
+    if (savedValues.getReplacedCount() == 0) {
+        store->keepLoadedGeneration();
+    }
 }
 
 void GameData::writeNumbers() {
@@ -205,51 +232,45 @@ void GameData::writeNumbers() {
     }
 }
 
-void GameData::readNumbers() {
-    money = readGuarded(KEY_MONEY);
-    equippedCar = readGuarded(KEY_EQUIPPED_CAR);
-    currentLevel = readGuarded(KEY_CURRENT_LEVEL);
-    currentMap = readGuarded(KEY_CURRENT_MAP);
-    gameMode = readNumber(KEY_GAME_MODE);
-    replaceOutOfRangeIndices();
+void GameData::readNumbers(const GameData& fresh) {
+    SavedValues& values = savedValues;
+    const auto guardedIn = [&values](const std::string& key, SavedValues::Range range,
+                                     const ZkEncryptData& fallback) {
+        return guarded(values.readNumberIn(key, range, plain(fallback)));
+    };
+    money = guardedIn(KEY_MONEY, MONEY_RANGE, fresh.money);
+    // A damaged store must not steer later table lookups out of bounds.
+    equippedCar = guardedIn(KEY_EQUIPPED_CAR, indexRange(CAR_COUNT), fresh.equippedCar);
+    currentLevel = guardedIn(KEY_CURRENT_LEVEL, indexRange(LEVELS_PER_MAP), fresh.currentLevel);
+    currentMap = guardedIn(KEY_CURRENT_MAP, indexRange(MAP_COUNT), fresh.currentMap);
+    gameMode = values.readNumberIn(KEY_GAME_MODE, indexRange(GAME_MODE_COUNT), fresh.gameMode);
     for (int map = 0; map < MAP_COUNT; ++map) {
-        mapProgress[map] = readNumber(elementKey(KEY_MAP_PROGRESS, map));
+        mapProgress[map] = values.readNumberIn(elementKey(KEY_MAP_PROGRESS, map), PROGRESS_RANGE,
+                                               fresh.mapProgress[map]);
     }
     // The full rows first; the legacy keys then fill the current row, so a store written
     // before the full rows existed still restores it.
     for (int map = 0; map < MAP_COUNT; ++map) {
         for (int kind = 0; kind < BIJOU_KIND_COUNT; ++kind) {
             mapBijous[map][kind] =
-                readGuarded(elementKey(KEY_ALL_BIJOUS, map * BIJOU_KIND_COUNT + kind));
+                guardedIn(elementKey(KEY_ALL_BIJOUS, map * BIJOU_KIND_COUNT + kind), FLAG_RANGE,
+                          fresh.mapBijous[map][kind]);
         }
     }
     auto& currentRow = mapBijous[currentMap.getValue()];
     for (int kind = 0; kind < BIJOU_KIND_COUNT; ++kind) {
-        currentRow[kind] = readGuarded(elementKey(KEY_CURRENT_BIJOUS, kind));
+        currentRow[kind] = guardedIn(elementKey(KEY_CURRENT_BIJOUS, kind), FLAG_RANGE,
+                                     fresh.mapBijous[currentMap.getValue()][kind]);
     }
     for (int car = 0; car < CAR_COUNT; ++car) {
-        carOwned[car] = readGuarded(elementKey(KEY_CAR_OWNED, car));
+        carOwned[car] = guardedIn(elementKey(KEY_CAR_OWNED, car), FLAG_RANGE, fresh.carOwned[car]);
     }
     for (int prop = 0; prop < PROP_KIND_COUNT; ++prop) {
-        propCounts[prop] = readGuarded(elementKey(KEY_PROP_COUNTS, prop));
+        propCounts[prop] =
+            guardedIn(elementKey(KEY_PROP_COUNTS, prop), COUNT_RANGE, fresh.propCounts[prop]);
     }
     for (int slot = 0; slot < LEVEL_RECORD_COUNT; ++slot) {
-        levelRecords[slot] = readGuarded(elementKey(KEY_LEVEL_RECORDS, slot));
-    }
-}
-
-// A damaged store must not steer later table lookups out of bounds.
-void GameData::replaceOutOfRangeIndices() {
-    if (!isIndexBelow(currentMap.getValue(), MAP_COUNT)) {
-        currentMap = ZkEncryptData(0u);
-    }
-    if (!isIndexBelow(currentLevel.getValue(), LEVELS_PER_MAP)) {
-        currentLevel = ZkEncryptData(0u);
-    }
-    if (!isIndexBelow(equippedCar.getValue(), CAR_COUNT)) {
-        equippedCar = ZkEncryptData(0u);
-    }
-    if (!isIndexBelow(gameMode, GAME_MODE_COUNT)) {
-        gameMode = GAME_MODE_SINGLE;
+        levelRecords[slot] =
+            guardedIn(elementKey(KEY_LEVEL_RECORDS, slot), ANY_NUMBER, fresh.levelRecords[slot]);
     }
 }

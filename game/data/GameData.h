@@ -41,6 +41,8 @@ public:
     static constexpr int RUN_PURSE_COUNT = 2;
     static constexpr int GAME_MODE_COUNT = 3;
     static constexpr int32_t MAP_LOCKED = -1;
+    // The most gold a player can hold; gains beyond it are dropped.
+    static constexpr uint32_t MONEY_LIMIT = 999'999'999u;
 
     // Base gold target of every level, and the per-map factor it is scaled by (also the
     // results panel's bonus divisor).
@@ -67,7 +69,7 @@ public:
     void setMusic(bool on, bool gameSceneShowing);
     // The index of the last unlocked map.
     int getCurrentMap();
-    // Adds to the gold, then notifies the listeners.
+    // Adds to the gold (held within 0..MONEY_LIMIT), then notifies the listeners.
     void addMoney(int amount);
     // Prepares the run values for a level run on currentMap / currentLevel.
     void resetLevelData();
@@ -111,8 +113,10 @@ private:
     ~GameData() override = default;
 
     void writeNumbers();
-    void readNumbers();
-    void replaceOutOfRangeIndices();
+    // Reads every number; out-of-range values take the defaults of `fresh`.
+    void readNumbers(const GameData& fresh);
+    // A first-run marker that is neither true nor false, or data without one.
+    static bool isMarkerDamaged();
 
     static GameData* instance;
 };

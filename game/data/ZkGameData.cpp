@@ -39,7 +39,7 @@ void ZkGameData::saveData() {
 }
 
 void ZkGameData::readData() {
-    musicOn = engine::UserDefault::getInstance()->getBoolForKey(KEY_MUSIC_ON, DEFAULT_MUSIC_ON);
+    musicOn = savedValues.readFlag(KEY_MUSIC_ON, DEFAULT_MUSIC_ON);
 }
 
 void ZkGameData::playSoundEffect(const char* file) {

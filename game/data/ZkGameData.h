@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/data/RetainedListeners.h"
+#include "game/data/SavedValues.h"
 #include "game/data/ZkDataChangeListener.h"
 
 class ZkGameData {
@@ -27,6 +28,10 @@ public:
     bool isRegistered(ZkDataChangeListener* listener);
 
     bool musicOn = true;
+
+protected:
+    // Counts the values readData() had to replace.
+    SavedValues savedValues;
 
 private:
     RetainedListeners<ZkDataChangeListener> listeners{"ZkGameData"};

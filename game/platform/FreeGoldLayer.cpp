@@ -10,7 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/data/GameData.h"
 #include "game/platform/AdData.h"
-#include "game/platform/PlatformHandler.h"
+#include "game/store/LackGoldPanel.h"
 #include "game/ui/ZkLabelUtils.h"
 #include "game/ui/ZkTextManager.h"
 
@@ -20,6 +20,7 @@ constexpr const char* BUTTON_NORMAL_FRAME = "btn_free_gold_nor.png";
 constexpr const char* BUTTON_PRESSED_FRAME = "btn_free_gold_dow.png";
 constexpr const char* BUTTON_SOUND = "sounds/button.wav";
 constexpr const char* CAPTION_TEXT = "btn_ad_reward";
+constexpr const char* CONFIRM_TEXT = "str_watch_ad_tips";
 constexpr float CAPTION_FONT_SIZE = 32.0f;
 constexpr engine::Color4B CAPTION_COLOR{246, 190, 74, 255};
 constexpr int CAPTION_OUTLINE_WIDTH = 2;
@@ -81,11 +82,9 @@ void FreeGoldLayer::setBtnPosition(const engine::Vec2& position) {
     freeGoldMenu->setPosition(position);
 }
 
-// The press is meant to open the store's watch-an-advertisement confirm dialog, whose OK asks
-// for the advertisement; until that dialog exists the press asks at once.
 void FreeGoldLayer::freeGoldCallback(engine::Ref*) {
     GameData::getInstance()->playSoundEffect(BUTTON_SOUND);
-    PlatformHandler::showRewardAd();
+    ZkExitableLayer::openOnRunningScene(LackGoldPanel::create(CONFIRM_TEXT));
 }
 
 void FreeGoldLayer::dataChangedHandle(int eventCode) {

@@ -1,7 +1,8 @@
 // FreeGoldLayer: the pulsing free-gold button of the main menu and the store. It is shown
 // only while the Java side reports a rewarded advertisement as ready (the layer listens to
-// AdData while it is on stage); pressing it asks for the advertisement, whose outcome pays
-// the reward through ZkGameUtils::rewardHandler. It owns its one-button menu.
+// AdData while it is on stage); pressing it opens the watch-an-advertisement confirm dialog,
+// whose OK asks for the advertisement; the outcome pays the reward through
+// ZkGameUtils::rewardHandler. It owns its one-button menu.
 #pragma once
 
 #include "engine/base/Macros.h"

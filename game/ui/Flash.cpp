@@ -76,3 +76,16 @@ void Flash::setType(STAR_TYPE type) {
     star->stopAllActions();
     star->runAction(engine::RepeatForever::create(roundOf(style.animation, pause)));
 }
+
+Flash* Flash::addStarTo(engine::Node* piece, const StarSpot& spot) {
+    Flash* flash = Flash::create();
+    if (flash == nullptr) {
+        return nullptr;
+    }
+    flash->setType(static_cast<STAR_TYPE>(spot.type));
+    flash->setSize(spot.size);
+    const engine::Size& size = piece->getContentSize();
+    flash->setPosition(spot.x * size.width, spot.y * size.height);
+    piece->addChild(flash);
+    return flash;
+}

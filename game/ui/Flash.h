@@ -19,9 +19,19 @@ enum STAR_TYPE : int {
     STAR_2_SPIN = 5,
 };
 
+// One star of a decoration table: its type, its size and its place as fractions of the size
+// of the picture it decorates.
+struct StarSpot {
+    int type;
+    float size;
+    float x;
+    float y;
+};
+
 class Flash : public engine::Node {
 public:
     static constexpr const char* DEFAULT_FRAME = "star_0.png";
+    static constexpr float DEFAULT_SIZE = 1.0f;
 
     CREATE_FUNC(Flash)
     bool init() override;
@@ -33,6 +43,10 @@ public:
     void setType(STAR_TYPE type);
 
     engine::Sprite* getStar() const { return star; }
+
+    // A star made from `spot` and added to `piece` at its share of the piece's size; nullptr
+    // (nothing added) when it cannot be made.
+    static Flash* addStarTo(engine::Node* piece, const StarSpot& spot);
 
 protected:
     Flash() = default;

@@ -70,12 +70,16 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
         std::vector<std::string> args;
         const char* error;
     } cases[] = {
-        {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
+        {{"--full-screen"}, "unknown argument \"--full-screen\""},
         {{"-h"}, "unknown argument \"-h\""},
         {{"menu"}, "unknown argument \"menu\""},
-        {{"--save-dir"}, "--save-dir needs a value"},
+        {{"--save-dir"}, "--save-dir"},
+        {{"--no-splash=maybe"}, "--no-splash"},
         {{"--save-dir", ""}, "--save-dir needs a non-empty value"},
-        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--save-dir="}, "--save-dir"},
+        {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed cannot both be given"},
+        {{"--seed", "x1"}, "--seed needs a whole number"},
+        {{"--seed=-1"}, "--seed needs a whole number"},
         {{"--seed", "12x"}, "--seed needs a whole number"},
         {{"--seed", "99999999999"}, "--seed needs a whole number"},
         {{"--frames", "0"}, "--frames needs a whole number of at least 1"},
@@ -98,12 +102,54 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
     }
 }
 
-TEST(CommandLineTest, TheUsageTextNamesEveryFlag) {
+TEST(CommandLineTest, FlagsTakeTheirValueAfterASpaceOrAnEqualsSign) {
+    const CommandLine::Result parsed =
+        CommandLine::parse({"--save-dir=/tmp/a b", "--seed=7", "--level", "1:2", "--mode=coop",
+                            "--no-ads", "--windowed"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.saveDir, "/tmp/a b");
+    EXPECT_EQ(parsed.options.seed, 7u);
+    EXPECT_EQ(parsed.options.level, (LevelChoice{1, 2}));
+    EXPECT_EQ(parsed.options.levelPlay.mode, GAME_MODE_DOUBLE_COOP);
+    EXPECT_TRUE(parsed.options.noAds);
+    EXPECT_EQ(parsed.options.fullscreen, false);
+    EXPECT_EQ(CommandLine::parse({"--fullscreen"}).options.fullscreen, true);
+    EXPECT_EQ(CommandLine::parse({}).options.fullscreen, std::nullopt);
+}
+
+TEST(CommandLineTest, HelpAndVersionNeedNothingElse) {
+    EXPECT_TRUE(CommandLine::parse({"--help"}).options.help);
+    EXPECT_TRUE(CommandLine::parse({"--headless", "--help"}).options.help);
+    const CommandLine::Result version = CommandLine::parse({"--version", "--headless"});
+    EXPECT_EQ(version.error, "");
+    EXPECT_TRUE(version.options.version);
+    EXPECT_EQ(CommandLine::versionText().rfind("ravelstone ", 0), 0u);
+}
+
+TEST(CommandLineTest, TheUsageTextGroupsEveryFlag) {
     const std::string usage = CommandLine::usage("ravelstone");
-    for (const char* flag :
-         {"--save-dir", "--lang", "--no-splash", "--seed", "--headless", "--frames", "--screenshot",
-          "--script", "--engine-test-scene", "--level", "--mode", "--machine"}) {
-        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    const struct {
+        const char* group;
+        std::vector<const char*> flags;
+    } groups[] = {
+        {"Game:",
+         {"--help", "--version", "--save-dir", "--lang", "--no-splash", "--no-ads", "--fullscreen",
+          "--windowed"}},
+        {"Level run:", {"--level", "--mode", "--machine"}},
+        {"Testing:",
+         {"--headless", "--frames", "--screenshot", "--script", "--seed", "--engine-test-scene"}},
+    };
+    std::size_t previous = 0;
+    for (const auto& g : groups) {
+        const std::size_t start = usage.find(g.group);
+        ASSERT_NE(start, std::string::npos) << g.group << "\n" << usage;
+        EXPECT_GT(start, previous) << g.group;
+        const std::size_t end = usage.find(":\n", start + std::string(g.group).size());
+        for (const char* flag : g.flags) {
+            const std::size_t at = usage.find(flag, start);
+            EXPECT_TRUE(at != std::string::npos && at < end) << flag << " not under " << g.group;
+        }
+        previous = start;
     }
 }
 

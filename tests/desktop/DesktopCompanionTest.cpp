@@ -1,9 +1,19 @@
 #include "DesktopCompanion.h"
+#include "AboutBox.h"
+#include "ExitDialog.h"
 
+#include "engine/action/RotateBy.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/ZkExitableLayer.h"
 #include "game/data/GameData.h"
 #include "game/platform/AdData.h"
 #include "game/platform/PlatformHandler.h"
@@ -12,9 +22,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
+using desktop::AdvertOverlay;
 using desktop::DesktopCompanion;
+
+constexpr double FRAME = 1.0 / 60.0;
+constexpr const char* REWARD_TOAST = "You got 100 gold!";
+constexpr const char* FAILED_TOAST = "The video didn't finish, so no gold this time.";
 
 class DesktopCompanionTest : public testsupport::EngineTest {
 protected:
@@ -34,12 +52,53 @@ protected:
         ZkTextManager::releaseInstance();
         engine::DeviceLanguage::clearOverride();
     }
-    // Moves the companion's clock on and lets the queued callbacks run in a frame.
-    void advance(DesktopCompanion& companion, double& now, double seconds) {
-        now += seconds;
-        companion.update(now);
-        engine.stepFrames(1);
+    // Runs frames as the host loop does (the companion first, then the engine's frame) until
+    // `seconds` more have passed on the companion's clock.
+    void play(DesktopCompanion& companion, double seconds) {
+        const long until = frame + std::max(1L, std::lround(seconds / FRAME));
+        for (; frame < until; ++frame) {
+            companion.update(static_cast<double>(frame) * FRAME);
+            engine.stepFrames(1);
+        }
     }
+    // A screen of the game below: a background, a turning node, and a touch and a key
+    // listener counting what reaches the game.
+    void runGameScreen() {
+        engine::Scene* scene = engine::Scene::create();
+        if (engine::Sprite* background = engine::Sprite::create("imgs/map_bg_0.png")) {
+            background->setPosition(568, 320);
+            scene->addChild(background);
+        }
+        spinner = engine::Sprite::create("imgs/star.png");
+        spinner->setPosition(568, 320);
+        spinner->runAction(engine::RotateBy::create(100.0f, 3600.0f));
+        scene->addChild(spinner);
+        auto* touch = engine::EventListenerTouchOneByOne::create();
+        touch->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+            ++gameTouches;
+            return true;
+        };
+        auto* keys = engine::EventListenerKeyboard::create();
+        keys->onKeyReleased = [this](engine::KeyCode, engine::Event*) { ++gameKeys; };
+        engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addEventListenerWithSceneGraphPriority(touch, scene);
+        dispatcher->addEventListenerWithSceneGraphPriority(keys, scene);
+        engine.runScene(scene);
+    }
+    void tapCloseButton(DesktopCompanion& companion) {
+        const engine::Rect area = companion.getAdvert().closeButtonArea();
+        engine.tap(area.getMidX(), area.getMidY());
+    }
+    static std::string output(const std::string& name) {
+        return std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/" + name;
+    }
+    static uint32_t gold() { return GameData::getInstance()->money.getValue(); }
+    static bool rewardReady() { return AdData::getInstance()->getIsRewardAdReady(); }
+
+    long frame = 0;
+    engine::Sprite* spinner = nullptr;
+    int gameTouches = 0;
+    int gameKeys = 0;
 };
 
 TEST_F(DesktopCompanionTest, AnswersTheQueriesAsADesktopShould) {
@@ -49,75 +108,191 @@ TEST_F(DesktopCompanionTest, AnswersTheQueriesAsADesktopShould) {
         EXPECT_EQ(PlatformHandler::isShowSplashScene(), splash);
         EXPECT_EQ(PlatformHandler::getGameAgeStr(), DesktopCompanion::AGE_TEXT);
         EXPECT_EQ(PlatformHandler::getCopyrightStr(), DesktopCompanion::REGISTRATION_TEXT);
-        EXPECT_TRUE(PlatformHandler::isShowCommentBtn());
-        EXPECT_TRUE(PlatformHandler::isShowMoreGameBtn());
+        EXPECT_FALSE(PlatformHandler::isShowCommentBtn());
+        EXPECT_FALSE(PlatformHandler::isShowMoreGameBtn());
         EXPECT_TRUE(PlatformHandler::isShowAboutBtn());
         PlatformHandler::rateApp();
         PlatformHandler::showMoreGames();
-        PlatformHandler::showAbout();
     }
 }
 
-TEST_F(DesktopCompanionTest, ReportsBothAdvertisementsReadyAtStart) {
-    DesktopCompanion companion(true);
-    companion.start();
-    engine.stepFrames(1);
-    EXPECT_TRUE(AdData::getInstance()->getIsRewardAdReady());
-    EXPECT_TRUE(AdData::getInstance()->getIsInterstitialAdReady());
+TEST_F(DesktopCompanionTest, AdvertisementsAreReportedReadyAFewSecondsAfterStartUnlessOff) {
+    for (bool adsOn : {true, false}) {
+        DesktopCompanion companion(true, adsOn);
+        companion.start();
+        frame = 0;
+        play(companion, DesktopCompanion::AD_LOAD_SECONDS - FRAME);
+        EXPECT_FALSE(rewardReady());
+        EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
+        play(companion, 2 * FRAME);
+        EXPECT_EQ(rewardReady(), adsOn);
+        EXPECT_EQ(AdData::getInstance()->getIsInterstitialAdReady(), adsOn);
+        AdData::releaseInstance();
+    }
 }
 
-TEST_F(DesktopCompanionTest, ARewardedAdvertisementPaysAfterItPlaysAndThenReloads) {
+TEST_F(DesktopCompanionTest, ARewardedAdvertisementWatchedToTheEndPaysOnceWithTheGamePaused) {
+    runGameScreen();
     DesktopCompanion companion(true);
     companion.start();
-    double now = 0.0;
-    advance(companion, now, 0.0);
-    const uint32_t gold = GameData::getInstance()->money.getValue();
+    play(companion, DesktopCompanion::AD_LOAD_SECONDS + FRAME);
+    ASSERT_TRUE(rewardReady());
+    const uint32_t before = gold();
 
     PlatformHandler::showRewardAd();
-    advance(companion, now, 0.0);
-    EXPECT_FALSE(AdData::getInstance()->getIsRewardAdReady());
-    advance(companion, now, DesktopCompanion::AD_WATCH_SECONDS - 0.5);
-    EXPECT_EQ(GameData::getInstance()->money.getValue(), gold);
+    play(companion, 1.0);
+    ASSERT_TRUE(companion.getAdvert().isOpen());
+    EXPECT_EQ(companion.getAdvert().secondsLeft(), 4);
+    EXPECT_TRUE(companion.getAdvert().canClose());
+    EXPECT_FALSE(rewardReady());
+    EXPECT_TRUE(engine::Director::getInstance()->isPaused());
+    const float angle = spinner->getRotation();
+    engine.tap(300, 300);
+    engine.pressKey(engine::KeyCode::KEY_SPACE);
+    EXPECT_TRUE(engine.screenshot(output("desktop-advert-overlay.png")));
+    play(companion, 3.0);
+    EXPECT_EQ(spinner->getRotation(), angle);
+    EXPECT_EQ(gameTouches, 0);
+    EXPECT_EQ(gameKeys, 0);
+    EXPECT_EQ(gold(), before);
 
-    advance(companion, now, 0.5);
-    EXPECT_EQ(GameData::getInstance()->money.getValue(), gold + 100u);
-    EXPECT_EQ(companion.getToastLog(), std::vector<std::string>{"You got 100 gold!"});
-    ASSERT_EQ(companion.getNotices().size(), 1u);
-    EXPECT_FALSE(AdData::getInstance()->getIsRewardAdReady());
+    play(companion, 1.0 + FRAME);
+    EXPECT_FALSE(companion.getAdvert().isOpen());
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+    EXPECT_EQ(gold(), before + 100u);
+    EXPECT_EQ(companion.getToastLog(), std::vector<std::string>{REWARD_TOAST});
+    play(companion, 1.0);
+    EXPECT_NE(spinner->getRotation(), angle);
+    EXPECT_EQ(gold(), before + 100u);
+    engine.tap(300, 300);
+    EXPECT_EQ(gameTouches, 1);
 
-    advance(companion, now, DesktopCompanion::AD_RELOAD_SECONDS);
-    EXPECT_TRUE(AdData::getInstance()->getIsRewardAdReady());
-    EXPECT_TRUE(companion.getNotices().empty());
+    EXPECT_FALSE(rewardReady());
+    play(companion, DesktopCompanion::AD_LOAD_SECONDS);
+    EXPECT_TRUE(rewardReady());
+}
+
+TEST_F(DesktopCompanionTest, ARewardedAdvertisementClosedEarlyPaysNothing) {
+    const struct {
+        const char* how;
+        bool byBackKey;
+    } ways[] = {{"close button", false}, {"back key", true}};
+    for (const auto& way : ways) {
+        runGameScreen();
+        DesktopCompanion companion(true);
+        companion.start();
+        frame = 0;
+        play(companion, DesktopCompanion::AD_LOAD_SECONDS + FRAME);
+        const uint32_t before = gold();
+        PlatformHandler::showRewardAd();
+        play(companion, 2.0);
+        if (way.byBackKey) {
+            engine.pressBack();
+        } else {
+            tapCloseButton(companion);
+        }
+        EXPECT_FALSE(companion.getAdvert().isOpen()) << way.how;
+        play(companion, FRAME);
+        EXPECT_FALSE(engine::Director::getInstance()->isPaused()) << way.how;
+        EXPECT_EQ(gold(), before) << way.how;
+        EXPECT_EQ(companion.getToastLog(), std::vector<std::string>{FAILED_TOAST}) << way.how;
+        EXPECT_EQ(gameTouches + gameKeys, 0) << way.how;
+        play(companion, DesktopCompanion::AD_LOAD_SECONDS);
+        EXPECT_TRUE(rewardReady()) << way.how;
+        AdData::releaseInstance();
+        gameTouches = 0;
+        gameKeys = 0;
+    }
 }
 
 TEST_F(DesktopCompanionTest, AskingForARewardedAdvertisementThatIsNotReadyFails) {
     DesktopCompanion companion(true);
     companion.start();
-    double now = 0.0;
     PlatformHandler::showRewardAd();
-    PlatformHandler::showRewardAd();
-    advance(companion, now, DesktopCompanion::AD_WATCH_SECONDS);
-    EXPECT_EQ(GameData::getInstance()->money.getValue(), 200u + 100u);
-    ASSERT_EQ(companion.getToastLog().size(), 2u);
-    EXPECT_EQ(companion.getToastLog()[0], "The video didn't finish, so no gold this time.");
+    play(companion, FRAME);
+    EXPECT_FALSE(companion.getAdvert().isOpen());
+    EXPECT_EQ(gold(), 200u);
+    EXPECT_EQ(companion.getToastLog(), std::vector<std::string>{FAILED_TOAST});
 }
 
-TEST_F(DesktopCompanionTest, AnInterstitialAdvertisementIsUnavailableUntilTheNextOneLoads) {
+TEST_F(DesktopCompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountdown) {
+    runGameScreen();
     DesktopCompanion companion(true);
     companion.start();
-    double now = 0.0;
+    play(companion, DesktopCompanion::AD_LOAD_SECONDS + FRAME);
+    const uint32_t before = gold();
     PlatformHandler::showInterstitialAd();
-    advance(companion, now, 0.0);
+    play(companion, AdvertOverlay::SHOW_SECONDS - 0.5);
     EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
-    advance(companion, now, DesktopCompanion::AD_RELOAD_SECONDS);
+    EXPECT_FALSE(companion.getAdvert().canClose());
+    tapCloseButton(companion);
+    engine.pressBack();
+    EXPECT_TRUE(companion.getAdvert().isOpen());
+
+    play(companion, 1.0);
+    ASSERT_TRUE(companion.getAdvert().isOpen());
+    EXPECT_TRUE(companion.getAdvert().canClose());
+    tapCloseButton(companion);
+    EXPECT_FALSE(companion.getAdvert().isOpen());
+    play(companion, FRAME);
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+    EXPECT_EQ(gold(), before);
+    EXPECT_TRUE(companion.getToastLog().empty());
+    EXPECT_EQ(gameTouches + gameKeys, 0);
+    play(companion, DesktopCompanion::AD_LOAD_SECONDS);
     EXPECT_TRUE(AdData::getInstance()->getIsInterstitialAdReady());
 }
 
-TEST_F(DesktopCompanionTest, TheExitViewEndsTheProgram) {
+TEST_F(DesktopCompanionTest, TheExitDialogLeavesOnYesAndStaysOnNoOrTheBackKey) {
+    enum class Way { YES, NO, BACK_KEY };
+    // Yes last: the end it asks for stays asked for.
+    for (Way way : {Way::NO, Way::BACK_KEY, Way::YES}) {
+        runGameScreen();
+        DesktopCompanion companion(true);
+        companion.start();
+        PlatformHandler::showExitView();
+        play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        auto* dialog = dynamic_cast<desktop::ExitDialog*>(
+            scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->getYesButton(), nullptr);
+        EXPECT_NE(dialog->getChildByTag(ZkExitableLayer::EXITABLE_VEIL_TAG), nullptr);
+        if (way == Way::YES) {
+            EXPECT_TRUE(engine.screenshot(output("desktop-exit-dialog.png")));
+        }
+        const engine::MenuItemSprite* button =
+            way == Way::YES ? dialog->getYesButton() : dialog->getNoButton();
+        const engine::Vec2 at = button->convertToWorldSpaceAR(engine::Vec2());
+        if (way == Way::BACK_KEY) {
+            engine.pressBack();
+        } else {
+            engine.tap(at.x, at.y);
+        }
+        play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
+        const bool leaving = way == Way::YES;
+        EXPECT_EQ(engine::Director::getInstance()->isEndRequested(), leaving);
+        EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG) == nullptr, !leaving);
+        EXPECT_EQ(gameTouches + gameKeys, 0);
+    }
+}
+
+TEST_F(DesktopCompanionTest, TheAboutBoxShowsTheVersionAndClosesWithItsButton) {
+    runGameScreen();
     DesktopCompanion companion(true);
     companion.start();
-    PlatformHandler::showExitView();
-    EXPECT_TRUE(engine::Director::getInstance()->isEndRequested());
+    PlatformHandler::showAbout();
+    play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    auto* about = dynamic_cast<desktop::AboutBox*>(
+        scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(engine.screenshot(output("desktop-about-box.png")));
+    const engine::Vec2 at = about->getOkButton()->convertToWorldSpaceAR(engine::Vec2());
+    engine.tap(at.x, at.y);
+    play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
+    EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_EQ(gameTouches, 0);
 }
 
 } // namespace

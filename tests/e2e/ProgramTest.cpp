@@ -93,9 +93,11 @@ TEST_F(ProgramTest, AFirstHeadlessRunLeavesEveryKeyOfTheSavedState) {
 }
 
 TEST_F(ProgramTest, AScriptReplaysIdenticallyEveryTime) {
-    // The splash, the menu after 3.5 s with its free-gold button, a tap on the button, the
-    // simulated advertisement's reward and its toast, and a trip to the background and back.
-    const char* const shots[] = {"splash.png", "menu.png", "toast.png"};
+    // The splash, the menu after 3.5 s with its free-gold button (shown once the rewarded
+    // advertisement has loaded), a tap on the button and one on its confirm dialog's OK, the
+    // advertisement playing to its end, the reward's toast, and a trip to the background and
+    // back.
+    const char* const shots[] = {"splash.png", "menu.png", "advert.png", "toast.png"};
     const auto scriptIn = [&shots](const ProgramRun& run) {
         return "# replay check\n"
                "1.0 shot " +
@@ -105,12 +107,16 @@ TEST_F(ProgramTest, AScriptReplaysIdenticallyEveryTime) {
                run.path(shots[1]) +
                "\n"
                "4.0 tap 1056 595\n"
-               "5.0 background\n"
-               "5.5 foreground\n"
-               "6.4 shot " +
+               "4.6 tap 456 238\n"
+               "6.6 shot " +
                run.path(shots[2]) +
                "\n"
-               "6.6 quit\n";
+               "10.0 shot " +
+               run.path(shots[3]) +
+               "\n"
+               "10.2 background\n"
+               "10.6 foreground\n"
+               "10.8 quit\n";
     };
     std::vector<std::string> pictures[2];
     std::string gold[2];
@@ -138,6 +144,7 @@ TEST_F(ProgramTest, AScriptReplaysIdenticallyEveryTime) {
     // Each shot shows its own moment: the screens and the toast did appear.
     EXPECT_NE(pictures[0][0], pictures[0][1]);
     EXPECT_NE(pictures[0][1], pictures[0][2]);
+    EXPECT_NE(pictures[0][2], pictures[0][3]);
     EXPECT_EQ(gold[0], "300");
     EXPECT_EQ(gold[1], "300");
 }
@@ -152,11 +159,37 @@ TEST_F(ProgramTest, AMalformedScriptStopsBeforeTheFirstFrameNamingTheLine) {
     EXPECT_TRUE(run.readFile("save/settings.xml").empty());
 }
 
-TEST_F(ProgramTest, UnknownFlagsAreRefusedWithTheUsage) {
+TEST_F(ProgramTest, UnknownFlagsAreRefusedPointingToTheHelp) {
     ProgramRun run;
     EXPECT_EQ(run.run({"--headless", "--frames", "1", "--speed", "2"}), EXIT_USAGE);
     EXPECT_NE(run.errors().find("unknown argument \"--speed\""), std::string::npos);
-    EXPECT_NE(run.errors().find("usage:"), std::string::npos);
+    EXPECT_NE(run.errors().find("--help for the flags"), std::string::npos);
+}
+
+TEST_F(ProgramTest, TheWindowKeepsItsFullScreenStateBetweenRunsUnlessAFlagSaysOtherwise) {
+    ProgramRun run;
+    const struct {
+        const char* flag;
+        bool fullscreen;
+    } runs[] = {{"--fullscreen", true}, {"", true}, {"--windowed", false}, {"", false}};
+    for (const auto& r : runs) {
+        std::vector<std::string> command = {RAVELSTONE_PROGRAM, "--save-dir", run.path("save"),
+                                            "--frames", "3"};
+        if (*r.flag) {
+            command.push_back(r.flag);
+        }
+        const int status =
+            run.runCommand(command, "", {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        if (status != 0 && run.errors().find("no surface") != std::string::npos) {
+            GTEST_SKIP() << "no video driver";
+        }
+        ASSERT_EQ(status, 0) << r.flag << ": " << run.errors();
+        engine::UserDefault* store = settingsIn(run);
+        EXPECT_EQ(store->getBoolForKey("desktop_window_fullscreen"), r.fullscreen) << r.flag;
+        EXPECT_EQ(store->getIntegerForKey("desktop_window_width"), 1136) << r.flag;
+        EXPECT_TRUE(store->getBoolForKey("isHaveSaveFileXml")) << r.flag;
+        engine::UserDefault::destroyInstance();
+    }
 }
 
 } // namespace

@@ -194,6 +194,28 @@ TEST_F(EventDispatcherTest, PriorityOrder) {
                      "panel:began0", "veil:began0", "back:began0", "prop:began0", "late:began0"}));
 }
 
+TEST_F(EventDispatcherTest, TheOrderFollowsTheTreeAsItChangesBetweenTouches) {
+    Node* low = addNode(scene, 1);
+    Node* high = addNode(scene, 2);
+    dispatcher()->addEventListenerWithSceneGraphPriority(oneByOne("low", false, false), low);
+    dispatcher()->addEventListenerWithSceneGraphPriority(oneByOne("high", false, false), high);
+    engine.touchDown(0, 1, 1);
+    low->setLocalZOrder(3);
+    engine.touchDown(1, 1, 1);
+    Node* moved = Node::create();
+    dispatcher()->addEventListenerWithSceneGraphPriority(oneByOne("moved", false, false), moved);
+    high->addChild(moved);
+    engine.touchDown(2, 1, 1);
+    moved->retain();
+    high->removeChild(moved);
+    low->addChild(moved);
+    moved->release();
+    engine.touchDown(3, 1, 1);
+    EXPECT_EQ(calls,
+              (Calls{"high:began0", "low:began0", "low:began1", "high:began1", "low:began2",
+                     "moved:began2", "high:began2", "moved:began3", "low:began3", "high:began3"}));
+}
+
 TEST_F(EventDispatcherTest, PausedAndOffStageListenersAreSkippedButInvisibleOnesAreNot) {
     Node* paused = addNode(scene);
     Node* hidden = addNode(scene);

@@ -9,6 +9,8 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/MenuScene.h"
 #include "game/app/StoreScene.h"
+#include "game/app/ZkExitableLayer.h"
+#include "game/store/LackGoldPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -113,17 +115,32 @@ TEST_F(FreeGoldLayerTest, TheLayerListensOnlyWhileOnStage) {
     layer->release();
 }
 
-TEST_F(FreeGoldLayerTest, PressingAsksForTheAdvertisementAndClicksOnlyWithMusicOn) {
+TEST_F(FreeGoldLayerTest, PressingOpensTheConfirmDialogWhoseOkAsksForTheAdvertisement) {
+    hidePackTables();
+    writeTable(ENGLISH_TABLE, {{"str_watch_ad_tips", "Watch for gold?"}});
+    useLanguage("en");
     countRewardAdRequests();
     FreeGoldLayer* layer = addLayer();
+    // With music off the press is silent but opens the dialog all the same.
     for (bool musicOn : {true, false}) {
         GameData::getInstance()->musicOn = musicOn;
         engine.audio().clear();
         layer->freeGoldCallback(nullptr);
         EXPECT_EQ(engine.audio().effects(), musicOn ? std::vector<std::string>{"sounds/button.wav"}
                                                     : std::vector<std::string>{});
+        auto* dialog = dynamic_cast<LackGoldPanel*>(
+            scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getLocalZOrder(), ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER);
+        EXPECT_EQ(dialog->getMessageLabel()->getString(), "Watch for gold?");
+        EXPECT_EQ(rewardAdRequests, 0);
+        engine.step(0.6f);
+        dialog->okCallback(nullptr);
+        EXPECT_EQ(rewardAdRequests, 1);
+        engine.step(0.6f);
+        EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+        rewardAdRequests = 0;
     }
-    EXPECT_EQ(rewardAdRequests, 2);
 }
 
 TEST_F(FreeGoldLayerTest, TheMenuAndTheStorePlaceTheButtonNearTheTopRightCorner) {

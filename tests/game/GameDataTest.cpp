@@ -1,6 +1,7 @@
 #include "game/data/GameData.h"
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/LogCapture.h"
 #include "engine/platform/UserDefault.h"
 #include "game/data/ZkTools.h"
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -66,13 +68,23 @@ protected:
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         path = std::filesystem::path(RAVELSTONE_TEST_OUTPUT_DIR) /
                (std::string("gamedata_") + info->name() + ".xml");
-        std::filesystem::remove(path);
+        removeStoreFiles();
         dropSingletons();
     }
 
     void TearDown() override {
         dropSingletons();
-        std::filesystem::remove(path);
+        removeStoreFiles();
+    }
+
+    // The file, its intact generation and whatever was set aside beside it.
+    void removeStoreFiles() const {
+        const std::string name = path.filename().string();
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+            if (entry.path().filename().string().rfind(name, 0) == 0) {
+                std::filesystem::remove(entry.path());
+            }
+        }
     }
 
     void dropSingletons() {
@@ -204,17 +216,18 @@ TEST_F(GameDataTest, DamagedNumberKeysLoadAsTheirAtoiValue) {
         {encodeText("-99999999999"), 0x80000000u},
         {seven.substr(0, 4) + "!" + seven.substr(4), 712u},
     };
-    for (const auto& [stored, money] : cases) {
+    for (const auto& [stored, record] : cases) {
         SCOPED_TRACE(testing::Message() << '"' << stored << '"');
         dropSingletons();
         GameData::getInstance();
-        store()->setStringForKey("ntbjditn01", stored);
-        store()->setStringForKey("daokmnbygnop3", stored);
+        // Level records take any number, so they show the decoding alone.
+        store()->setStringForKey("dadfkdfladjeihdar7", stored);
+        store()->setStringForKey("dadfkdfladjeihdar93", stored);
         ASSERT_TRUE(store()->flush());
         GameData* data = restart();
-        EXPECT_EQ(data->money.getValue(), money);
-        EXPECT_EQ(data->propCounts[3].getValue(), money);
-        EXPECT_EQ(data->propCounts[2].getValue(), 4u);
+        EXPECT_EQ(data->levelRecords[7].getValue(), record);
+        EXPECT_EQ(data->levelRecords[93].getValue(), record);
+        EXPECT_EQ(data->levelRecords[8].getValue(), 0u);
     }
 }
 
@@ -333,20 +346,21 @@ TEST_F(GameDataTest, EverySavedFieldSurvivesARestartExactly) {
             // Every third value is an edge, so each edge appears in every round.
             return next++ % 3 == 0 ? edges[(next / 3) % std::size(edges)] : randomWord();
         };
+        // Every field takes any value the game can produce; records take any word at all.
         for (int32_t& progress : data->mapProgress) {
-            progress = static_cast<int32_t>(word());
+            progress = static_cast<int32_t>(word() % (GameData::LEVELS_PER_MAP + 2)) - 1;
         }
-        data->money = word();
+        data->money = word() % (GameData::MONEY_LIMIT + 1u);
         for (auto& row : data->mapBijous) {
             for (ZkEncryptData& gem : row) {
-                gem = word();
+                gem = word() % 2u;
             }
         }
         for (ZkEncryptData& owned : data->carOwned) {
-            owned = word();
+            owned = word() % 2u;
         }
         for (ZkEncryptData& count : data->propCounts) {
-            count = word();
+            count = word() & 0x7FFFFFFFu;
         }
         for (ZkEncryptData& record : data->levelRecords) {
             record = word();
@@ -584,6 +598,149 @@ TEST_F(GameDataTest, BuyingAddsOnePropOrOwnsAMachineAndTakesNoGold) {
     EXPECT_EQ(data->carOwned[5].getValue(), 1u);
     EXPECT_EQ(data->carOwned[4].getValue(), 0u);
     EXPECT_EQ(data->money.getValue(), 200u);
+}
+
+} // namespace
+
+namespace {
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ostringstream contents;
+    contents << std::ifstream(file, std::ios::binary).rdbuf();
+    return contents.str();
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& contents) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << contents;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST_F(GameDataTest, ADamagedFirstRunMarkerLoadsTheIntactGenerationInsteadOfStartingOver) {
+    const std::string backup = path.string() + ".bak";
+    const std::string markerEntry = "key=\"isHaveSaveFileXml\" value=\"true\"";
+    const std::pair<const char*, std::string> damages[] = {
+        {"value", "key=\"isHaveSaveFileXml\" value=\"trve\""},
+        {"key", "key=\"isHaveSaveFileXmk\" value=\"true\""},
+    };
+    for (const auto& [what, damagedEntry] : damages) {
+        SCOPED_TRACE(what);
+        GameData* data = restart();
+        data->money = 5000u;
+        data->mapProgress[1] = 3;
+        data->saveData();
+        const std::string good = readFile(path);
+        writeFile(path, replaced(good, markerEntry, damagedEntry));
+
+        data = restart();
+        EXPECT_EQ(data->money.getValue(), 5000u);
+        EXPECT_EQ(data->mapProgress[1], 3);
+        EXPECT_TRUE(store()->getBoolForKey("isHaveSaveFileXml", false));
+
+        // Both generations damaged: only now is it a first run.
+        writeFile(path, replaced(good, markerEntry, damagedEntry));
+        writeFile(backup, replaced(good, markerEntry, damagedEntry));
+        data = restart();
+        EXPECT_EQ(data->money.getValue(), 200u);
+        EXPECT_EQ(data->mapProgress[1], GameData::MAP_LOCKED);
+        EXPECT_EQ(storedText("ntbjditn01"), "200");
+        size_t setAside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+            setAside +=
+                entry.path().filename().string().find(path.filename().string() + ".damaged") == 0
+                    ? 1
+                    : 0;
+        }
+        EXPECT_GE(setAside, 2u) << "each damaged file is kept under a new name";
+        removeStoreFiles();
+    }
+}
+
+TEST_F(GameDataTest, ValuesTheGameCannotProduceTakeTheirDefaults) {
+    struct Case {
+        std::string name;
+        const char* stored;
+        std::function<int64_t(const GameData&)> field;
+        int64_t loaded;
+    };
+    const auto money = [](const GameData& d) { return int64_t{d.money.getValue()}; };
+    const auto progress1 = [](const GameData& d) { return int64_t{d.mapProgress[1]}; };
+    const auto prop2 = [](const GameData& d) { return int64_t{d.propCounts[2].getValue()}; };
+    const auto car0 = [](const GameData& d) { return int64_t{d.carOwned[0].getValue()}; };
+    const auto car3 = [](const GameData& d) { return int64_t{d.carOwned[3].getValue()}; };
+    const auto gem = [](const GameData& d) { return int64_t{d.mapBijous[1][1].getValue()}; };
+    const auto teach = [](const GameData& d) { return int64_t{d.showTeach}; };
+    const Case cases[] = {
+        {"ntbjditn01", "-5", money, 200},
+        {"ntbjditn01", "1000000000", money, 200},
+        {"ntbjditn01", "999999999", money, 999999999},
+        {"ntbjditn01", "0", money, 0},
+        {key("luvedkve", 1), "23", progress1, 23},
+        {key("luvedkve", 1), "24", progress1, -1},
+        {key("luvedkve", 1), "-2", progress1, -1},
+        {key("daokmnbygnop", 2), "-1", prop2, 4},
+        {key("daokmnbygnop", 2), "2147483647", prop2, 2147483647},
+        {key("ewfkewfdewklshr", 0), "2", car0, 1},
+        {key("ewfkewfdewklshr", 3), "-1", car3, 0},
+        {key("biduhbthnjouall", KINDS + 1), "2", gem, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " = " << c.stored);
+        dropSingletons();
+        removeStoreFiles();
+        restart();
+        storeText(c.name, c.stored);
+        ASSERT_TRUE(store()->flush());
+        platform_test::LogCapture logs;
+        EXPECT_EQ(c.field(*restart()), c.loaded);
+        const bool inRange = c.loaded == std::stoll(c.stored);
+        EXPECT_EQ(logs.lines().size(), inRange ? 0u : 1u);
+        EXPECT_EQ(logs.countContaining(c.name), inRange ? 0u : 1u);
+    }
+    restart();
+    store()->setStringForKey("dadfjaklfantltgame", "maybe");
+    ASSERT_TRUE(store()->flush());
+    platform_test::LogCapture logs;
+    EXPECT_EQ(teach(*restart()), 1);
+    EXPECT_EQ(logs.countContaining("dadfjaklfantltgame"), 1u);
+}
+
+TEST_F(GameDataTest, AValueOutOfRangeIsTakenFromTheIntactGenerationWhenThatOneHoldsIt) {
+    GameData* data = restart();
+    data->money = 1234u;
+    data->propCounts[1] = 9u;
+    data->saveData();
+    const std::string good = readFile(path);
+    storeText("ntbjditn01", "-5");
+    storeText(key("daokmnbygnop", 1), "-9");
+    ASSERT_TRUE(store()->flush());
+    writeFile(path.string() + ".bak", good);
+
+    data = restart();
+    EXPECT_EQ(data->money.getValue(), 1234u);
+    EXPECT_EQ(data->propCounts[1].getValue(), 9u);
+    EXPECT_EQ(readFile(path.string() + ".bak"), good)
+        << "a file with replaced values does not become the intact generation";
+    data->saveData();
+    data = restart();
+    EXPECT_EQ(data->money.getValue(), 1234u);
+    EXPECT_EQ(storedText("ntbjditn01"), "1234");
+}
+
+TEST_F(GameDataTest, AddingGoldStopsAtTheLimitInsteadOfWrapping) {
+    GameData* data = GameData::getInstance();
+    data->money = GameData::MONEY_LIMIT - 50u;
+    data->addMoney(100);
+    EXPECT_EQ(data->money.getValue(), GameData::MONEY_LIMIT);
+    data->addMoney(2147483647);
+    EXPECT_EQ(data->money.getValue(), GameData::MONEY_LIMIT);
+    data->money = 30u;
+    data->addMoney(-100);
+    EXPECT_EQ(data->money.getValue(), 0u);
 }
 
 } // namespace

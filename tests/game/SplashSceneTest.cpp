@@ -1,8 +1,11 @@
 #include "game/app/SplashScene.h"
 
 #include "PlatformTestFixture.h"
+#include "ScreenTestFixture.h"
 
+#include "engine/cache/TextureCache.h"
 #include "engine/scene/Label.h"
+#include "game/app/MenuScene.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -60,6 +63,49 @@ TEST_F(SplashSceneTest, TheBadgeAndNoticeShowTheJavaSidesTextsOrTheBuiltInOnes) 
         EXPECT_EQ(texts.size(), 6u) << c.name;
     }
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+}
+
+} // namespace
+
+namespace {
+
+class SplashSceneTimingTest : public screentest::ScreenTestFixture {};
+
+TEST_F(SplashSceneTimingTest, TheRegistrationLineSitsLowInTheNoticeColour) {
+    engine::JavaBridge::registerStaticMethod(
+        PlatformHandler::JAVA_CLASS, "getRegistrationNum", "()Ljava/lang/String;",
+        [](const engine::ValueVector&) { return engine::Value("Reg. 2024-0001"); });
+    SplashScene* splash = SplashScene::create();
+    engine::Label* line = nullptr;
+    for (engine::Node* child : splash->getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child);
+        line = label && label->getString() == "Reg. 2024-0001" ? label : line;
+    }
+    ASSERT_NE(line, nullptr);
+    EXPECT_FLOAT_EQ(line->getSystemFontSize(), 0.025f * 1136.0f);
+    EXPECT_EQ(line->getTextColor(), engine::Color4B(83, 51, 38, 255));
+    EXPECT_EQ(line->getPosition(), engine::Vec2(0.5f * 1136.0f, 0.15f * 640.0f));
+}
+
+TEST_F(SplashSceneTimingTest, TheMenuReplacesTheSplashAfterThreeAndAHalfSeconds) {
+    SplashScene* splash = SplashScene::create();
+    engine.runScene(splash);
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("res/game_age.png"), nullptr);
+    screenshot("Splash.png");
+    // The first frame entered the stage; the timer runs from there.
+    engine.step(3.4f);
+    EXPECT_EQ(running(), splash);
+    engine.step(0.1f);
+    engine.stepFrames(1);
+    EXPECT_NE(dynamic_cast<MenuScene*>(running()), nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("res/game_age.png"), nullptr);
+    // Touches never skip it.
+    SplashScene* second = SplashScene::create();
+    engine.runScene(second);
+    engine.tap(568.0f, 320.0f);
+    engine.pressBack();
+    engine.stepFrames(1);
+    EXPECT_EQ(running(), second);
 }
 
 } // namespace

@@ -58,6 +58,15 @@ void expectKilled(pid_t child) {
 
 class UserDefaultCrashTest : public ::testing::Test {
 protected:
+    int temporaryFilesLeft() const {
+        const std::string prefix = AtomicFile::temporaryPrefixFor(settingsPath);
+        int found = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            found += entry.path().string().rfind(prefix, 0) == 0 ? 1 : 0;
+        }
+        return found;
+    }
+
     void SetUp() override {
         UserDefault::setFilePath(settingsPath);
         commitFirstGeneration();
@@ -111,7 +120,7 @@ TEST_F(UserDefaultCrashTest, KilledAtEachStageOfAFlushLeavesACompleteFile) {
         writeGeneration(UserDefault::getInstance(), 3);
         ASSERT_TRUE(UserDefault::getInstance()->flush())
             << "a leftover temporary file is no obstacle";
-        EXPECT_FALSE(std::filesystem::exists(AtomicFile::temporaryPathFor(settingsPath)));
+        EXPECT_EQ(temporaryFilesLeft(), 0) << "loading cleared what the killed flush left";
         EXPECT_EQ(loadedGeneration(), 3);
     }
 }

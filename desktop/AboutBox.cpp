@@ -1,0 +1,48 @@
+#include "AboutBox.h"
+
+#include "CommandLine.h"
+
+#include "engine/scene/Sprite.h"
+#include "game/data/GameData.h"
+#include "game/ui/ZkTextManager.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* CLICK_SOUND = "sounds/button.wav";
+
+// Where the texts and the button sit, as fractions of the panel.
+constexpr struct {
+    float textWidth = 0.8f;
+    float fontSize = 32.0f;
+    float textX = 0.5f;
+    float textY = 0.64f;
+    float versionFontSize = 24.0f;
+    float versionY = 0.36f;
+    float buttonY = 0.16f;
+    float buttonScale = 0.8f;
+} LAYOUT;
+
+} // namespace
+
+bool AboutBox::init() {
+    if (!DesktopDialog::init()) {
+        return false;
+    }
+    engine::Sprite* panel = addPanel(PANEL_FRAME);
+    if (panel) {
+        const float width = panel->getContentSize().width * LAYOUT.textWidth;
+        addText(panel, ZkTextManager::getInstance()->getStringByName(TEXT_ABOUT), LAYOUT.fontSize,
+                width, LAYOUT.textX, LAYOUT.textY);
+        addText(panel, CommandLine::versionText(), LAYOUT.versionFontSize, width, LAYOUT.textX,
+                LAYOUT.versionY);
+    }
+    okButton = addButton(panel, TEXT_OK, LAYOUT.textX, LAYOUT.buttonY, LAYOUT.buttonScale, [this] {
+        GameData::getInstance()->playSoundEffect(CLICK_SOUND);
+        close();
+    });
+    return true;
+}
+
+} // namespace desktop

@@ -1,0 +1,80 @@
+// AdvertOverlay: what a player sees of an advertisement on the desktop. It covers the whole
+// window over the running scene with a picture of the game's own art, a title, a countdown of
+// SHOW_SECONDS and a close button, and keeps the game below paused (the director's updates
+// stop, drawing goes on) while it shows, as an advertisement on a phone does. It takes every
+// touch and key first, so nothing of the game reacts. A rewarded advertisement can be closed
+// at any time (not watched to the end) and closes by itself when its countdown ends (watched);
+// an interstitial one shows its close button only once its countdown has ended. The back key
+// presses the close button while it is shown. Time is the host's clock passed to update(),
+// so headless runs, whose clock moves exactly one frame per frame, replay it identically.
+#pragma once
+
+#include "engine/base/Rect.h"
+
+#include <functional>
+
+namespace engine {
+class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
+class Label;
+class MenuItemSprite;
+class Node;
+} // namespace engine
+
+namespace desktop {
+
+class AdvertOverlay {
+public:
+    enum class Kind { REWARDED, INTERSTITIAL };
+
+    static constexpr double SHOW_SECONDS = 5.0;
+    // Below the notices (which show the reward's toast) and above everything of the game.
+    static constexpr int OVERLAY_Z_ORDER = (1 << 20) - 1;
+    // Ahead of the game's listeners and of the desktop's dialogs.
+    static constexpr int INPUT_PRIORITY = -(1 << 21);
+
+    // watchedToEnd: a rewarded advertisement ran its whole countdown.
+    using Closed = std::function<void(bool watchedToEnd)>;
+
+    AdvertOverlay();
+    ~AdvertOverlay();
+    AdvertOverlay(const AdvertOverlay&) = delete;
+    AdvertOverlay& operator=(const AdvertOverlay&) = delete;
+
+    // Shows an advertisement from `now`; `closed` runs once when it goes.
+    void open(Kind kind, double now, Closed closed);
+    // Moves the countdown on to `now`; call once a frame, before the engine's frame.
+    void update(double now);
+    // The close button, when it is shown.
+    void close();
+
+    bool isOpen() const { return closed != nullptr; }
+    bool canClose() const;
+    // Whole seconds left on the countdown (0 once it has ended).
+    int secondsLeft() const;
+    // Where the close button is, in design points.
+    engine::Rect closeButtonArea() const;
+    engine::Node* getNode() const { return node; }
+
+private:
+    void build();
+    void keepOnTop();
+    void finish(bool watchedToEnd);
+    void refresh();
+
+    engine::Node* node;
+    engine::Label* countdown = nullptr;
+    engine::Label* tips = nullptr;
+    engine::MenuItemSprite* closeButton = nullptr;
+    engine::EventListenerTouchOneByOne* touches;
+    engine::EventListenerKeyboard* keys;
+    Kind kind = Kind::REWARDED;
+    double openedAt = 0.0;
+    double now = 0.0;
+    bool pressing = false;
+    // Whether the director was already paused when the advertisement opened.
+    bool gameWasPaused = false;
+    Closed closed;
+};
+
+} // namespace desktop

@@ -1,0 +1,178 @@
+#include "game/app/MenuMainLayer.h"
+
+#include "ScreenTestFixture.h"
+#include "support/FirstChildOf.h"
+
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/GameModelScene.h"
+#include "game/app/HelpLayer.h"
+#include "game/app/MenuScene.h"
+#include "game/app/SceneNavigation.h"
+#include "game/app/StoreScene.h"
+#include "game/app/ZkExitableLayer.h"
+#include "game/ui/Flash.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using engine::Director;
+
+constexpr float WIDTH = 1136.0f;
+constexpr float HEIGHT = 640.0f;
+constexpr float SLIDE_SECONDS = 1.0f;
+constexpr float HELP_CLOSE_SECONDS = 0.5f;
+
+class MenuMainLayerTest : public screentest::ScreenTestFixture {
+protected:
+    void SetUp() override {
+        ScreenTestFixture::SetUp();
+        countCalls("showExitView");
+    }
+
+    // A menu scene on stage with its buttons slid into place.
+    MenuMainLayer* showMainLayer() {
+        menu = showMenu(SLIDE_SECONDS);
+        return testsupport::firstChildOf<MenuMainLayer>(menu);
+    }
+
+    int exitDialogs() { return javaCalls["showExitView"]; }
+
+    MenuScene* menu = nullptr;
+};
+
+TEST_F(MenuMainLayerTest, TheButtonsSlideInFromTheRightAndSettleInPlace) {
+    MenuMainLayer* layer = MenuMainLayer::create();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FLOAT_EQ(layer->getButtonMenu()->getPositionX(), 0.215f * WIDTH);
+    scene->addChild(layer);
+    engine.step(0.1f);
+    // The elastic ease overshoots the resting place before it settles.
+    EXPECT_LT(layer->getButtonMenu()->getPositionX(), 0.0f);
+    engine.step(SLIDE_SECONDS - 0.1f);
+    EXPECT_EQ(layer->getButtonMenu()->getPosition(), engine::Vec2::ZERO);
+
+    const struct {
+        const char* name;
+        engine::MenuItemSprite* button;
+        engine::Vec2 at;
+        std::vector<std::pair<STAR_TYPE, float>> twinkles;
+    } buttons[] = {
+        {"start",
+         layer->getStartButton(),
+         {0.72265625f * WIDTH, 0.5208333f * HEIGHT},
+         {{STAR_0_TWINKLE, 1.5f}, {STAR_1_TWINKLE, 1.25f}}},
+        {"store",
+         layer->getStoreButton(),
+         {0.78125f * WIDTH, 0.32552084f * HEIGHT},
+         {{STAR_0_TWINKLE, 1.75f}, {STAR_0_TWINKLE, 1.0f}}},
+    };
+    for (const auto& b : buttons) {
+        ASSERT_NE(b.button, nullptr) << b.name;
+        EXPECT_NEAR(onScreen(b.button).x, b.at.x, 0.01f) << b.name;
+        EXPECT_NEAR(onScreen(b.button).y, b.at.y, 0.01f) << b.name;
+        EXPECT_FLOAT_EQ(b.button->getScale(), 0.85f) << b.name;
+        std::vector<Flash*> stars;
+        for (engine::Node* child : b.button->getChildren()) {
+            if (auto* star = dynamic_cast<Flash*>(child)) {
+                stars.push_back(star);
+            }
+        }
+        ASSERT_EQ(stars.size(), 2u) << b.name;
+        const engine::Size size = b.button->getContentSize();
+        EXPECT_EQ(stars[0]->getPosition(),
+                  engine::Vec2(0.06462585f * size.width, 0.699187f * size.height));
+        EXPECT_EQ(stars[1]->getPosition(),
+                  engine::Vec2(0.9285714f * size.width, 0.6097561f * size.height));
+        for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_FLOAT_EQ(stars[k]->getStar()->getScale(), b.twinkles[k].second) << b.name;
+        }
+    }
+    EXPECT_EQ(engine.audio().lastMusic(), "sounds/menu_bg.mp3");
+}
+
+TEST_F(MenuMainLayerTest, TheBackKeyClosesTheOpenDialogOrElseAsksForTheExitDialog) {
+    ASSERT_NE(showMainLayer(), nullptr);
+    engine.pressBack();
+    EXPECT_EQ(exitDialogs(), 1);
+
+    HelpLayer* help = openHelp();
+    engine.pressBack();
+    EXPECT_EQ(exitDialogs(), 1);
+    // A second press during the closing zoom closes the same dialog, nothing more.
+    engine.pressBack();
+    EXPECT_EQ(exitDialogs(), 1);
+    EXPECT_EQ(help->getParent(), menu);
+    engine.step(HELP_CLOSE_SECONDS);
+    EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    engine.pressBack();
+    EXPECT_EQ(exitDialogs(), 2);
+}
+
+TEST_F(MenuMainLayerTest, SomethingElseUnderTheDialogTagIsLeftAloneByTheBackKey) {
+    ASSERT_NE(showMainLayer(), nullptr);
+    engine::Node* notADialog = engine::Node::create();
+    menu->addChild(notADialog, ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER,
+                   ZkExitableLayer::EXITABLE_DIALOG_TAG);
+    engine.pressBack();
+    engine.step(HELP_CLOSE_SECONDS);
+    EXPECT_EQ(notADialog->getParent(), menu);
+    EXPECT_EQ(exitDialogs(), 0);
+}
+
+TEST_F(MenuMainLayerTest, StartLeadsToModeSelectionOnceEvenWhenTappedTwiceInAFrame) {
+    MenuMainLayer* layer = showMainLayer();
+    ASSERT_NE(layer, nullptr);
+    engine.audio().clear();
+    tapOn(layer->getStartButton());
+    tapOn(layer->getStartButton());
+    tapOn(layer->getStoreButton());
+    engine.pressBack();
+    engine.stepFrames(1);
+    EXPECT_NE(dynamic_cast<GameModelScene*>(running()), nullptr);
+    EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
+    EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
+    EXPECT_EQ(exitDialogs(), 0);
+}
+
+TEST_F(MenuMainLayerTest, TheStoreIsPushedOverTheMenuWhoseBackKeyRestsMeanwhile) {
+    MenuMainLayer* layer = showMainLayer();
+    ASSERT_NE(layer, nullptr);
+    tapOn(layer->getStoreButton());
+    tapOn(layer->getStartButton());
+    engine.stepFrames(1);
+    auto* store = dynamic_cast<StoreScene*>(running());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getFromWhere(), FROM_MAIN_MENU);
+    EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 2u);
+    engine.pressBack();
+    EXPECT_EQ(exitDialogs(), 0);
+
+    // Leaves the store, whether or not its own back key already did.
+    SceneNavigation::pop();
+    engine.stepFrames(1);
+    EXPECT_EQ(running(), menu);
+    engine.pressBack();
+    EXPECT_EQ(exitDialogs(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuMainLayerTest, TheMenuAndItsHelpDialogAreWrittenAsScreenshots) {
+    for (const char* method : {"isShowRateGameBtn", "isShowMoreGameBtn", "isShowAboutBtn"}) {
+        answer(method, true);
+    }
+    ASSERT_NE(showMainLayer(), nullptr);
+    engine.step(1.0f);
+    screenshot("Menu_main.png");
+    openHelp();
+    screenshot("Menu_help.png");
+    EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// StoreDriver: finds the parts of a running store and touches them the way a player does, for
+// the store tests. Positions are taken from the nodes themselves, in design points.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/MenuItemToggle.h"
+#include "engine/scene/Scene.h"
+#include "game/app/StoreScene.h"
+#include "game/app/ZkExitableLayer.h"
+#include "game/data/ZkTools.h"
+#include "game/store/ItemInfoPanel.h"
+#include "game/store/ScorllView.h"
+#include "game/store/StoreItem.h"
+#include "game/store/StoreLayer.h"
+#include "support/HeadlessEngine.h"
+
+namespace storetest {
+
+// Zoom-in and zoom-out of a panel take 0.5 s.
+inline constexpr float PANEL_SECONDS = 0.6f;
+
+inline engine::Scene* runningScene() {
+    return engine::Director::getInstance()->getRunningScene();
+}
+
+template <class T> T* childOfType(const engine::Node* parent) {
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    for (engine::Node* child : parent->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+inline StoreLayer* storeLayer() {
+    return childOfType<StoreLayer>(dynamic_cast<StoreScene*>(runningScene()));
+}
+
+inline StoreItem* tile(StoreItemType type, int index) {
+    StoreLayer* layer = storeLayer();
+    ScorllView* view = layer != nullptr ? layer->getView(type) : nullptr;
+    return view != nullptr ? dynamic_cast<StoreItem*>(view->getItems().at(index)) : nullptr;
+}
+
+inline engine::MenuItemToggle* tab(int tag) {
+    return dynamic_cast<engine::MenuItemToggle*>(storeLayer()->getTabMenu()->getChildByTag(tag));
+}
+
+// Whatever is open under the dialog tag on the running scene.
+inline engine::Node* openDialog() {
+    return runningScene()->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG);
+}
+
+inline engine::Vec2 centreOf(const engine::Node* node) {
+    return node->convertToWorldSpaceAR(engine::Vec2::ZERO);
+}
+
+inline void tapNode(testsupport::HeadlessEngine& engine, const engine::Node* node) {
+    const engine::Vec2 at = centreOf(node);
+    engine.tap(at.x, at.y);
+}
+
+// Taps a tile and lets the panel zoom in.
+inline ItemInfoPanel* openPanel(testsupport::HeadlessEngine& engine, StoreItemType type,
+                                int index) {
+    if (type != storeLayer()->getCurrentTab()) {
+        tapNode(engine, tab(type == STORE_ITEM_PROP ? StoreLayer::TAB_PROP_TAG
+                                                    : StoreLayer::TAB_EQUIPMENT_TAG));
+    }
+    tapNode(engine, tile(type, index));
+    engine.step(PANEL_SECONDS);
+    return dynamic_cast<ItemInfoPanel*>(openDialog());
+}
+
+// The decoded text of a saved number, "" when the key is missing.
+inline std::string saved(const std::string& key) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    return store->hasKey(key) ? ZkTools::zkDecodeData(store->getStringForKey(key)) : "";
+}
+
+inline constexpr const char* SAVED_GOLD = "ntbjditn01";
+inline constexpr const char* SAVED_EQUIPPED = "dadjwoeowoeicd";
+inline std::string savedProp(int kind) {
+    return saved("daokmnbygnop" + std::to_string(kind));
+}
+inline std::string savedOwned(int machine) {
+    return saved("ewfkewfdewklshr" + std::to_string(machine));
+}
+
+} // namespace storetest

@@ -1,0 +1,430 @@
+// The store screen played by touches and keys: tabs, tiles, the item panel, buying, equipping
+// and leaving. Screens worth looking at are written to the test output folder.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PlatformTestFixture.h"
+#include "StoreDriver.h"
+#include "support/ShowsFrame.h"
+
+#include "engine/scene/Label.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "game/app/StoreScene.h"
+#include "game/store/BuySuccess.h"
+#include "game/store/LackGoldPanel.h"
+#include "game/ui/Hint.h"
+
+namespace {
+
+using namespace storetest;
+using testsupport::showsFrame;
+
+constexpr const char* BUTTON = "sounds/button.wav";
+
+class StoreTest : public platformtest::PlatformTestFixture {
+protected:
+    void SetUp() override {
+        PlatformTestFixture::SetUp();
+        GameData::getInstance();
+        StoreScene* store = StoreScene::create();
+        ASSERT_NE(store, nullptr);
+        store->gotoStore(FROM_MAIN_MENU);
+        engine::Director::getInstance()->pushScene(store);
+        engine.stepFrames(1);
+        ASSERT_NE(storeLayer(), nullptr);
+    }
+
+    void TearDown() override {
+        PlatformTestFixture::TearDown();
+        ItemInfoPanel::releaseInstance();
+    }
+
+    static GameData* data() { return GameData::getInstance(); }
+
+    void shot(const char* name) {
+        EXPECT_TRUE(engine.screenshot(std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/" + name));
+    }
+
+    static std::string wallet() { return storeLayer()->getWalletLabel()->getString(); }
+
+    static int badgesOf(StoreItem* item) {
+        int badges = 0;
+        for (int tag : {StoreItem::TILE_LOCK_TAG, StoreItem::TILE_EQUIPPED_TAG}) {
+            badges += item->getTileSprite()->getChildByTag(tag) != nullptr ? tag : 0;
+        }
+        return badges;
+    }
+
+    static Hint* shownHint() {
+        Hint* hint = childOfType<Hint>(runningScene());
+        return hint != nullptr && hint->isVisible() ? hint : nullptr;
+    }
+};
+
+TEST_F(StoreTest, OpensOnThePropTabWithEveryTileInItsCell) {
+    StoreLayer* layer = storeLayer();
+    EXPECT_EQ(layer->getCurrentTab(), STORE_ITEM_PROP);
+    EXPECT_TRUE(layer->getView(STORE_ITEM_PROP)->isVisible());
+    EXPECT_FALSE(layer->getView(STORE_ITEM_EQUIPMENT)->isVisible());
+    EXPECT_EQ(tab(StoreLayer::TAB_PROP_TAG)->getSelectedIndex(), StoreLayer::TAB_STATE_ACTIVE);
+    EXPECT_EQ(tab(StoreLayer::TAB_EQUIPMENT_TAG)->getSelectedIndex(),
+              StoreLayer::TAB_STATE_INACTIVE);
+    EXPECT_EQ(wallet(), "200");
+
+    // Top cell first, then the bottom one, columns left to right; the grid starts 429 points
+    // left of the middle, 34 up.
+    const struct {
+        StoreItemType type;
+        int count;
+        const char* firstIcon;
+    } views[] = {{STORE_ITEM_PROP, 5, "prop_power.png"},
+                 {STORE_ITEM_EQUIPMENT, 6, "item_car_0.png"}};
+    for (const auto& view : views) {
+        ASSERT_EQ(layer->getView(view.type)->getItems().size(), static_cast<size_t>(view.count));
+        EXPECT_EQ(layer->getView(view.type)->getScrollLimit(), 0.0f);
+        for (int i = 0; i < view.count; ++i) {
+            StoreItem* item = tile(view.type, i);
+            EXPECT_EQ(item->getItemIndex(), i);
+            EXPECT_FLOAT_EQ(item->getScale(), 0.845f);
+            const engine::Vec2 at = item->getPosition();
+            EXPECT_FLOAT_EQ(at.x, 143.0f + 286.0f * static_cast<float>(i / 2)) << i;
+            EXPECT_FLOAT_EQ(at.y, i % 2 == 0 ? 318.0f : 106.0f) << i;
+            EXPECT_TRUE(showsFrame(item->getTileSprite(), "btn_store_item_nor.png"));
+        }
+        EXPECT_TRUE(showsFrame(tile(view.type, 0)->getIconSprite(), view.firstIcon));
+    }
+    // A fresh game: machine 0 in use, the others locked; props never carry a badge.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(badgesOf(tile(STORE_ITEM_PROP, i)), 0) << i;
+    }
+    EXPECT_EQ(badgesOf(tile(STORE_ITEM_EQUIPMENT, 0)), StoreItem::TILE_EQUIPPED_TAG);
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_EQ(badgesOf(tile(STORE_ITEM_EQUIPMENT, i)), StoreItem::TILE_LOCK_TAG) << i;
+    }
+    engine.step(1.0f);
+    shot("Store_props.png");
+    EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+}
+
+TEST_F(StoreTest, TheTappedTabIsActiveEvenWhenItAlreadyWas) {
+    const struct {
+        int tag;
+        StoreItemType shown;
+    } taps[] = {{StoreLayer::TAB_PROP_TAG, STORE_ITEM_PROP},
+                {StoreLayer::TAB_EQUIPMENT_TAG, STORE_ITEM_EQUIPMENT},
+                {StoreLayer::TAB_EQUIPMENT_TAG, STORE_ITEM_EQUIPMENT},
+                {StoreLayer::TAB_PROP_TAG, STORE_ITEM_PROP}};
+    for (const auto& t : taps) {
+        engine.audio().clear();
+        tapNode(engine, tab(t.tag));
+        StoreLayer* layer = storeLayer();
+        EXPECT_EQ(layer->getCurrentTab(), t.shown);
+        EXPECT_EQ(layer->getView(STORE_ITEM_PROP)->isVisible(), t.shown == STORE_ITEM_PROP);
+        EXPECT_EQ(layer->getView(STORE_ITEM_EQUIPMENT)->isVisible(),
+                  t.shown == STORE_ITEM_EQUIPMENT);
+        const bool props = t.shown == STORE_ITEM_PROP;
+        EXPECT_EQ(tab(StoreLayer::TAB_PROP_TAG)->getSelectedIndex(),
+                  props ? StoreLayer::TAB_STATE_ACTIVE : StoreLayer::TAB_STATE_INACTIVE);
+        EXPECT_EQ(tab(StoreLayer::TAB_EQUIPMENT_TAG)->getSelectedIndex(),
+                  props ? StoreLayer::TAB_STATE_INACTIVE : StoreLayer::TAB_STATE_ACTIVE);
+        EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{BUTTON});
+    }
+    tapNode(engine, tab(StoreLayer::TAB_EQUIPMENT_TAG));
+    engine.step(1.0f);
+    shot("Store_machines.png");
+}
+
+TEST_F(StoreTest, BuyingAPropCountsItUpAndHasSavedItWhenTheHintShows) {
+    ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_PROP, 0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getLocalZOrder(), ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER);
+    EXPECT_TRUE(panel->getCountLabel()->isVisible());
+    EXPECT_EQ(panel->getCountLabel()->getString(), "4");
+    EXPECT_EQ(panel->getPriceLabel()->getString(), "30");
+    EXPECT_TRUE(showsFrame(panel->getIconSprite(), "prop_power.png"));
+    EXPECT_TRUE(panel->getActionItem()->isVisible());
+    shot("Store_item_prop.png");
+
+    const engine::Vec2 countAt = panel->getCountLabel()->getPosition();
+    engine.audio().clear();
+    tapNode(engine, panel->getActionItem());
+    ASSERT_NE(shownHint(), nullptr);
+    EXPECT_EQ(shownHint()->hintLabel->getString(),
+              ZkTextManager::getInstance()->getStringByName("purchase_success"));
+    EXPECT_EQ(saved(SAVED_GOLD), "170");
+    EXPECT_EQ(savedProp(0), "5");
+    EXPECT_EQ(panel->getCountLabel()->getString(), "5");
+    EXPECT_EQ(wallet(), "170");
+    EXPECT_EQ(engine.audio().effects(),
+              (std::vector<std::string>{BUTTON, "sounds/store_buy_prop.wav"}));
+    // The count hops up and comes back; the panel stays open for the next purchase.
+    engine.step(0.1f);
+    EXPECT_GT(panel->getCountLabel()->getPositionY(), countAt.y);
+    engine.step(0.2f);
+    EXPECT_EQ(panel->getCountLabel()->getPosition(), countAt);
+    engine.step(0.5f);
+    EXPECT_EQ(shownHint(), nullptr);
+    EXPECT_EQ(openDialog(), panel);
+    EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+}
+
+TEST_F(StoreTest, BuyingUntilTheGoldRunsOutOffersFreeGoldOnce) {
+    data()->money = 100u;
+    data()->dataChanged();
+    ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_PROP, 3);
+    ASSERT_NE(panel, nullptr);
+    // 40 each: two purchases, then 20 is not enough.
+    for (const char* gold : {"60", "20"}) {
+        tapNode(engine, panel->getActionItem());
+        EXPECT_EQ(wallet(), gold);
+    }
+    EXPECT_EQ(panel->getOwnedCount(), 6);
+    tapNode(engine, panel->getActionItem());
+    // Further taps land while the panel closes and stack nothing.
+    engine.step(0.1f);
+    tapNode(engine, panel->getActionItem());
+    engine.step(PANEL_SECONDS);
+    EXPECT_EQ(panel->getParent(), nullptr);
+    int dialogs = 0;
+    for (engine::Node* child : runningScene()->getChildren()) {
+        dialogs += dynamic_cast<LackGoldPanel*>(child) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(dialogs, 1);
+    auto* lack = dynamic_cast<LackGoldPanel*>(openDialog());
+    ASSERT_NE(lack, nullptr);
+    EXPECT_EQ(lack->getMessageLabel()->getString(),
+              ZkTextManager::getInstance()->getStringByName("str_lack_gold"));
+    EXPECT_EQ(wallet(), "20");
+    EXPECT_EQ(saved(SAVED_GOLD), "20");
+    EXPECT_EQ(savedProp(3), "6");
+    shot("Store_lack_gold.png");
+
+    // The back key closes the dialog, and only that; the next one leaves the store.
+    engine.pressBack();
+    engine.step(PANEL_SECONDS);
+    EXPECT_EQ(openDialog(), nullptr);
+    EXPECT_NE(storeLayer(), nullptr);
+    EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+}
+
+TEST_F(StoreTest, GoldExactlyEqualToThePriceIsEnough) {
+    const struct {
+        StoreItemType type;
+        int index;
+        unsigned int gold;
+    } cases[] = {{STORE_ITEM_PROP, 4, 10}, {STORE_ITEM_EQUIPMENT, 1, 500}};
+    for (const auto& c : cases) {
+        data()->money = ZkEncryptData(c.gold);
+        data()->dataChanged();
+        ItemInfoPanel* panel = openPanel(engine, c.type, c.index);
+        ASSERT_NE(panel, nullptr);
+        tapNode(engine, panel->getActionItem());
+        EXPECT_EQ(wallet(), "0") << c.gold;
+        EXPECT_EQ(childOfType<LackGoldPanel>(runningScene()), nullptr) << c.gold;
+        engine.step(PANEL_SECONDS);
+        if (panel->getParent() != nullptr) {
+            tapNode(engine, panel->getBackItem());
+            engine.step(PANEL_SECONDS);
+        }
+        if (childOfType<BuySuccess>(runningScene()) != nullptr) {
+            engine.tap(100.0f, 100.0f);
+            EXPECT_EQ(childOfType<BuySuccess>(runningScene()), nullptr);
+        }
+    }
+    EXPECT_EQ(data()->propCounts[4].getValue(), 5u);
+    EXPECT_EQ(data()->carOwned[1].getValue(), 1u);
+}
+
+TEST_F(StoreTest, AMachineIsBoughtOnceThenEquippedWithItsBadges) {
+    data()->money = 1200u;
+    data()->dataChanged();
+    ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_EQUIPMENT, 1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->getCountLabel()->isVisible());
+    EXPECT_EQ(panel->getOwnedCount(), 0);
+    EXPECT_EQ(panel->getPriceLabel()->getString(), "500");
+    EXPECT_EQ(panel->getActionLabel()->getString(),
+              ZkTextManager::getInstance()->getStringByName("iteminfopanel_buy"));
+    shot("Store_item_machine.png");
+
+    // The celebration covers the panel at once; a second activation of "buy" while the panel
+    // closes still charges nothing.
+    tapNode(engine, panel->getActionItem());
+    engine.step(0.1f);
+    panel->btnBuyCallback(nullptr);
+    EXPECT_EQ(wallet(), "700");
+    EXPECT_EQ(saved(SAVED_GOLD), "700");
+    EXPECT_EQ(savedOwned(1), "1");
+    EXPECT_EQ(data()->getEquiptStateByIndex(1), EQUIP_STATE_OWNED);
+    EXPECT_EQ(badgesOf(tile(STORE_ITEM_EQUIPMENT, 1)), 0);
+    BuySuccess* celebration = childOfType<BuySuccess>(runningScene());
+    ASSERT_NE(celebration, nullptr);
+    EXPECT_EQ(celebration->getLocalZOrder(), 0x10000);
+    bool showsMachine = false;
+    for (engine::Node* child : celebration->getChildren()) {
+        showsMachine = showsMachine || showsFrame(child, "buy_success_1.png");
+    }
+    EXPECT_TRUE(showsMachine);
+    engine.step(PANEL_SECONDS);
+    shot("Store_buy_success.png");
+    engine.tap(900.0f, 100.0f);
+    EXPECT_EQ(childOfType<BuySuccess>(runningScene()), nullptr);
+    EXPECT_EQ(panel->getParent(), nullptr);
+
+    // Equipping: "equip" on the owned machine, a double tap acting once.
+    panel = openPanel(engine, STORE_ITEM_EQUIPMENT, 1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getActionLabel()->getString(),
+              ZkTextManager::getInstance()->getStringByName("iteminfopanel_equip"));
+    engine.audio().clear();
+    tapNode(engine, panel->getActionItem());
+    engine.step(0.1f);
+    tapNode(engine, panel->getActionItem());
+    EXPECT_EQ(saved(SAVED_EQUIPPED), "1");
+    EXPECT_EQ(data()->equippedCar.getValue(), 1u);
+    EXPECT_EQ(badgesOf(tile(STORE_ITEM_EQUIPMENT, 0)), 0);
+    EXPECT_EQ(badgesOf(tile(STORE_ITEM_EQUIPMENT, 1)), StoreItem::TILE_EQUIPPED_TAG);
+    EXPECT_EQ(wallet(), "700");
+    engine.step(0.4f);
+    EXPECT_EQ(panel->getParent(), nullptr) << "the second tap restarted the close";
+
+    // The machine in use: only the back button, in the middle.
+    panel = openPanel(engine, STORE_ITEM_EQUIPMENT, 1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->getActionItem()->isVisible());
+    EXPECT_FLOAT_EQ(panel->getBackItem()->getPositionX(), 400.0f);
+    // And a different item next shows its own data again.
+    tapNode(engine, panel->getBackItem());
+    engine.step(PANEL_SECONDS);
+    panel = openPanel(engine, STORE_ITEM_EQUIPMENT, 2);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->getActionItem()->isVisible());
+    EXPECT_FLOAT_EQ(panel->getBackItem()->getPositionX(), 600.0f);
+    EXPECT_EQ(panel->getPriceLabel()->getString(), "1000");
+    EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+}
+
+TEST_F(StoreTest, ADoubleTapOnBackClosesThePanelOnce) {
+    ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_PROP, 1);
+    ASSERT_NE(panel, nullptr);
+    tapNode(engine, panel->getBackItem());
+    engine.step(0.3f);
+    tapNode(engine, panel->getBackItem());
+    engine.step(0.3f);
+    EXPECT_EQ(panel->getParent(), nullptr);
+    EXPECT_NE(storeLayer(), nullptr);
+}
+
+TEST_F(StoreTest, TheBackKeyClosesThePanelThenLeavesTheStoreOnce) {
+    ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_PROP, 2);
+    ASSERT_NE(panel, nullptr);
+    engine.pressBack();
+    engine.step(PANEL_SECONDS);
+    EXPECT_EQ(panel->getParent(), nullptr);
+    ASSERT_NE(storeLayer(), nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 2u);
+
+    // Two back keys in one frame pop the store alone, not the screen below as well.
+    engine.audio().clear();
+    engine.pressBack();
+    engine.pressBack();
+    engine.stepFrames(1);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
+    EXPECT_EQ(runningScene(), scene);
+    EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{BUTTON});
+    EXPECT_EQ(ItemInfoPanel::getExistingInstance(), nullptr);
+}
+
+TEST_F(StoreTest, TwoTapsOnTheBackItemInOneFrameLeaveTheStoreOnce) {
+    engine::MenuItemSprite* back = nullptr;
+    for (engine::Node* child : storeLayer()->getTabMenu()->getChildren()) {
+        back = back != nullptr ? back : dynamic_cast<engine::MenuItemSprite*>(child);
+    }
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->getPositionX(), 60.0f);
+    EXPECT_FLOAT_EQ(back->getPositionY(), 640.0f - 48.0f);
+    tapNode(engine, back);
+    tapNode(engine, back);
+    engine.stepFrames(1);
+    EXPECT_EQ(runningScene(), scene);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
+}
+
+TEST_F(StoreTest, OnlyAShortTapOnATileOpensItsPanel) {
+    using Code = engine::EventTouch::EventCode;
+    const engine::Vec2 first = centreOf(tile(STORE_ITEM_PROP, 0));
+    const engine::Vec2 second = centreOf(tile(STORE_ITEM_PROP, 2));
+    const struct {
+        const char* name;
+        std::function<void(testsupport::HeadlessEngine&)> gesture;
+        bool opens;
+    } gestures[] = {
+        {"a tap",
+         [&](testsupport::HeadlessEngine& e) {
+             e.touchDown(0, first.x, first.y);
+             e.touchMove(0, first.x + 6.0f, first.y + 6.0f);
+             e.touchUp(0, first.x + 6.0f, first.y + 6.0f);
+         },
+         true},
+        {"a drag onto another tile",
+         [&](testsupport::HeadlessEngine& e) {
+             e.touchDown(0, first.x, first.y);
+             e.touchMove(0, first.x + 11.0f, first.y);
+             EXPECT_TRUE(
+                 showsFrame(tile(STORE_ITEM_PROP, 0)->getTileSprite(), "btn_store_item_nor.png"));
+             e.touchMove(0, second.x, second.y);
+             e.touchUp(0, second.x, second.y);
+         },
+         false},
+        {"a cancelled touch",
+         [&](testsupport::HeadlessEngine& e) {
+             e.touchDown(0, first.x, first.y);
+             e.touchCancel(0);
+         },
+         false},
+        {"two fingers on two tiles",
+         [&](testsupport::HeadlessEngine& e) {
+             e.touchDown(0, first.x, first.y);
+             e.touchDown(1, second.x, second.y);
+             e.touchUp(0, first.x, first.y);
+             e.touchUp(1, second.x, second.y);
+         },
+         true},
+        {"two fingers at once",
+         [&](testsupport::HeadlessEngine& e) {
+             e.multiTouch(Code::BEGAN, {{0, first}, {1, second}});
+             e.multiTouch(Code::ENDED, {{0, first}, {1, second}});
+         },
+         true},
+    };
+    for (const auto& g : gestures) {
+        engine.audio().clear();
+        g.gesture(engine);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FALSE(tile(STORE_ITEM_PROP, i)->isPressed()) << g.name << " " << i;
+            EXPECT_TRUE(
+                showsFrame(tile(STORE_ITEM_PROP, i)->getTileSprite(), "btn_store_item_nor.png"))
+                << g.name << " " << i;
+        }
+        engine.step(PANEL_SECONDS);
+        int panels = 0;
+        for (engine::Node* child : runningScene()->getChildren()) {
+            panels += dynamic_cast<ItemInfoPanel*>(child) != nullptr ? 1 : 0;
+        }
+        EXPECT_EQ(panels, g.opens ? 1 : 0) << g.name;
+        EXPECT_EQ(storeLayer()->getView(STORE_ITEM_PROP)->getContainer()->getPositionX(), 0.0f)
+            << g.name;
+        if (g.opens) {
+            EXPECT_FALSE(engine.audio().effects().empty()) << g.name;
+            engine.pressBack();
+            engine.step(PANEL_SECONDS);
+        } else {
+            EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{}) << g.name;
+        }
+    }
+}
+
+} // namespace
