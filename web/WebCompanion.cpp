@@ -2,9 +2,7 @@
 
 #include "WebPage.h"
 
-#include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"
-#include "game/platform/PlatformCallbacks.h"
 
 namespace web {
 
@@ -12,14 +10,9 @@ namespace {
 
 constexpr const char* SIGNATURE_VOID = "()V";
 
-engine::Value nothing(const engine::ValueVector&) {
-    return {};
-}
-
 } // namespace
 
-WebCompanion::WebCompanion(bool showSplash, bool simulated)
-    : desktop(showSplash), simulatedAds(simulated) {}
+WebCompanion::WebCompanion(bool showSplash, bool simulated) : desktop(showSplash, simulated) {}
 
 void WebCompanion::start() {
     desktop.start();
@@ -34,18 +27,6 @@ void WebCompanion::registerPageMethods() {
                                          WebPage::showExitDialog();
                                          return engine::Value();
                                      });
-    if (simulatedAds) {
-        return;
-    }
-    JavaBridge::registerStaticMethod(
-        javaClass, "showRewardAd", SIGNATURE_VOID, [](const engine::ValueVector&) {
-            engine::log("page: no rewarded advertisement is ready");
-            Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_FALSE);
-            return engine::Value();
-        });
-    JavaBridge::registerStaticMethod(javaClass, "showInterstitialAd", SIGNATURE_VOID, nothing);
-    Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdReady(nullptr, nullptr, JNI_FALSE);
-    Java_com_kwpt_mvlibs_MvPlatformHandler_interstitialAdReady(nullptr, nullptr, JNI_FALSE);
 }
 
 void WebCompanion::update(double now) {

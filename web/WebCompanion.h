@@ -1,8 +1,9 @@
 // WebCompanion: the page's stand-in for the phone's Java class. It answers as the desktop
-// companion does, with three differences a page needs: toasts become notices on the page, the
-// exit view shows the page's exit dialog and leaves the player on the main menu (a page cannot
-// close its tab), and advertisements are reported not ready unless the page's address turns
-// the simulated ones on. It owns the desktop companion it builds on.
+// companion does (with its about box and simulated advertisements), with three differences a
+// page needs: toasts become notices on the page, the exit view shows the page's exit dialog
+// and leaves the player on the main menu (a page cannot close its tab), and advertisements
+// are never ready unless the page's address turns the simulated ones on. It owns the desktop
+// companion it builds on.
 #pragma once
 
 #include "DesktopCompanion.h"
@@ -24,7 +25,6 @@ private:
     void registerPageMethods();
 
     desktop::DesktopCompanion desktop;
-    bool simulatedAds;
     std::vector<std::string> shown;
 };
 
