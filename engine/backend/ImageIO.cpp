@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/backend/PngHeader.h"
 #include "engine/backend/SdlLibraries.h"
 #include "engine/base/Log.h"
 
@@ -14,7 +15,7 @@ constexpr int BITS_PER_PIXEL = 32;
 } // namespace
 
 SDL_Surface* ImageIO::load(const std::string& path) {
-    if (path.empty() || !SdlLibraries::initImages()) {
+    if (path.empty() || !PngHeader::isLoadable(path) || !SdlLibraries::initImages()) {
         return nullptr;
     }
     SDL_Surface* loaded = IMG_Load(path.c_str());

@@ -4,6 +4,7 @@
 #include "engine/platform/UserDefault.h"
 #include "game/data/ZkTools.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -157,6 +158,21 @@ TEST_F(ProgramTest, AMalformedScriptStopsBeforeTheFirstFrameNamingTheLine) {
         EXIT_USAGE);
     EXPECT_NE(run.errors().find("line 3"), std::string::npos) << run.errors();
     EXPECT_TRUE(run.readFile("save/settings.xml").empty());
+}
+
+TEST_F(ProgramTest, AScriptThatIsADirectoryOrRunsPastADayStopsTheProgram) {
+    ProgramRun run;
+    ASSERT_TRUE(run.writeFile("late.txt", "0.5 tap 10 10\n90000 quit\n"));
+    std::filesystem::create_directories(run.path("folder"));
+    for (const char* script : {"folder", "late.txt"}) {
+        SCOPED_TRACE(script);
+        EXPECT_EQ(
+            run.run({"--headless", "--save-dir", run.path("save"), "--script", run.path(script)}),
+            EXIT_USAGE);
+        EXPECT_TRUE(run.readFile("save/settings.xml").empty());
+    }
+    EXPECT_NE(run.errors().find("line 2: \"90000\" is beyond 24 hours"), std::string::npos)
+        << run.errors();
 }
 
 TEST_F(ProgramTest, UnknownFlagsAreRefusedPointingToTheHelp) {
