@@ -92,6 +92,7 @@ bool RunLoop::openSurface(const char* windowTitle) {
         return false;
     }
     windowInput = std::make_unique<engine::SdlInput>(window->getView());
+    controllers = std::make_unique<engine::SdlControllers>();
     director->setView(window->getView());
     director->setRenderer(window->getRenderer());
     audio = std::make_unique<engine::SdlAudioBackend>();
@@ -207,6 +208,9 @@ bool RunLoop::handleWindowEvents() {
             if (const auto key = engine::SdlInput::keyCodeFor(event.key.keysym.sym)) {
                 offerKey(*key);
             }
+        }
+        if (const auto press = controllers->handle(event); press && controllerBinding) {
+            controllerBinding(*press, injector());
         }
         switch (windowInput->handle(event)) {
         case engine::SdlInput::Outcome::QUIT:

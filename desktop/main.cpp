@@ -2,6 +2,7 @@
 // the language, the resource pack and the random seed, then hands over to the host loop with
 // the game's application object and the desktop companion of the Java side.
 #include "CommandLine.h"
+#include "ControllerBindings.h"
 #include "DesktopCompanion.h"
 #include "EngineTestApp.h"
 #include "HookKeys.h"
@@ -125,5 +126,6 @@ int main(int argc, char** argv) {
     loop.setKeyBinding([](engine::KeyCode key, engine::InputInjector& input) {
         desktop::HookKeys::fire(key, input);
     });
+    loop.setControllerBinding(desktop::ControllerBindings::apply);
     return loop.run(*application, GameApplication::VIEW_NAME);
 }

@@ -75,7 +75,7 @@ protected:
     }
 
     static engine::Menu* freeGoldMenuOf(engine::Scene* scene) {
-        FreeGoldLayer* layer = childOfType<FreeGoldLayer>(scene);
+        FreeGoldLayer* layer = firstChildOf<FreeGoldLayer>(scene);
         return layer != nullptr ? layer->getFreeGoldMenu() : nullptr;
     }
 
