@@ -1,6 +1,7 @@
 #include "ControllerBindings.h"
 
 #include "HookKeys.h"
+#include "PauseKey.h"
 
 #include "engine/core/InputInjector.h"
 
@@ -16,6 +17,9 @@ void ControllerBindings::apply(const engine::SdlControllers::Press& press,
     case Button::BACK:
         input.keyPressed(engine::KeyCode::KEY_BACK);
         input.keyReleased(engine::KeyCode::KEY_BACK);
+        break;
+    case Button::PAUSE:
+        PauseKey::press(input);
         break;
     }
 }

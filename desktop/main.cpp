@@ -9,6 +9,7 @@
 #include "InputScript.h"
 #include "LevelStartApp.h"
 #include "PackLocation.h"
+#include "PauseKey.h"
 #include "RunLoop.h"
 #include "SaveFolder.h"
 
@@ -125,6 +126,9 @@ int main(int argc, char** argv) {
     desktop::RunLoop loop(options, std::move(script), &companion);
     loop.setKeyBinding([](engine::KeyCode key, engine::InputInjector& input) {
         desktop::HookKeys::fire(key, input);
+        if (key == desktop::PauseKey::KEY) {
+            desktop::PauseKey::press(input);
+        }
     });
     loop.setControllerBinding(desktop::ControllerBindings::apply);
     return loop.run(*application, GameApplication::VIEW_NAME);

@@ -16,6 +16,7 @@ const std::pair<SDL_GameControllerButton, SdlControllers::Button> MEANINGS[] = {
     {SDL_CONTROLLER_BUTTON_Y, SdlControllers::Button::FIRE},
     {SDL_CONTROLLER_BUTTON_B, SdlControllers::Button::BACK},
     {SDL_CONTROLLER_BUTTON_BACK, SdlControllers::Button::BACK},
+    {SDL_CONTROLLER_BUTTON_START, SdlControllers::Button::PAUSE},
 };
 
 } // namespace

@@ -13,14 +13,15 @@ struct _SDL_GameController;
 // way) and closed when they go. The first one to connect is player 0, the next player 1; a
 // player's place is freed when the controller goes and taken by the next one to connect or
 // press. A third controller is ignored while both places are held. Button presses come back
-// as what they mean: the face buttons A, X and Y fire, B and Back are the back key.
+// as what they mean: the face buttons A, X and Y fire, B and Back are the back key, Start is
+// the pause button.
 namespace engine {
 
 class SdlControllers {
 public:
     static constexpr int PLAYERS = 2;
 
-    enum class Button { FIRE, BACK };
+    enum class Button { FIRE, BACK, PAUSE };
 
     struct Press {
         int player = 0;

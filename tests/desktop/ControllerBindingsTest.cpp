@@ -1,13 +1,16 @@
 #include "ControllerBindings.h"
+#include "PauseKey.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
+#include "engine/scene/Scene.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GameMainLayer.h"
 #include "game/gameplay/GameScene.h"
 #include "game/gameplay/Hook.h"
 #include "game/gameplay/Player.h"
+#include "game/hud/GameoverLayer.h"
 #include "support/GameRunTest.h"
 
 #include <SDL.h>
@@ -110,6 +113,33 @@ TEST_F(ControllerBindingsTest, TheBackButtonsAreTheBackKey) {
     press(controllers, 3, SDL_CONTROLLER_BUTTON_BACK);
     EXPECT_EQ(backKeys, 2);
     engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keys);
+}
+
+TEST_F(ControllerBindingsTest, PAndStartPressTheRunsPauseButton) {
+    const auto panelOpen = [] {
+        return engine::Director::getInstance()->getRunningScene()->getChildByTag(GAME_PANEL_TAG) !=
+               nullptr;
+    };
+    for (const bool byController : {false, true}) {
+        SCOPED_TRACE(byController ? "Start" : "P");
+        GameScene* scene = openLiveLevel(GAME_MODE_DOUBLE_COOP);
+        ASSERT_TRUE(scene->getMainLayer()->isLevelRunning());
+        ASSERT_FALSE(panelOpen());
+        SdlControllers controllers;
+        if (byController) {
+            press(controllers, 5, SDL_CONTROLLER_BUTTON_START);
+        } else {
+            EXPECT_TRUE(desktop::PauseKey::press(engine.input()));
+            engine.stepFrames(1);
+        }
+        EXPECT_TRUE(panelOpen());
+        EXPECT_EQ(scene->getGameState(), GAME_PAUSED);
+        EXPECT_EQ(fired(scene), NONE) << "the tap hit no station";
+        EXPECT_EQ(engine.input().getActiveTouchCount(), 0u);
+    }
+    GameScene::releaseInstance();
+    engine.runScene(engine::Scene::create());
+    EXPECT_FALSE(desktop::PauseKey::press(engine.input())) << "no level run";
 }
 
 } // namespace

@@ -24,14 +24,14 @@ SDL_Event removed(int32_t controller) {
     return event;
 }
 
-TEST(SdlControllersTest, ButtonsMeanFireOrBack) {
+TEST(SdlControllersTest, ButtonsMeanFireBackOrPause) {
     const struct {
         SDL_GameControllerButton button;
         std::optional<Button> meaning;
     } cases[] = {
         {SDL_CONTROLLER_BUTTON_A, Button::FIRE},       {SDL_CONTROLLER_BUTTON_X, Button::FIRE},
         {SDL_CONTROLLER_BUTTON_Y, Button::FIRE},       {SDL_CONTROLLER_BUTTON_B, Button::BACK},
-        {SDL_CONTROLLER_BUTTON_BACK, Button::BACK},    {SDL_CONTROLLER_BUTTON_START, std::nullopt},
+        {SDL_CONTROLLER_BUTTON_BACK, Button::BACK},    {SDL_CONTROLLER_BUTTON_START, Button::PAUSE},
         {SDL_CONTROLLER_BUTTON_DPAD_UP, std::nullopt}, {SDL_CONTROLLER_BUTTON_GUIDE, std::nullopt},
     };
     SdlControllers controllers;
