@@ -143,7 +143,8 @@ TEST_F(StoreFreeGoldTest, AWatchedAdvertisementPaysOneHundredGoldIntoTheWallet) 
     EXPECT_EQ(rewardAdRequests, 0);
     EXPECT_TRUE(engine.screenshot(std::string(RAVELSTONE_TEST_OUTPUT_DIR) +
                                   "/Store_free_gold_confirm.png"));
-    engine.pressBack();
+    // Cancel closes the dialog and asks for nothing.
+    tapNode(engine, dialog->getCancelItem());
     engine.step(PANEL_SECONDS);
     EXPECT_EQ(openDialog(), nullptr);
     EXPECT_EQ(rewardAdRequests, 0);
