@@ -56,11 +56,7 @@ protected:
         menu = MenuScene::create();
         ASSERT_NE(menu, nullptr);
         engine.runScene(menu);
-        StoreScene* store = StoreScene::create();
-        ASSERT_NE(store, nullptr);
-        store->gotoStore(FROM_MAIN_MENU);
-        engine::Director::getInstance()->pushScene(store);
-        engine.stepFrames(1);
+        ASSERT_NE(openStore(engine, FROM_MAIN_MENU), nullptr);
         ASSERT_NE(storeLayer(), nullptr);
     }
 
