@@ -160,6 +160,21 @@ TEST_F(ProgramTest, AMalformedScriptStopsBeforeTheFirstFrameNamingTheLine) {
     EXPECT_TRUE(run.readFile("save/settings.xml").empty());
 }
 
+TEST_F(ProgramTest, ARewardThatArrivesInTheBackgroundIsSavedWhenTheProgramQuits) {
+    // The free-gold button and its confirmation, then away before the advertisement ends
+    // (5 s later); the reward comes in while the game is in the background.
+    ProgramRun run;
+    ASSERT_TRUE(run.writeFile("play.txt", "4.0 tap 1056 595\n"
+                                          "4.6 tap 456 238\n"
+                                          "5.0 background\n"
+                                          "12.0 quit\n"));
+    ASSERT_EQ(
+        run.run({"--headless", "--save-dir", run.path("save"), "--script", run.path("play.txt")}),
+        0)
+        << run.errors();
+    EXPECT_EQ(decoded(settingsIn(run), "ntbjditn01"), "300");
+}
+
 TEST_F(ProgramTest, AScriptThatIsADirectoryOrRunsPastADayStopsTheProgram) {
     ProgramRun run;
     ASSERT_TRUE(run.writeFile("late.txt", "0.5 tap 10 10\n90000 quit\n"));
