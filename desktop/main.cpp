@@ -2,12 +2,14 @@
 // the language, the resource pack and the random seed, then hands over to the host loop with
 // the game's application object and the desktop companion of the Java side.
 #include "CommandLine.h"
+#include "ControllerBindings.h"
 #include "DesktopCompanion.h"
 #include "EngineTestApp.h"
 #include "HookKeys.h"
 #include "InputScript.h"
 #include "LevelStartApp.h"
 #include "PackLocation.h"
+#include "PauseKey.h"
 #include "RunLoop.h"
 #include "SaveFolder.h"
 
@@ -124,6 +126,10 @@ int main(int argc, char** argv) {
     desktop::RunLoop loop(options, std::move(script), &companion);
     loop.setKeyBinding([](engine::KeyCode key, engine::InputInjector& input) {
         desktop::HookKeys::fire(key, input);
+        if (key == desktop::PauseKey::KEY) {
+            desktop::PauseKey::press(input);
+        }
     });
+    loop.setControllerBinding(desktop::ControllerBindings::apply);
     return loop.run(*application, GameApplication::VIEW_NAME);
 }

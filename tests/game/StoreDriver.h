@@ -18,9 +18,12 @@
 #include "game/store/ScorllView.h"
 #include "game/store/StoreItem.h"
 #include "game/store/StoreLayer.h"
+#include "support/FirstChildOf.h"
 #include "support/HeadlessEngine.h"
 
 namespace storetest {
+
+using testsupport::firstChildOf;
 
 // Zoom-in and zoom-out of a panel take 0.5 s.
 inline constexpr float PANEL_SECONDS = 0.6f;
@@ -29,20 +32,19 @@ inline engine::Scene* runningScene() {
     return engine::Director::getInstance()->getRunningScene();
 }
 
-template <class T> T* childOfType(const engine::Node* parent) {
-    if (parent == nullptr) {
-        return nullptr;
+// Pushes a new store over the running scene, as its openers do, and steps to it.
+inline StoreScene* openStore(testsupport::HeadlessEngine& engine, FROM_WHERE_RNTER_STORE from) {
+    StoreScene* store = StoreScene::create();
+    if (store != nullptr) {
+        store->gotoStore(from);
+        engine::Director::getInstance()->pushScene(store);
+        engine.stepFrames(1);
     }
-    for (engine::Node* child : parent->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return store;
 }
 
 inline StoreLayer* storeLayer() {
-    return childOfType<StoreLayer>(dynamic_cast<StoreScene*>(runningScene()));
+    return firstChildOf<StoreLayer>(dynamic_cast<StoreScene*>(runningScene()));
 }
 
 inline StoreItem* tile(StoreItemType type, int index) {

@@ -32,7 +32,7 @@ TEST_F(StoreFromGameTest, AMachineBoughtAndEquippedBetweenLevelsBuildsTheNextLev
     tapNode(engine, panel->getActionItem());
     engine.step(PANEL_SECONDS);
     engine.tap(568.0f, 320.0f);
-    ASSERT_EQ(childOfType<BuySuccess>(runningScene()), nullptr);
+    ASSERT_EQ(firstChildOf<BuySuccess>(runningScene()), nullptr);
     panel = openPanel(engine, STORE_ITEM_EQUIPMENT, 1);
     ASSERT_NE(panel, nullptr);
     tapNode(engine, panel->getActionItem());
