@@ -7,6 +7,7 @@
 #include "HookKeys.h"
 #include "InputScript.h"
 #include "LevelStartApp.h"
+#include "PackLocation.h"
 #include "RunLoop.h"
 #include "SaveFolder.h"
 
@@ -120,7 +121,9 @@ int main(int argc, char** argv) {
                      options.language.c_str());
         return EXIT_USAGE;
     }
-    engine::FileUtils::getInstance()->addSearchPath(RAVELSTONE_DEFAULT_PACK_DIR);
+    engine::FileUtils::getInstance()->addSearchPath(
+        desktop::PackLocation::find(desktop::PackLocation::runningProgram(),
+                                    RAVELSTONE_INSTALLED_PACK_DIR, RAVELSTONE_DEFAULT_PACK_DIR));
     if (options.seed) {
         std::srand(*options.seed);
     } else {

@@ -10,6 +10,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/MapScene.h"
+#include "game/app/SceneNavigation.h"
 #include "game/app/StoreScene.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GameScene.h"
@@ -141,8 +142,6 @@ void LevelMapLayer::addTitle(int map) {
 
 void LevelMapLayer::onEnter() {
     Layer::onEnter();
-    // Back from the store pushed over the grid: the grid may navigate again.
-    sceneChangeAsked = false;
     keyListener = engine::EventListenerKeyboard::create();
     keyListener->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) {
         onKeyReleasedHandler(key, event);
@@ -159,39 +158,27 @@ void LevelMapLayer::onExit() {
 }
 
 void LevelMapLayer::btnBackCallback(engine::Ref*) {
-    if (sceneChangeAsked) {
-        return;
-    }
-    if (MapScene* maps = MapScene::create()) {
-        sceneChangeAsked = true;
-        engine::Director::getInstance()->replaceScene(maps);
-    }
+    SceneNavigation::replaceWith<MapScene>();
 }
 
 void LevelMapLayer::storeCallback(engine::Ref*) {
-    if (sceneChangeAsked) {
+    if (SceneNavigation::isChangePending()) {
         return;
     }
     GameData::getInstance()->playSoundEffect(STORE_SOUND);
-    if (StoreScene* store = StoreScene::create()) {
-        store->gotoStore(FROM_LEVEL_MAP);
-        sceneChangeAsked = true;
-        engine::Director::getInstance()->pushScene(store);
-    }
+    SceneNavigation::pushWith<StoreScene>(
+        [](StoreScene* store) { store->gotoStore(FROM_LEVEL_MAP); });
 }
 
 void LevelMapLayer::levelSelectCallback(engine::Ref* sender) {
     auto* button = dynamic_cast<LevelButton*>(sender);
-    if (sceneChangeAsked || button == nullptr) {
+    if (SceneNavigation::isChangePending() || button == nullptr) {
         return;
     }
     GameData* data = GameData::getInstance();
     data->playSoundEffect(LEVEL_SOUND);
     data->currentLevel = static_cast<uint32_t>(button->getCurLevelIndex());
-    if (GameScene* game = GameScene::getInstance()) {
-        sceneChangeAsked = true;
-        engine::Director::getInstance()->replaceScene(game);
-    }
+    SceneNavigation::replace(GameScene::getInstance());
 }
 
 void LevelMapLayer::onKeyReleasedHandler(engine::KeyCode key, engine::Event*) {

@@ -2,8 +2,8 @@
 // button, the map's title, the store button and the paged view of the map's 23 level buttons.
 // Choosing an open level makes it the current level and switches to the level run scene; the
 // store button pushes the store over the grid; the back button and the back key return to the
-// map carousel. Once it has asked for a scene change it ignores every further button, level
-// and key until it is on stage again, since the change only takes effect at the next frame.
+// map carousel. While a scene change it asked for is pending, further buttons, levels and keys
+// do nothing.
 #pragma once
 
 #include "engine/base/Macros.h"
@@ -44,5 +44,4 @@ private:
 
     StoreView* storeView = nullptr;
     engine::EventListenerKeyboard* keyListener = nullptr;
-    bool sceneChangeAsked = false;
 };

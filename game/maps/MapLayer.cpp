@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/GameModelScene.h"
 #include "game/app/LevelScene.h"
+#include "game/app/SceneNavigation.h"
 #include "game/data/GameData.h"
 #include "game/maps/MapNode.h"
 #include "game/maps/ScrollPage.h"
@@ -84,14 +85,11 @@ void MapLayer::onExit() {
 }
 
 void MapLayer::btnBackCallback(engine::Ref*) {
-    if (sceneChangeAsked) {
+    if (SceneNavigation::isChangePending()) {
         return;
     }
     GameData::getInstance()->playSoundEffect(BUTTON_SOUND);
-    if (GameModelScene* modes = GameModelScene::create()) {
-        sceneChangeAsked = true;
-        engine::Director::getInstance()->replaceScene(modes);
-    }
+    SceneNavigation::replaceWith<GameModelScene>();
 }
 
 void MapLayer::onKeyReleasedHandler(engine::KeyCode key, engine::Event*) {
@@ -106,14 +104,11 @@ void MapLayer::mapCallback(engine::Ref*) {
 
 void MapLayer::mapClickCallback(engine::Ref* sender) {
     auto* card = dynamic_cast<MapNode*>(sender);
-    if (sceneChangeAsked || card == nullptr) {
+    if (SceneNavigation::isChangePending() || card == nullptr) {
         return;
     }
     GameData* data = GameData::getInstance();
     data->playSoundEffect(BUTTON_SOUND);
     data->currentMap = static_cast<uint32_t>(card->getMapIndex());
-    if (LevelScene* levels = LevelScene::create()) {
-        sceneChangeAsked = true;
-        engine::Director::getInstance()->replaceScene(levels);
-    }
+    SceneNavigation::replaceWith<LevelScene>();
 }

@@ -1,8 +1,8 @@
 // MapLayer: the map screen. Over the common background and the corner ornaments it holds the
 // back button and the carousel of the four map cards. Choosing an open map makes it the current
 // map and replaces the screen with that map's level grid; the back button and the back key
-// return to the mode selection. Once it has asked for a scene change it ignores every further
-// button, card and key, since the change only takes effect at the next frame.
+// return to the mode selection. While a scene change it asked for is pending, further buttons,
+// cards and keys do nothing.
 #pragma once
 
 #include "engine/base/Macros.h"
@@ -38,5 +38,4 @@ protected:
 private:
     ScrollPage* scrollPage = nullptr;
     engine::EventListenerKeyboard* keyListener = nullptr;
-    bool sceneChangeAsked = false;
 };

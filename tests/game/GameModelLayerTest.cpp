@@ -1,6 +1,7 @@
 #include "game/app/GameModelLayer.h"
 
 #include "ScreenTestFixture.h"
+#include "support/FirstChildOf.h"
 #include "support/ShowsFrame.h"
 
 #include "engine/scene/Label.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+using testsupport::firstChildOf;
 using testsupport::showsFrame;
 
 constexpr float WIDTH = 1136.0f;
@@ -28,12 +30,7 @@ protected:
     GameModelLayer* showModes() {
         GameModelScene* modes = GameModelScene::create();
         engine.runScene(modes);
-        for (engine::Node* child : modes->getChildren()) {
-            if (auto* layer = dynamic_cast<GameModelLayer*>(child)) {
-                return layer;
-            }
-        }
-        return nullptr;
+        return firstChildOf<GameModelLayer>(modes);
     }
 
     // The menu item showing `frame`.
@@ -138,10 +135,7 @@ TEST_F(GameModelLayerTest, CaptionPlatesSitAboveTheirButtons) {
     EXPECT_EQ(plates[0]->getAnchorPoint(), engine::Vec2(0.5f, 0.0f));
     EXPECT_NEAR(plates[0]->getPositionY(), BUTTON_Y + 501.0f / 3 + 55.0f, 0.001f);
     EXPECT_FLOAT_EQ(plates[0]->getPositionX(), 0.197265625f * WIDTH);
-    engine::Label* caption = nullptr;
-    for (engine::Node* child : plates[0]->getChildren()) {
-        caption = caption ? caption : dynamic_cast<engine::Label*>(child);
-    }
+    auto* caption = firstChildOf<engine::Label>(plates[0]);
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getString(),
               ZkTextManager::getInstance()->getStringByName("str_single_mode"));

@@ -1,6 +1,7 @@
 #include "game/app/HelpLayer.h"
 
 #include "ScreenTestFixture.h"
+#include "support/FirstChildOf.h"
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -19,20 +20,8 @@ namespace {
 
 class HelpLayerTest : public screentest::ScreenTestFixture {
 protected:
-    HelpLayer* openHelp() {
-        HelpLayer* help = HelpLayer::create();
-        ZkExitableLayer::openOnRunningScene(help);
-        engine.step(ZkExitableLayer::ZOOM_SECONDS);
-        return help;
-    }
-
     template <class Item> static Item* item(HelpLayer* help) {
-        for (engine::Node* child : help->getPanelMenu()->getChildren()) {
-            if (auto* found = dynamic_cast<Item*>(child)) {
-                return found;
-            }
-        }
-        return nullptr;
+        return testsupport::firstChildOf<Item>(help->getPanelMenu());
     }
 };
 
@@ -47,10 +36,7 @@ TEST_F(HelpLayerTest, ThePanelHoldsTheTextTheBackButtonAndTheResetItem) {
     EXPECT_EQ(panel->getPosition(), engine::Vec2(568.0f, 320.0f));
     const engine::Size size = panel->getContentSize();
 
-    engine::Label* text = nullptr;
-    for (engine::Node* child : panel->getChildren()) {
-        text = text ? text : dynamic_cast<engine::Label*>(child);
-    }
+    auto* text = testsupport::firstChildOf<engine::Label>(panel);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "Catch gold.\nAvoid stones.");
     EXPECT_FLOAT_EQ(text->getSystemFontSize(), 32.0f);
@@ -132,9 +118,7 @@ TEST_F(HelpLayerTest, TheResetItemAsksForTheTutorialAgainSilently) {
     engine.step(0.9f);
     EXPECT_EQ(hint->getParent(), scene);
     engine.step(0.2f);
-    for (engine::Node* child : scene->getChildren()) {
-        EXPECT_EQ(dynamic_cast<Hint*>(child), nullptr);
-    }
+    EXPECT_EQ(testsupport::firstChildOf<Hint>(scene), nullptr);
     EXPECT_TRUE(help->isBackEnabled());
 }
 

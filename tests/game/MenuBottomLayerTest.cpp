@@ -1,6 +1,7 @@
 #include "game/app/MenuBottomLayer.h"
 
 #include "ScreenTestFixture.h"
+#include "support/FirstChildOf.h"
 #include "support/ShowsFrame.h"
 
 #include "engine/platform/Audio.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+using testsupport::firstChildOf;
 using testsupport::showsFrame;
 
 // The help button's picture is 120 x 110: spacing 144, the music toggle at (96, 71.5).
@@ -28,19 +30,7 @@ constexpr float RISE_SECONDS = 2.0f;
 class MenuBottomLayerTest : public screentest::ScreenTestFixture {
 protected:
     // A menu scene on stage with the bar risen into place.
-    MenuBottomLayer* showMenu() {
-        // A menu never replaces a menu: the old one's destruction would unload the sheet.
-        engine.runScene(engine::Scene::create());
-        MenuScene* menu = MenuScene::create();
-        engine.runScene(menu);
-        engine.step(RISE_SECONDS);
-        for (engine::Node* child : menu->getChildren()) {
-            if (auto* bar = dynamic_cast<MenuBottomLayer*>(child)) {
-                return bar;
-            }
-        }
-        return nullptr;
-    }
+    MenuBottomLayer* showBar() { return firstChildOf<MenuBottomLayer>(showMenu(RISE_SECONDS)); }
 
     // The frame each bar button shows, from left to right, with its x.
     static std::vector<std::pair<std::string, float>> buttonsAfterToggle(MenuBottomLayer* bar) {
@@ -98,7 +88,7 @@ TEST_F(MenuBottomLayerTest, ShownButtonsFollowTheMusicToggleWithoutGaps) {
         answer("isShowRateGameBtn", c.rate);
         answer("isShowMoreGameBtn", c.more);
         answer("isShowAboutBtn", c.about);
-        MenuBottomLayer* bar = showMenu();
+        MenuBottomLayer* bar = showBar();
         ASSERT_NE(bar, nullptr) << c.name;
         EXPECT_EQ(bar->getBarMenu()->getPosition(), engine::Vec2::ZERO) << c.name;
         EXPECT_EQ(bar->getMusicToggle()->getPosition(), engine::Vec2(FIRST_X, ROW_Y)) << c.name;
@@ -109,10 +99,7 @@ TEST_F(MenuBottomLayerTest, ShownButtonsFollowTheMusicToggleWithoutGaps) {
 
 TEST_F(MenuBottomLayerTest, TheBarRisesFromBelowAndItsButtonsCarryTheirCaptions) {
     MenuScene* menu = MenuScene::create();
-    MenuBottomLayer* bar = nullptr;
-    for (engine::Node* child : menu->getChildren()) {
-        bar = bar ? bar : dynamic_cast<MenuBottomLayer*>(child);
-    }
+    MenuBottomLayer* bar = firstChildOf<MenuBottomLayer>(menu);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getBarMenu()->getPosition(), engine::Vec2(0.0f, -2 * SPACING));
     engine.runScene(menu);
@@ -129,10 +116,7 @@ TEST_F(MenuBottomLayerTest, TheBarRisesFromBelowAndItsButtonsCarryTheirCaptions)
          {std::pair<engine::Node*, const char*>{help, "str_help"}, {soundOn, "str_sound_on"}}) {
         const std::string text = ZkTextManager::getInstance()->getStringByName(name);
         EXPECT_FALSE(text.empty()) << name;
-        engine::Label* caption = nullptr;
-        for (engine::Node* child : item->getChildren()) {
-            caption = caption ? caption : dynamic_cast<engine::Label*>(child);
-        }
+        auto* caption = firstChildOf<engine::Label>(item);
         ASSERT_NE(caption, nullptr) << text;
         EXPECT_EQ(caption->getString(), text);
         EXPECT_FLOAT_EQ(caption->getSystemFontSize(), 26.0f);
@@ -166,7 +150,7 @@ TEST_F(MenuBottomLayerTest, TheMusicToggleClicksBeforeItSwitches) {
     for (const auto& c : cases) {
         GameData::getInstance()->musicOn = c.musicOnAtStart;
         engine.audio().clear();
-        MenuBottomLayer* bar = showMenu();
+        MenuBottomLayer* bar = showBar();
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->getMusicToggle()->getSelectedIndex(), c.shownAtStart) << c.name;
         EXPECT_EQ(engine::Audio::getInstance()->isBackgroundMusicPlaying(), c.musicOnAtStart)
@@ -193,7 +177,7 @@ TEST_F(MenuBottomLayerTest, TheOptionalButtonsCallTheJavaSide) {
     for (const char* method : {"rateGame", "showMoreGame", "showAbout"}) {
         countCalls(method);
     }
-    ASSERT_NE(showMenu(), nullptr);
+    ASSERT_NE(showBar(), nullptr);
     engine.tap(FIRST_X + 2 * SPACING, ROW_Y);
     engine.tap(FIRST_X + 3 * SPACING, ROW_Y);
     engine.tap(FIRST_X + 4 * SPACING, ROW_Y);

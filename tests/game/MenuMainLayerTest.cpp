@@ -1,6 +1,7 @@
 #include "game/app/MenuMainLayer.h"
 
 #include "ScreenTestFixture.h"
+#include "support/FirstChildOf.h"
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -33,23 +34,9 @@ protected:
     }
 
     // A menu scene on stage with its buttons slid into place.
-    MenuMainLayer* showMenu() {
-        menu = MenuScene::create();
-        engine.runScene(menu);
-        engine.step(SLIDE_SECONDS);
-        for (engine::Node* child : menu->getChildren()) {
-            if (auto* layer = dynamic_cast<MenuMainLayer*>(child)) {
-                return layer;
-            }
-        }
-        return nullptr;
-    }
-
-    HelpLayer* openHelp() {
-        auto* help = HelpLayer::create();
-        ZkExitableLayer::openOnRunningScene(help);
-        engine.step(ZkExitableLayer::ZOOM_SECONDS);
-        return help;
+    MenuMainLayer* showMainLayer() {
+        menu = showMenu(SLIDE_SECONDS);
+        return testsupport::firstChildOf<MenuMainLayer>(menu);
     }
 
     int exitDialogs() { return javaCalls["showExitView"]; }
@@ -108,7 +95,7 @@ TEST_F(MenuMainLayerTest, TheButtonsSlideInFromTheRightAndSettleInPlace) {
 }
 
 TEST_F(MenuMainLayerTest, TheBackKeyClosesTheOpenDialogOrElseAsksForTheExitDialog) {
-    ASSERT_NE(showMenu(), nullptr);
+    ASSERT_NE(showMainLayer(), nullptr);
     engine.pressBack();
     EXPECT_EQ(exitDialogs(), 1);
 
@@ -126,7 +113,7 @@ TEST_F(MenuMainLayerTest, TheBackKeyClosesTheOpenDialogOrElseAsksForTheExitDialo
 }
 
 TEST_F(MenuMainLayerTest, SomethingElseUnderTheDialogTagIsLeftAloneByTheBackKey) {
-    ASSERT_NE(showMenu(), nullptr);
+    ASSERT_NE(showMainLayer(), nullptr);
     engine::Node* notADialog = engine::Node::create();
     menu->addChild(notADialog, ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER,
                    ZkExitableLayer::EXITABLE_DIALOG_TAG);
@@ -137,7 +124,7 @@ TEST_F(MenuMainLayerTest, SomethingElseUnderTheDialogTagIsLeftAloneByTheBackKey)
 }
 
 TEST_F(MenuMainLayerTest, StartLeadsToModeSelectionOnceEvenWhenTappedTwiceInAFrame) {
-    MenuMainLayer* layer = showMenu();
+    MenuMainLayer* layer = showMainLayer();
     ASSERT_NE(layer, nullptr);
     engine.audio().clear();
     tapOn(layer->getStartButton());
@@ -152,7 +139,7 @@ TEST_F(MenuMainLayerTest, StartLeadsToModeSelectionOnceEvenWhenTappedTwiceInAFra
 }
 
 TEST_F(MenuMainLayerTest, TheStoreIsPushedOverTheMenuWhoseBackKeyRestsMeanwhile) {
-    MenuMainLayer* layer = showMenu();
+    MenuMainLayer* layer = showMainLayer();
     ASSERT_NE(layer, nullptr);
     tapOn(layer->getStoreButton());
     tapOn(layer->getStartButton());
@@ -180,7 +167,7 @@ TEST_F(MenuMainLayerTest, TheMenuAndItsHelpDialogAreWrittenAsScreenshots) {
     for (const char* method : {"isShowRateGameBtn", "isShowMoreGameBtn", "isShowAboutBtn"}) {
         answer(method, true);
     }
-    ASSERT_NE(showMenu(), nullptr);
+    ASSERT_NE(showMainLayer(), nullptr);
     engine.step(1.0f);
     screenshot("Menu_main.png");
     openHelp();

@@ -11,6 +11,8 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/app/HelpLayer.h"
+#include "game/app/MenuScene.h"
 
 namespace screentest {
 
@@ -30,6 +32,24 @@ protected:
                                                      ++javaCalls[method];
                                                      return engine::Value();
                                                  });
+    }
+
+    // A fresh main menu on stage after `seconds`. A menu never replaces a menu here: the old
+    // one's destruction would unload the sheet the new one shares.
+    MenuScene* showMenu(float seconds) {
+        engine.runScene(engine::Scene::create());
+        MenuScene* menu = MenuScene::create();
+        engine.runScene(menu);
+        engine.step(seconds);
+        return menu;
+    }
+
+    // The help dialog opened on the running scene, its zoom-in finished.
+    HelpLayer* openHelp() {
+        HelpLayer* help = HelpLayer::create();
+        ZkExitableLayer::openOnRunningScene(help);
+        engine.step(ZkExitableLayer::ZOOM_SECONDS);
+        return help;
     }
 
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }

@@ -1,5 +1,7 @@
 // resgen: writes the default resource pack (sheets, standalone images, digit strips) described
-// by the manifest, its sounds and music, and a contact sheet per sheet for review.
+// by the manifest, its sounds and music, a contact sheet per sheet for review, and the
+// desktop release's application icons.
+#include "tools/resgen/AppIcon.h"
 #include "tools/resgen/PackGenerator.h"
 #include "tools/resgen/sound/Sounds.h"
 
@@ -10,13 +12,15 @@
 namespace {
 
 void usage() {
-    std::fprintf(stderr, "usage: resgen --resources DIR --pack DIR [--contact DIR]\n");
+    std::fprintf(stderr,
+                 "usage: resgen --resources DIR --pack DIR [--contact DIR] [--icons DIR]\n");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     resgen::PackOptions options;
+    std::filesystem::path iconDir;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -30,6 +34,8 @@ int main(int argc, char** argv) {
             options.packDir = value;
         else if (arg == "--contact")
             options.contactDir = value;
+        else if (arg == "--icons")
+            iconDir = value;
         else {
             usage();
             return 2;
@@ -41,5 +47,6 @@ int main(int argc, char** argv) {
     }
     const bool pictures = resgen::generatePack(options);
     const bool sounds = resgen::generateSounds(options.packDir);
-    return pictures && sounds ? 0 : 1;
+    const bool icons = iconDir.empty() || resgen::writeAppIcons(iconDir);
+    return pictures && sounds && icons ? 0 : 1;
 }
