@@ -20,8 +20,12 @@ std::set<Texture2D*>& liveTextures() {
 } // namespace
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
-    SDL_Surface* converted = ImageIO::convert(surface);
-    SDL_FreeSurface(surface);
+    SDL_Surface* converted = surface;
+    // A picture already in the engine's format is kept as it is, not copied.
+    if (!ImageIO::hasEngineFormat(surface)) {
+        converted = ImageIO::convert(surface);
+        SDL_FreeSurface(surface);
+    }
     if (converted == nullptr) {
         return nullptr;
     }
