@@ -49,19 +49,20 @@ std::optional<HookKeys::Side> HookKeys::sideFor(engine::KeyCode key) {
 
 bool HookKeys::fire(engine::KeyCode key, engine::InputInjector& input) {
     const std::optional<Side> side = sideFor(key);
-    if (!side) {
-        return false;
-    }
+    return side && fireSide(*side, input);
+}
+
+bool HookKeys::fireSide(Side side, engine::InputInjector& input) {
     const GameMainLayer* field = liveField();
     if (field == nullptr || field->getPlayers().empty()) {
         return false;
     }
     const auto& players = field->getPlayers();
     const auto [left, right] = std::minmax_element(players.begin(), players.end(), leftOf);
-    const Player* station = *side == Side::LEFT ? *left : *right;
+    const Player* station = side == Side::LEFT ? *left : *right;
     const engine::Rect& area = station->getTouchRect();
     const engine::Vec2 middle(area.getMidX(), area.getMidY());
-    const int id = *side == Side::LEFT ? LEFT_TOUCH_ID : RIGHT_TOUCH_ID;
+    const int id = side == Side::LEFT ? LEFT_TOUCH_ID : RIGHT_TOUCH_ID;
     input.touchBegan(id, middle);
     input.touchEnded(id, middle);
     return true;

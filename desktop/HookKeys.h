@@ -28,6 +28,8 @@ public:
     static std::optional<Side> sideFor(engine::KeyCode key);
     // Taps the station the key fires; true when it tapped.
     static bool fire(engine::KeyCode key, engine::InputInjector& input);
+    // Taps that player's station (with one station, the station); true when it tapped.
+    static bool fireSide(Side side, engine::InputInjector& input);
 };
 
 } // namespace desktop

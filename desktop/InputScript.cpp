@@ -1,9 +1,12 @@
 #include "InputScript.h"
 
+#include "engine/platform/RegularFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -40,6 +43,25 @@ const std::map<std::string, Command>& commands() {
     return table;
 }
 
+// A word of the script as it may be printed: control, quote and non-ASCII bytes as \xNN.
+std::string escaped(const std::string& word) {
+    std::string out;
+    for (const unsigned char c : word) {
+        if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string quoted(const std::string& word) {
+    return "\"" + escaped(word) + "\"";
+}
+
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -69,11 +91,11 @@ std::vector<std::string> words(const std::string& line) {
 std::string readOperands(const std::vector<std::string>& w, ScriptEvent& event) {
     const auto found = commands().find(w[1]);
     if (found == commands().end()) {
-        return "unknown command \"" + w[1] + "\"";
+        return "unknown command " + quoted(w[1]);
     }
     event.kind = found->second.kind;
     if (w.size() - 2 != found->second.operands) {
-        return "\"" + w[1] + "\" takes " + std::to_string(found->second.operands) + " value(s)";
+        return quoted(w[1]) + " takes " + std::to_string(found->second.operands) + " value(s)";
     }
     std::size_t next = 2;
     switch (event.kind) {
@@ -81,14 +103,14 @@ std::string readOperands(const std::vector<std::string>& w, ScriptEvent& event) 
     case Kind::MOVE:
     case Kind::UP:
         if (!parseNumber(w[next], event.touchId) || event.touchId < 0) {
-            return "touch id \"" + w[next] + "\" is not a whole number of 0 or more";
+            return "touch id " + quoted(w[next]) + " is not a whole number of 0 or more";
         }
         ++next;
         [[fallthrough]];
     case Kind::TAP:
         if (!parseCoordinate(w[next], InputScript::DESIGN_WIDTH, event.x) ||
             !parseCoordinate(w[next + 1], InputScript::DESIGN_HEIGHT, event.y)) {
-            return "position " + w[next] + " " + w[next + 1] +
+            return "position " + escaped(w[next]) + " " + escaped(w[next + 1]) +
                    " is not inside the 1136 x 640 canvas";
         }
         return "";
@@ -97,7 +119,7 @@ std::string readOperands(const std::vector<std::string>& w, ScriptEvent& event) 
             event.key = *key;
             return "";
         }
-        return "unknown key \"" + w[next] + "\"";
+        return "unknown key " + quoted(w[next]);
     case Kind::SHOT:
         event.path = w[next];
         return "";
@@ -148,6 +170,18 @@ std::optional<engine::KeyCode> InputScript::keyNamed(const std::string& name) {
     return found->second;
 }
 
+InputScript::Result InputScript::load(const std::string& path) {
+    std::string text;
+    std::string problem;
+    if (engine::RegularFile::read(path, MAX_FILE_BYTES, text, problem) !=
+        engine::RegularFile::Status::READ) {
+        Result failed;
+        failed.error = "cannot be read: " + problem;
+        return failed;
+    }
+    return parse(text);
+}
+
 InputScript::Result InputScript::parse(const std::string& text) {
     Result result;
     std::istringstream lines(text);
@@ -164,7 +198,9 @@ InputScript::Result InputScript::parse(const std::string& text) {
         std::string problem;
         if (!parseNumber(w[0], event.seconds) || !std::isfinite(event.seconds) ||
             event.seconds < 0.0) {
-            problem = "\"" + w[0] + "\" is not a time in seconds of 0 or more";
+            problem = quoted(w[0]) + " is not a time in seconds of 0 or more";
+        } else if (event.seconds > InputScript::MAX_SECONDS) {
+            problem = quoted(w[0]) + " is beyond 24 hours";
         } else if (event.seconds < previousSeconds) {
             problem = "the time goes back before the previous line's";
         } else if (w.size() < 2) {

@@ -1,7 +1,8 @@
 // InputScript: a plain-text list of timed inputs, one per line, replayed by the desktop host
 // (see README.md for the format). Times are in seconds from the start, positions in design
-// points. Parsing checks every line before anything runs; the first bad line is reported by
-// its number and nothing is played.
+// points, times within 24 hours. Parsing checks every line before anything runs; the first bad
+// line is reported by its number (words quoted with control bytes escaped) and nothing is
+// played.
 #pragma once
 
 #include "engine/core/KeyCode.h"
@@ -31,6 +32,9 @@ class InputScript {
 public:
     static constexpr float DESIGN_WIDTH = 1136.0f;
     static constexpr float DESIGN_HEIGHT = 640.0f;
+    static constexpr double MAX_SECONDS = 24.0 * 60.0 * 60.0;
+    // Far beyond any script a person or a test writes.
+    static constexpr size_t MAX_FILE_BYTES = 16 * 1024 * 1024;
 
     struct Result {
         std::vector<ScriptEvent> events;
@@ -39,6 +43,9 @@ public:
     };
 
     static Result parse(const std::string& text);
+    // Reads and parses a script file; a missing, unreadable or oversized file, or anything but
+    // a regular file, is an error too.
+    static Result load(const std::string& path);
     // Letters, digits, SPACE, ENTER, TAB, BACKSPACE, BACK (ESCAPE), arrows LEFT/RIGHT/UP/DOWN
     // and F1-F12, in any case.
     static std::optional<engine::KeyCode> keyNamed(const std::string& name);

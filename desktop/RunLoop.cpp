@@ -1,6 +1,7 @@
 #include "RunLoop.h"
 
 #include "DesktopCompanion.h"
+#include "WindowMemory.h"
 
 #include "engine/backend/DesktopHost.h"
 #include "engine/backend/DesktopView.h"
@@ -81,11 +82,17 @@ bool RunLoop::openSurface(const char* windowTitle) {
         director->setRenderer(offscreen.get());
         return true;
     }
-    window = engine::DesktopWindow::open(windowTitle, WINDOW_WIDTH, WINDOW_HEIGHT);
+    engine::DesktopWindow::Placement placement =
+        WindowMemory::recall(*engine::UserDefault::getInstance());
+    if (options.fullscreen) {
+        placement.fullscreen = *options.fullscreen;
+    }
+    window = engine::DesktopWindow::open(windowTitle, placement);
     if (!window) {
         return false;
     }
     windowInput = std::make_unique<engine::SdlInput>(window->getView());
+    controllers = std::make_unique<engine::SdlControllers>();
     director->setView(window->getView());
     director->setRenderer(window->getRenderer());
     audio = std::make_unique<engine::SdlAudioBackend>();
@@ -116,6 +123,11 @@ int RunLoop::run(engine::Application& application, const char* windowTitle) {
     const bool inBackground = scriptInBackground || (windowInput && windowInput->isInBackground());
     if (!inBackground) {
         application.applicationDidEnterBackground();
+    }
+    // After the game's own save: a store holding only these keys would look damaged to it.
+    if (window && companion) {
+        WindowMemory::remember(window->getPlacement(), *engine::UserDefault::getInstance());
+        engine::UserDefault::getInstance()->flush();
     }
     if (engine::UserDefault::isLoaded() &&
         engine::UserDefault::getInstance()->hasUnsavedChanges()) {
@@ -196,6 +208,9 @@ bool RunLoop::handleWindowEvents() {
             if (const auto key = engine::SdlInput::keyCodeFor(event.key.keysym.sym)) {
                 offerKey(*key);
             }
+        }
+        if (const auto press = controllers->handle(event); press && controllerBinding) {
+            controllerBinding(*press, injector());
         }
         switch (windowInput->handle(event)) {
         case engine::SdlInput::Outcome::QUIT:

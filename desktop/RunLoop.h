@@ -1,20 +1,24 @@
 // RunLoop: runs the application on the desktop. It opens the engine's desktop window (or,
 // headless, an offscreen picture and a view without a window), launches the application and
-// runs the frame loop: window input, the timed inputs of a script, the companion's simulated
-// advertisements, then one engine frame. Windowed frames take the measured time, capped, and
-// are paced to the frame interval; headless frames take exactly the frame interval and run as
-// fast as they can, so a headless script replays identically. The program ends on a quit
-// (window, script, exit view), after the frame limit, or, headless without one, after the
+// runs the frame loop: window input (with game controllers), the timed inputs of a script, the
+// companion's simulated advertisements, then one engine frame. Windowed frames take the measured
+// time, capped, and are paced to the frame interval; headless frames take exactly the frame
+// interval and run as fast as they can, so a headless script replays identically. The program ends
+// on a quit (window, script, exit view), after the frame limit, or, headless without one, after the
 // script's last input; it then writes the final screenshot and goes to the background, which
 // saves the game state as leaving does on a phone. A save that fails is shown once as a
-// notice, and a final save that fails makes the exit status 1. A key binding, when set, is
-// offered every key pressed (in the window or by the script) before the engine sees the key.
+// notice, and a final save that fails makes the exit status 1. A window opens where the last
+// one was left (WindowMemory) unless the flags say full screen or windowed; the game's window
+// (one with a companion) remembers its placement after that last save. A key binding, when
+// set, is offered every key pressed (in the window or by the script) before the engine sees the
+// key.
 #pragma once
 
 #include "CommandLine.h"
 #include "InputScript.h"
 #include "NoticeOverlay.h"
 
+#include "engine/backend/SdlControllers.h"
 #include "engine/core/InputInjector.h"
 
 #include <cstdint>
@@ -41,6 +45,9 @@ public:
 
     // May inject input of its own for the key.
     using KeyBinding = std::function<void(engine::KeyCode key, engine::InputInjector& input)>;
+    // What a game controller's press does (windowed runs read the controllers).
+    using ControllerBinding = std::function<void(const engine::SdlControllers::Press& press,
+                                                 engine::InputInjector& input)>;
 
     // The companion may be null (a program without a Java side).
     RunLoop(const Options& options, std::vector<ScriptEvent> script, DesktopCompanion* companion);
@@ -49,6 +56,7 @@ public:
     RunLoop& operator=(const RunLoop&) = delete;
 
     void setKeyBinding(KeyBinding binding) { keyBinding = std::move(binding); }
+    void setControllerBinding(ControllerBinding binding) { controllerBinding = std::move(binding); }
 
     // Returns the process exit status.
     int run(engine::Application& application, const char* windowTitle);
@@ -75,11 +83,13 @@ private:
     engine::InputInjector headlessInput;
     std::unique_ptr<engine::DesktopWindow> window;
     std::unique_ptr<engine::SdlInput> windowInput;
+    std::unique_ptr<engine::SdlControllers> controllers;
     // Headless: the picture every frame is drawn into. Windowed: where screenshots are drawn.
     std::unique_ptr<engine::SdlRenderer> offscreen;
     std::unique_ptr<engine::SdlAudioBackend> audio;
     NoticeOverlay notices;
     KeyBinding keyBinding;
+    ControllerBinding controllerBinding;
     bool scriptInBackground = false;
     // Set by the settings store's first failed write; shown once, from the next frame on.
     std::string saveFailure;

@@ -2,12 +2,14 @@
 // the language, the resource pack and the random seed, then hands over to the host loop with
 // the game's application object and the desktop companion of the Java side.
 #include "CommandLine.h"
+#include "ControllerBindings.h"
 #include "DesktopCompanion.h"
 #include "EngineTestApp.h"
 #include "HookKeys.h"
 #include "InputScript.h"
 #include "LevelStartApp.h"
 #include "PackLocation.h"
+#include "PauseKey.h"
 #include "RunLoop.h"
 #include "SaveFolder.h"
 
@@ -20,9 +22,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -31,17 +31,6 @@ constexpr int EXIT_FOLDER_IN_USE = 1;
 // Headless runs are reproducible unless a seed is given.
 constexpr unsigned HEADLESS_SEED = 1;
 constexpr const char* SETTINGS_FILE = "settings.xml";
-
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    text = contents.str();
-    return true;
-}
 
 // Claims the save folder (--save-dir, or the user's data folder) for this process; returns 0
 // or the exit status to stop with.
@@ -94,13 +83,7 @@ int main(int argc, char** argv) {
 
     std::vector<desktop::ScriptEvent> script;
     if (!options.scriptPath.empty()) {
-        std::string text;
-        if (!readFile(options.scriptPath, text)) {
-            std::fprintf(stderr, "%s: cannot read the script %s\n", program.c_str(),
-                         options.scriptPath.c_str());
-            return EXIT_USAGE;
-        }
-        desktop::InputScript::Result read = desktop::InputScript::parse(text);
+        desktop::InputScript::Result read = desktop::InputScript::load(options.scriptPath);
         if (!read.error.empty()) {
             std::fprintf(stderr, "%s: %s %s\n", program.c_str(), options.scriptPath.c_str(),
                          read.error.c_str());
@@ -143,6 +126,10 @@ int main(int argc, char** argv) {
     desktop::RunLoop loop(options, std::move(script), &companion);
     loop.setKeyBinding([](engine::KeyCode key, engine::InputInjector& input) {
         desktop::HookKeys::fire(key, input);
+        if (key == desktop::PauseKey::KEY) {
+            desktop::PauseKey::press(input);
+        }
     });
+    loop.setControllerBinding(desktop::ControllerBindings::apply);
     return loop.run(*application, GameApplication::VIEW_NAME);
 }

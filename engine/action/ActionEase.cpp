@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 
+#include <cmath>
+
 namespace engine {
 
 bool ActionEase::initWithAction(ActionInterval* action) {
@@ -37,7 +39,10 @@ void ActionEase::update(float t) {
     } else if (t >= 1.0f) {
         _inner->update(1.0f);
     } else {
-        _inner->update(ease(t));
+        // Exactly 1 tells the inner action that it ends; an eased value that meets 1 on the
+        // way is passed on just beyond it.
+        const float eased = ease(t);
+        _inner->update(eased == 1.0f ? std::nextafter(1.0f, 2.0f) : eased);
     }
 }
 

@@ -8,6 +8,29 @@
 
 namespace engine {
 
+namespace {
+
+uint64_t lastRunNumber = 0;
+uint64_t runNumberNow = 0;
+
+// Sets the current run number for its lifetime; runs nest when a callback starts an action.
+class CurrentRun {
+public:
+    explicit CurrentRun(uint64_t run) : _outer(runNumberNow) { runNumberNow = run; }
+    ~CurrentRun() { runNumberNow = _outer; }
+    CurrentRun(const CurrentRun&) = delete;
+    CurrentRun& operator=(const CurrentRun&) = delete;
+
+private:
+    uint64_t _outer;
+};
+
+} // namespace
+
+uint64_t ActionManager::currentRunNumber() {
+    return runNumberNow;
+}
+
 ActionManager::~ActionManager() {
     removeAllActions();
 }
@@ -35,8 +58,10 @@ void ActionManager::addAction(Action* action, Node* target) {
         return;
     }
     action->retain();
-    _entries.push_back(std::make_unique<Entry>(Entry{action, target, false}));
+    const uint64_t run = ++lastRunNumber;
+    _entries.push_back(std::make_unique<Entry>(Entry{action, target, false, run}));
     _byTarget[target].push_back(_entries.back().get());
+    const CurrentRun current(run);
     action->startWithTarget(target);
 }
 
@@ -174,7 +199,10 @@ void ActionManager::update(float dt) {
         Node* target = entry.target;
         action->retain();
         target->retain();
-        action->step(dt);
+        {
+            const CurrentRun current(entry.run);
+            action->step(dt);
+        }
         if (!entry.removed && action->isDone()) {
             removeEntry(entry);
         }

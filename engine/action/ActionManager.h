@@ -3,9 +3,13 @@
 // frame holds the target's remaining actions at once. The manager retains its actions (not
 // their targets) and keeps the target alive while one of its actions steps, so a callback
 // may remove its own node. Actions started during the step begin with the next frame.
+// Every action it is given gets a run number, higher for later runs; while an action starts
+// or steps, the parts inside it can read its number (so a frame animation can tell whether
+// the run that holds its sprite is newer than its own).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -35,11 +39,15 @@ public:
 
     void update(float dt);
 
+    // The run number of the action starting or stepping now; 0 outside any.
+    static uint64_t currentRunNumber();
+
 private:
     struct Entry {
         Action* action = nullptr;
         Node* target = nullptr;
         bool removed = false;
+        uint64_t run = 0;
     };
 
     void removeEntry(Entry& entry);

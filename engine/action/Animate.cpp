@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/action/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Macros.h"
 #include "engine/scene/Animation.h"
@@ -74,11 +75,13 @@ void Animate::startWithTarget(Node* target) {
         log("Animate: the target is not a sprite");
         return;
     }
-    // Restarts by a repeat or a sequence keep the claim; only a newer Animate takes it away.
-    // A restart after the claim was given up (this one stopped in a sequence, and the next
-    // part, say its reverse, has stopped too) claims the sprite again.
-    if (_claimedSprite != _sprite || (!ownsSprite() && !_sprite->isFrameAnimationClaimed())) {
-        _claim = _sprite->claimFrameAnimation();
+    // Restarts by a repeat or a sequence keep the claim. Otherwise the sprite is claimed when
+    // it is free, or held by this run or an older one: a part of an older run (the reverse in
+    // its sequence, its next round) never takes the sprite from a newer Animate.
+    const uint64_t run = ActionManager::currentRunNumber();
+    const bool owned = _claimedSprite == _sprite && ownsSprite();
+    if (!owned && (!_sprite->isFrameAnimationClaimed() || _sprite->getFrameAnimationRun() <= run)) {
+        _claim = _sprite->claimFrameAnimation(run);
         _claimedSprite = _sprite;
     }
     if (_animation->getRestoreOriginalFrame()) {

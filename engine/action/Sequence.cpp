@@ -30,7 +30,11 @@ bool Sequence::initWithActions(const Vector<FiniteTimeAction*>& actions) {
     _actions = actions;
     double total = 0.0;
     _startTimes.clear();
+    _lastTimed = 0;
     for (FiniteTimeAction* action : _actions) {
+        if (action->getDuration() > 0.0f) {
+            _lastTimed = _startTimes.size();
+        }
         _startTimes.push_back(total);
         total += static_cast<double>(action->getDuration());
     }
@@ -75,25 +79,29 @@ void Sequence::stop() {
 
 void Sequence::step(float dt) {
     _elapsed += static_cast<double>(dt);
-    advanceTo(std::min(_elapsed, static_cast<double>(_duration)));
-}
-
-void Sequence::update(float t) {
     const double total = static_cast<double>(_duration);
-    advanceTo(t >= 1.0f ? total : std::clamp(static_cast<double>(t) * total, 0.0, total));
+    advanceTo(std::min(_elapsed, total), _elapsed >= total);
 }
 
-void Sequence::advanceTo(double now) {
+// Every caller ends a pass with exactly 1; eased values only come near it (see ActionEase).
+void Sequence::update(float t) {
+    advanceTo(static_cast<double>(t) * static_cast<double>(_duration), t == 1.0f);
+}
+
+void Sequence::advanceTo(double now, bool atEnd) {
     while (_target && _current < _actions.size()) {
         FiniteTimeAction* part = _actions.at(_current);
         if (!_currentStarted) {
             part->startWithTarget(_target);
             _currentStarted = true;
         }
+        const double partStart = _startTimes[_current];
         const double partDuration = static_cast<double>(part->getDuration());
-        const double partEnd = _startTimes[_current] + partDuration;
-        if (now < partEnd) {
-            part->update(static_cast<float>((now - _startTimes[_current]) / partDuration));
+        const bool reached = _current >= _lastTimed ? atEnd : now >= partStart + partDuration;
+        if (!reached) {
+            if (partDuration > 0.0) {
+                part->update(static_cast<float>((now - partStart) / partDuration));
+            }
             return;
         }
         // Keep the part alive even if its callback stops this sequence.

@@ -81,9 +81,11 @@ void Spawn::step(float dt) {
     advanceTo(now, total > 0.0 ? static_cast<float>(now / total) : 1.0f);
 }
 
+// An eased time may pass 1 and come back: parts as long as the spawn follow it and end only
+// with the spawn (at exactly 1), shorter parts end once it passes their own length.
 void Spawn::update(float t) {
     const double total = static_cast<double>(_duration);
-    advanceTo(t >= 1.0f ? total : std::max(0.0, static_cast<double>(t) * total), t);
+    advanceTo(std::max(0.0, static_cast<double>(t) * total), t);
 }
 
 void Spawn::advanceTo(double now, float t) {
@@ -94,7 +96,7 @@ void Spawn::advanceTo(double now, float t) {
         FiniteTimeAction* part = _actions.at(i);
         const double partDuration = static_cast<double>(part->getDuration());
         const bool wholeLength = part->getDuration() == _duration;
-        const bool reached = wholeLength ? t >= 1.0f : now >= partDuration;
+        const bool reached = wholeLength ? t == 1.0f : now >= partDuration;
         if (!reached) {
             part->update(wholeLength ? t : static_cast<float>(now / partDuration));
             continue;

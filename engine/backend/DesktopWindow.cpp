@@ -9,16 +9,52 @@
 
 namespace engine {
 
+namespace {
+
+// Whether a window at (x, y) of this size would show at least partly on some display.
+bool onSomeDisplay(int x, int y, int width, int height) {
+    const SDL_Rect frame{x, y, width, height};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_HasIntersection(&frame, &bounds)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int width, int height,
+                                                   bool vsync) {
+    Placement placement;
+    placement.width = width;
+    placement.height = height;
+    return open(title, placement, vsync);
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, Placement placement,
                                                    bool vsync) {
     if (!SdlLibraries::initCore() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log("no display for a window: %s", SDL_GetError());
         return nullptr;
     }
+    if (placement.width < MIN_WIDTH || placement.height < MIN_HEIGHT) {
+        placement.width = DEFAULT_WIDTH;
+        placement.height = DEFAULT_HEIGHT;
+    }
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (placement.x && placement.y &&
+        onSomeDisplay(*placement.x, *placement.y, placement.width, placement.height)) {
+        x = *placement.x;
+        y = *placement.y;
+    }
     std::unique_ptr<DesktopWindow> window(new DesktopWindow());
     window->_window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(title.c_str(), x, y, placement.width, placement.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (window->_window == nullptr) {
         log("cannot open a window: %s", SDL_GetError());
         return nullptr;
@@ -29,6 +65,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
         return nullptr;
     }
     window->_view->retain();
+    window->_windowed = window->currentFrame();
+    if (placement.fullscreen) {
+        window->_windowed.width = placement.width;
+        window->_windowed.height = placement.height;
+    }
     return window;
 }
 
@@ -52,8 +93,35 @@ bool DesktopWindow::isFullscreen() const {
 }
 
 void DesktopWindow::toggleFullscreen() {
-    SDL_SetWindowFullscreen(_window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool leaving = isFullscreen();
+    if (!leaving) {
+        _windowed = currentFrame();
+    }
+    SDL_SetWindowFullscreen(_window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (leaving) {
+        SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+        SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+    }
     refreshSize();
+}
+
+DesktopWindow::Frame DesktopWindow::currentFrame() const {
+    Frame frame;
+    SDL_GetWindowPosition(_window, &frame.x, &frame.y);
+    SDL_GetWindowSize(_window, &frame.width, &frame.height);
+    return frame;
+}
+
+DesktopWindow::Placement DesktopWindow::getPlacement() const {
+    const bool fullscreen = isFullscreen();
+    const Frame frame = fullscreen ? _windowed : currentFrame();
+    Placement placement;
+    placement.x = frame.x;
+    placement.y = frame.y;
+    placement.width = frame.width;
+    placement.height = frame.height;
+    placement.fullscreen = fullscreen;
+    return placement;
 }
 
 void DesktopWindow::refreshSize() {

@@ -8,6 +8,7 @@
 #include <png.h>
 #include <thread>
 
+#include "engine/backend/PngHeader.h"
 #include "engine/backend/SdlLibraries.h"
 #include "engine/base/Log.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr Uint32 PIXEL_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 constexpr int BITS_PER_PIXEL = 32;
 constexpr int BYTES_PER_SAMPLE = 1;
-constexpr std::size_t PNG_SIGNATURE_BYTES = 8;
 // Enough to read a screen's pictures side by side; more only contend for memory.
 constexpr std::size_t MAX_DECODING_THREADS = 8;
 
@@ -85,38 +85,28 @@ SDL_Surface* loadPng(const std::string& path) {
     return surface;
 }
 
-bool isPng(const std::string& path) {
+// PngHeader::isLoadable without its log line.
+bool isLoadablePng(const std::string& path) {
+    uint8_t header[PngHeader::HEADER_BYTES] = {};
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         return false;
     }
-    png_byte signature[PNG_SIGNATURE_BYTES] = {};
-    const bool png = std::fread(signature, 1, PNG_SIGNATURE_BYTES, file) == PNG_SIGNATURE_BYTES &&
-                     png_sig_cmp(signature, 0, PNG_SIGNATURE_BYTES) == 0;
+    const std::size_t length = std::fread(header, 1, sizeof header, file);
     std::fclose(file);
-    return png;
+    PngHeader::Size size;
+    std::string problem;
+    return PngHeader::read(header, length, size, problem) && size.width <= PngHeader::MAX_SIDE &&
+           size.height <= PngHeader::MAX_SIDE;
 }
 
 } // namespace
 
 SDL_Surface* ImageIO::load(const std::string& path) {
-    if (path.empty()) {
+    if (path.empty() || !PngHeader::isLoadable(path)) {
         return nullptr;
     }
-    if (isPng(path)) {
-        return loadPng(path);
-    }
-    if (!SdlLibraries::initImages()) {
-        return nullptr;
-    }
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == nullptr) {
-        log("cannot load image %s: %s", path.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* converted = convert(loaded);
-    SDL_FreeSurface(loaded);
-    return converted;
+    return loadPng(path);
 }
 
 std::vector<SDL_Surface*> ImageIO::loadAll(const std::vector<std::string>& paths) {
@@ -124,7 +114,7 @@ std::vector<SDL_Surface*> ImageIO::loadAll(const std::vector<std::string>& paths
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < paths.size(); i = next++) {
-            if (isPng(paths[i])) {
+            if (isLoadablePng(paths[i])) {
                 decoded[i] = decodePng(paths[i]);
             }
         }

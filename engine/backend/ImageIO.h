@@ -14,9 +14,8 @@ class ImageIO {
 public:
     // nullptr, after a log line naming the file, when the file is missing or not a picture.
     static SDL_Surface* load(const std::string& path);
-    // Reads every file at once, the PNG files on worker threads; the surfaces come back in
-    // the order of `paths`, nullptr without a log line for any file that is not a readable
-    // PNG file (load() then says why, or reads the other formats).
+    // Reads every file at once on worker threads; the surfaces come back in the order of
+    // `paths`, nullptr without a log line for any that cannot be read (load() says why).
     static std::vector<SDL_Surface*> loadAll(const std::vector<std::string>& paths);
     // A transparent surface, or nullptr for a non-positive size.
     static SDL_Surface* create(int width, int height);

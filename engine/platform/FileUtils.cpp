@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PropertyList.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/platform/UserDataDirectory.h"
 
 #include <fstream>
@@ -13,6 +14,10 @@
 namespace engine {
 
 namespace {
+
+// Sheet descriptions and text tables are tens of kilobytes; far larger ones are refused
+// before they are read, since parsing costs many times their size in memory.
+constexpr size_t MAX_PROPERTY_LIST_BYTES = 4 * 1024 * 1024;
 
 const char SEPARATOR = '/';
 const char* const PARENT_COMPONENT = "..";
@@ -157,11 +162,12 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
         return map;
     }
     std::string text;
-    if (!readWhole(fullPath, text)) {
-        log("property list \"%s\" cannot be read", fullPath.c_str());
+    std::string problem;
+    if (RegularFile::read(fullPath, MAX_PROPERTY_LIST_BYTES, text, problem) !=
+        RegularFile::Status::READ) {
+        log("property list \"%s\" cannot be read: %s", fullPath.c_str(), problem.c_str());
         return map;
     }
-    std::string problem;
     if (!PropertyList::parseDictionary(text, map, problem)) {
         log("property list \"%s\" is malformed: %s", fullPath.c_str(), problem.c_str());
     }

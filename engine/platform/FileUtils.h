@@ -3,7 +3,8 @@
 // climb out of a search path ("..") or are otherwise unsafe never resolve, so a name taken from
 // a data file cannot reach arbitrary files. A full path (one that starts with "/", such as the
 // result of fullPathForFilename) is used as it stands. Reading a file that does not exist or a
-// property list that does not parse gives an empty result and exactly one log line naming it.
+// property list that does not parse (or is larger than a few megabytes) gives an empty result
+// and exactly one log line naming it.
 #pragma once
 
 #include "engine/base/Value.h"

@@ -65,6 +65,8 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
 }
 
 Sprite::~Sprite() {
+    // Actions stop while the sprite is whole: a frame animation puts its first frame back.
+    stopAllActions();
     if (_spriteFrame != nullptr) {
         _spriteFrame->release();
     }

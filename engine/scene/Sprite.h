@@ -57,12 +57,15 @@ public:
     bool isFlippedY() const { return _flippedY; }
 
     // Frame animations: the one that claimed the sprite last owns its frame (see Animate)
-    // until it gives the claim up by stopping.
-    unsigned int claimFrameAnimation() {
+    // until it gives the claim up by stopping. The claim records the run (ActionManager) it
+    // belongs to, so that an older run cannot take the sprite from a newer one.
+    unsigned int claimFrameAnimation(uint64_t run) {
         _frameAnimationClaimed = true;
+        _frameAnimationRun = run;
         return ++_frameAnimationClaim;
     }
     unsigned int getFrameAnimationClaim() const { return _frameAnimationClaim; }
+    uint64_t getFrameAnimationRun() const { return _frameAnimationRun; }
     void releaseFrameAnimation(unsigned int claim) {
         if (claim == _frameAnimationClaim) {
             _frameAnimationClaimed = false;
@@ -95,6 +98,7 @@ private:
     bool _flippedY = false;
     BlendFunc _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
     unsigned int _frameAnimationClaim = 0;
+    uint64_t _frameAnimationRun = 0;
     bool _frameAnimationClaimed = false;
     TexturedVertex _quad[Renderer::QUAD_CORNERS];
 };

@@ -26,6 +26,12 @@ constexpr float TEXT_WIDTH = 0.8f;
 constexpr float TEXT_X = 0.5f;
 constexpr float TEXT_Y = 0.625f;
 
+// The line of keys and controller buttons, below the panel (the panel has no room left);
+// shares of the window.
+constexpr float KEYS_FONT_SIZE = 20.0f;
+constexpr float KEYS_WIDTH = 0.94f;
+constexpr float KEYS_Y = 0.055f;
+
 constexpr float BACK_X = 0.5f;
 // Of the back button's own height.
 constexpr float BACK_Y_OF_BUTTON = 0.48f;
@@ -64,6 +70,13 @@ bool HelpLayer::init() {
         text->setDimensions(TEXT_WIDTH * size.width, 0.0f);
         text->setPosition(TEXT_X * size.width, TEXT_Y * size.height);
         panel->addChild(text);
+    }
+    if (engine::Label* keys = ZkLabelUtils::createLabelWithFontSizeAndColor(
+            texts->getStringByName(KEYS_TEXT), KEYS_FONT_SIZE, TEXT_COLOR)) {
+        keys->setDimensions(KEYS_WIDTH * window.width, 0.0f);
+        keys->setAlignment(engine::TextHAlignment::CENTER);
+        keys->setPosition(window.width / 2, KEYS_Y * window.height);
+        addChild(keys);
     }
 
     panelMenu = engine::Menu::create();

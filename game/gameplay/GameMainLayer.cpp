@@ -22,6 +22,7 @@
 #include "game/gameplay/LevelTables.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/ValuableThing.h"
+#include "game/hud/GameHelpLayer.h"
 #include "game/hud/ZkCreateGamePanel.h"
 #include "game/hud/ZkGameStartPanel.h"
 
@@ -248,12 +249,16 @@ void GameMainLayer::showGameStartPanelEndCallback() {
     if (startPanel != nullptr) {
         startPanel->setVisible(false);
     }
-    if (GameScene* scene = controller()) {
-        scene->startGameTick();
-    }
-    // The in-run tutorial (due while showTeach is set, never in the contest mode) is opened
-    // here once the heads-up panels exist.
     running = true;
+    GameScene* scene = controller();
+    if (scene == nullptr) {
+        return;
+    }
+    scene->startGameTick();
+    const GameData* data = GameData::getInstance();
+    if (data->showTeach && data->gameMode != GAME_MODE_DOUBLE_PK) {
+        GameHelpLayer::showHelpLayer(scene);
+    }
 }
 
 void GameMainLayer::gameLogic(float dt) {
@@ -422,12 +427,9 @@ bool GameMainLayer::isNoGoods() const {
                        [](const Player* player) { return player->isHookClear(); });
 }
 
-void GameMainLayer::propBombHandler() {
-    for (Player* player : players) {
-        if (player->fireCatchedItem()) {
-            return;
-        }
-    }
+bool GameMainLayer::propBombHandler() {
+    return std::any_of(players.begin(), players.end(),
+                       [](Player* player) { return player->fireCatchedItem(); });
 }
 
 void GameMainLayer::restartLevel() {

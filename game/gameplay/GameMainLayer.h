@@ -68,7 +68,8 @@ public:
     void doNotCheckGoodsInGameScene() override;
     // Nothing left to catch: no animal, no goods, and no hook holding anything.
     bool isNoGoods() const;
-    void propBombHandler();
+    // Whether a station had something on its hook to blow up.
+    bool propBombHandler();
     // Rebuilds the stations (the equipped machine may have changed) and the level.
     void restartLevel();
     // After the controller has advanced currentLevel: records the progress, then builds the

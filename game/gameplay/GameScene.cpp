@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/action/EaseElasticOut.h"
+#include "engine/action/MoveBy.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "game/app/GameSceneResources.h"
@@ -13,10 +15,19 @@
 #include "game/data/GameData.h"
 #include "game/gameplay/GameBackgroundLayer.h"
 #include "game/gameplay/GameMainLayer.h"
+#include "game/hud/GameBottomLayer.h"
+#include "game/hud/GameFogLayer.h"
+#include "game/hud/GameTopLayer.h"
+#include "game/hud/GameoverLayer.h"
 
 namespace {
 
 constexpr const char* GAME_MUSIC = "sounds/game_background.mp3";
+
+// The top strip starts one tenth of the window above its place and drops in with a bounce.
+constexpr float TOP_DROP_SHARE = 0.1f;
+constexpr float TOP_DROP_SECONDS = 3.0f;
+constexpr float TOP_DROP_PERIOD = 0.3f;
 
 // Fog: from this level on, a level reached through nextLevel is covered when the roll (0-99)
 // modulo FOG_ROLL_MODULUS falls below the map's chance.
@@ -82,6 +93,21 @@ bool GameScene::init() {
         return false;
     }
     addChild(background, BACKGROUND_Z_ORDER);
+    topLayer = GameTopLayer::create(this);
+    if (topLayer == nullptr) {
+        return false;
+    }
+    const float drop = static_cast<float>(
+        static_cast<int>(engine::Director::getInstance()->getWinSize().height * TOP_DROP_SHARE));
+    topLayer->setPosition(0.0f, drop);
+    topLayer->runAction(engine::EaseElasticOut::create(
+        engine::MoveBy::create(TOP_DROP_SECONDS, engine::Vec2(0.0f, -drop)), TOP_DROP_PERIOD));
+    addChild(topLayer, TOP_LAYER_Z_ORDER);
+    bottomLayer = GameBottomLayer::create(this);
+    if (bottomLayer == nullptr) {
+        return false;
+    }
+    addChild(bottomLayer, BOTTOM_LAYER_Z_ORDER);
     mainLayer = GameMainLayer::create();
     if (mainLayer == nullptr) {
         return false;
@@ -98,8 +124,8 @@ void GameScene::addABomb(bool large, float x, float y) {
     mainLayer->addABomb(large, x, y);
 }
 
-void GameScene::propBombHandler() {
-    mainLayer->propBombHandler();
+bool GameScene::propBombHandler() {
+    return mainLayer->propBombHandler();
 }
 
 void GameScene::checkItemsInGame() {
@@ -110,12 +136,8 @@ void GameScene::checkItemsInGame() {
 
 void GameScene::pauseLayers() {
     mainLayer->pause();
-    if (topLayer != nullptr) {
-        topLayer->pause();
-    }
-    if (bottomLayer != nullptr) {
-        bottomLayer->pause();
-    }
+    topLayer->pause();
+    bottomLayer->pause();
     if (fogLayer != nullptr && GameData::getInstance()->fogOn) {
         fogLayer->pause();
     }
@@ -123,12 +145,8 @@ void GameScene::pauseLayers() {
 
 void GameScene::resumeLayers() {
     mainLayer->resume();
-    if (topLayer != nullptr) {
-        topLayer->resume();
-    }
-    if (bottomLayer != nullptr) {
-        bottomLayer->resume();
-    }
+    topLayer->resume();
+    bottomLayer->resume();
     if (fogLayer != nullptr) {
         fogLayer->resume();
     }
@@ -155,6 +173,7 @@ void GameScene::startGameTick() {
         resumeLayers();
         gameState = GAME_RUNNING;
     }
+    topLayer->startProgress();
     gameStarted = true;
 }
 
@@ -169,6 +188,12 @@ void GameScene::gameOver() {
         pauseLayers();
         gameState = GAME_PAUSED;
     }
+    GameoverLayer* results = GameoverLayer::create(this);
+    if (results == nullptr) {
+        engine::log("GameScene: the results panel could not be built");
+        return;
+    }
+    results->showPanel();
 }
 
 void GameScene::restartGame() {
@@ -178,6 +203,11 @@ void GameScene::restartGame() {
     data->fogOn = fogLayer != nullptr;
     gameStarted = false;
     gameOverShown = false;
+    topLayer->resetLayer();
+    bottomLayer->resetLayer();
+    if (fogLayer != nullptr) {
+        fogLayer->restart();
+    }
     mainLayer->restartLevel();
 }
 
@@ -189,6 +219,8 @@ void GameScene::nextLevel() {
     data->resetLevelData();
     gameStarted = false;
     gameOverShown = false;
+    topLayer->resetLayer();
+    bottomLayer->resetLayer();
     if (fogLayer != nullptr) {
         removeChild(fogLayer, true);
         fogLayer = nullptr;
@@ -196,8 +228,11 @@ void GameScene::nextLevel() {
     const unsigned int map = data->currentMap.getValue();
     const unsigned int level = data->currentLevel.getValue();
     if (isFogRolled(map, level, drawFogRoll())) {
-        engine::log("GameScene: fog is due on level %u of map %u; there is no fog layer to show",
-                    level, map);
+        fogLayer = GameFogLayer::create();
+        if (fogLayer != nullptr) {
+            addChild(fogLayer, FOG_LAYER_Z_ORDER);
+            data->fogOn = true;
+        }
     }
     GameMainLayer* field = mainLayer;
     field->nextLevel();

@@ -7,10 +7,10 @@
 // resumes, ends, restarts and advances level runs. It is the host its stations ask for the item
 // under a claw, for explosions and for the empty-field check.
 //
-// Objects of a run that may outlive the scene (actions, panels, the store) reach it through
+// Objects of a run that may outlive the scene (actions, the store) reach it through
 // getExistingInstance(), which never creates one. The heads-up layers (top strip with the level
-// clock, bottom bar, fog, results panel, tutorial) are held as optional layers: where one is
-// absent the controller skips it, so a run ends (paused, isGameOver() true) on an empty field.
+// clock, bottom bar, fog) and the panels (results, pause, unlock, tutorial) reach it through
+// its GameRunHost interface only.
 #pragma once
 
 #include <cstdint>
@@ -19,17 +19,15 @@
 #include "engine/scene/Scene.h"
 #include "game/app/SceneResources.h"
 #include "game/gameplay/PlayerHost.h"
+#include "game/hud/GameRunHost.h"
 
+class GameBottomLayer;
+class GameFogLayer;
 class GameMainLayer;
+class GameTopLayer;
 class ItemCatch;
 
-enum GameRunState : std::uint8_t {
-    GAME_RUNNING = 0,
-    // Paused, or the run is over.
-    GAME_PAUSED = 1,
-};
-
-class GameScene : public engine::Scene, public PlayerHost {
+class GameScene : public engine::Scene, public PlayerHost, public GameRunHost {
 public:
     static constexpr int BACKGROUND_Z_ORDER = -1;
     static constexpr int TOP_LAYER_Z_ORDER = 0;
@@ -53,7 +51,7 @@ public:
     // Forwarded to the play field.
     ItemCatch* checkItemCollision(const engine::Rect& rect) override;
     void addABomb(bool large, float x, float y) override;
-    void propBombHandler();
+    bool propBombHandler() override;
 
     // A pull has ended: from the end of this frame the field is tested for emptiness.
     void gotoCheckGoodsInGameScene() override { checkGoods = true; }
@@ -62,23 +60,25 @@ public:
     // Called by the play field at the end of every frame.
     void checkItemsInGame();
 
-    int getGameState() const { return gameState; }
-    bool checkIsGameStart() const { return gameStarted; }
+    int getGameState() const override { return gameState; }
+    bool checkIsGameStart() const override { return gameStarted; }
     // The current run has ended (once per run; cleared by restartGame and nextLevel).
     bool isGameOver() const { return gameOverShown; }
     bool isCheckingGoods() const { return checkGoods; }
     GameMainLayer* getMainLayer() const { return mainLayer; }
-    engine::Node* getFogLayer() const { return fogLayer; }
+    GameTopLayer* getTopLayer() const { return topLayer; }
+    GameBottomLayer* getBottomLayer() const { return bottomLayer; }
+    GameFogLayer* getFogLayer() const { return fogLayer; }
 
-    void gamePause();
-    void gameResume();
+    void gamePause() override;
+    void gameResume() override;
     void startGameTick();
-    void gameOver();
-    void restartGame();
+    void gameOver() override;
+    void restartGame() override;
     void nextLevel();
-    void backToMenuScene();
+    void backToMenuScene() override;
     void backToLevelScene();
-    void showStoreScene();
+    void showStoreScene() override;
 
     // The map and machine whose pictures this scene loaded.
     unsigned int getLoadedMap() const { return loadedMap; }
@@ -93,9 +93,9 @@ private:
     void resumeLayers();
 
     GameMainLayer* mainLayer = nullptr;
-    engine::Node* topLayer = nullptr;
-    engine::Node* bottomLayer = nullptr;
-    engine::Node* fogLayer = nullptr;
+    GameTopLayer* topLayer = nullptr;
+    GameBottomLayer* bottomLayer = nullptr;
+    GameFogLayer* fogLayer = nullptr;
     std::uint8_t gameState = GAME_RUNNING;
     bool gameStarted = false;
     bool checkGoods = false;

@@ -53,14 +53,12 @@ bool LackGoldPanel::initWithMessage(const char* messageName) {
     messageLabel = ZkLabelUtils::createLabelWithSizeColorAndOutline(
         ZkTextManager::getInstance()->getStringByName(messageName), MESSAGE_FONT_SIZE,
         ZkColors::WHITE, MESSAGE_OUTLINE_WIDTH, MESSAGE_OUTLINE_COLOR);
-    engine::MenuItemSprite* ok =
-        PanelButton::create(ZkTextManager::getInstance()->getStringByName(OK_TEXT),
-                            [this](engine::Ref* sender) { okCallback(sender); });
-    engine::MenuItemSprite* cancel =
-        PanelButton::create(ZkTextManager::getInstance()->getStringByName(CANCEL_TEXT),
-                            [this](engine::Ref* sender) { cancelCallback(sender); });
-    if (dialog == nullptr || menu == nullptr || messageLabel == nullptr || ok == nullptr ||
-        cancel == nullptr) {
+    okItem = PanelButton::create(ZkTextManager::getInstance()->getStringByName(OK_TEXT),
+                                 [this](engine::Ref* sender) { okCallback(sender); });
+    cancelItem = PanelButton::create(ZkTextManager::getInstance()->getStringByName(CANCEL_TEXT),
+                                     [this](engine::Ref* sender) { cancelCallback(sender); });
+    if (dialog == nullptr || menu == nullptr || messageLabel == nullptr || okItem == nullptr ||
+        cancelItem == nullptr) {
         return false;
     }
     const engine::Size size = dialog->getContentSize();
@@ -72,11 +70,11 @@ bool LackGoldPanel::initWithMessage(const char* messageName) {
     messageLabel->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     messageLabel->setPosition(size.width * MESSAGE_SPOT.x, size.height * MESSAGE_SPOT.y);
     dialog->addChild(messageLabel);
-    const float buttonY = BUTTON_Y * ok->getContentSize().height;
-    ok->setPosition(OK_X * size.width, buttonY);
-    cancel->setPosition(CANCEL_X * size.width, buttonY);
-    menu->addChild(ok);
-    menu->addChild(cancel);
+    const float buttonY = BUTTON_Y * okItem->getContentSize().height;
+    okItem->setPosition(OK_X * size.width, buttonY);
+    cancelItem->setPosition(CANCEL_X * size.width, buttonY);
+    menu->addChild(okItem);
+    menu->addChild(cancelItem);
     return true;
 }
 

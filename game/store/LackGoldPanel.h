@@ -8,6 +8,7 @@
 
 namespace engine {
 class Label;
+class MenuItemSprite;
 class Ref;
 } // namespace engine
 
@@ -20,6 +21,8 @@ public:
     void cancelCallback(engine::Ref* sender);
 
     engine::Label* getMessageLabel() const { return messageLabel; }
+    engine::MenuItemSprite* getOkItem() const { return okItem; }
+    engine::MenuItemSprite* getCancelItem() const { return cancelItem; }
 
 protected:
     LackGoldPanel() = default;
@@ -27,4 +30,6 @@ protected:
 
 private:
     engine::Label* messageLabel = nullptr;
+    engine::MenuItemSprite* okItem = nullptr;
+    engine::MenuItemSprite* cancelItem = nullptr;
 };

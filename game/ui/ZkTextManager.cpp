@@ -3,6 +3,7 @@
 #include <array>
 #include <new>
 
+#include "engine/base/Log.h"
 #include "engine/cache/MissingResources.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/FileUtils.h"
@@ -33,6 +34,8 @@ constexpr size_t EXTENSION_DOT_FROM_END = 4;
 
 constexpr char LINE_BREAK_MARK = '\\';
 constexpr char LINE_FEED = '\n';
+// Longer texts cost gigabytes to lay out; no text of the game comes near this.
+constexpr size_t MAX_TEXT_BYTES = 4096;
 
 const char* suffixFor(engine::LanguageType language) {
     for (const LanguageSuffix& entry : LANGUAGE_SUFFIXES) {
@@ -88,6 +91,13 @@ std::string ZkTextManager::getStringByName(const std::string& name) {
         return std::string();
     }
     std::string text = found->second.asString();
+    if (text.size() > MAX_TEXT_BYTES) {
+        engine::log("text \"%s\" refused: %zu bytes, more than %zu", name.c_str(), text.size(),
+                    MAX_TEXT_BYTES);
+        engine::MissingResources::report(engine::ResourceKind::TEXT, name);
+        found->second = engine::Value(std::string());
+        return std::string();
+    }
     for (char& c : text) {
         if (c == LINE_BREAK_MARK) {
             c = LINE_FEED;

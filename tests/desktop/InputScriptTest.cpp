@@ -1,4 +1,5 @@
 #include "InputScript.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,32 @@ TEST(InputScriptTest, KeysAreNamedInAnyCase) {
     for (const char* unknown : {"", "AA", "F0", "shift", "10"}) {
         EXPECT_FALSE(InputScript::keyNamed(unknown)) << unknown;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(InputScriptTest, TimesBeyondADayAreRefusedAndWordsArePrintedEscaped) {
+    EXPECT_TRUE(InputScript::parse("86400 quit").error.empty());
+    EXPECT_EQ(InputScript::parse("86400.5 quit").error, "line 1: \"86400.5\" is beyond 24 hours");
+    EXPECT_EQ(InputScript::parse("1e300 quit").error, "line 1: \"1e300\" is beyond 24 hours");
+    const std::string raw = "0 t\x1b[2J\x7f\xff\"\\ap 1 2";
+    EXPECT_EQ(InputScript::parse(raw).error,
+              "line 1: unknown command \"t\\x1B[2J\\x7F\\xFF\\x22\\x5Cap\"");
+    EXPECT_EQ(InputScript::parse("0 key \x07").error, "line 1: unknown key \"\\x07\"");
+}
+
+TEST(InputScriptTest, LoadingAnythingButARegularFileIsAnError) {
+    const testsupport::TempDirectory dir;
+    dir.write("play.txt", "0.5 back\n");
+    const InputScript::Result good = InputScript::load(dir.file("play.txt"));
+    EXPECT_TRUE(good.error.empty()) << good.error;
+    EXPECT_EQ(good.events.size(), 1u);
+    EXPECT_NE(InputScript::load(dir.path()).error.find("cannot be read: a directory"),
+              std::string::npos);
+    EXPECT_NE(InputScript::load(dir.file("missing.txt")).error.find("cannot be read"),
+              std::string::npos);
 }
 
 } // namespace

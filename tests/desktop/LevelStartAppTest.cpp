@@ -10,6 +10,7 @@
 #include "game/gameplay/GameScene.h"
 #include "game/gameplay/LevelTables.h"
 #include "game/gameplay/ValuableThing.h"
+#include "game/ui/Hint.h"
 
 namespace {
 
@@ -30,6 +31,17 @@ TEST_F(LevelStartAppTest, OpensTheChosenLevelRunBeforeTheFirstFrame) {
     EXPECT_EQ(field->getAnimals().size() + field->getGoods().size(),
               static_cast<std::size_t>(levelItemCount[levelSlot(2, 7)]));
     EXPECT_EQ(engine.missingResourceCount(), 0);
+}
+
+TEST_F(LevelStartAppTest, TheHintBoxOfTheMenusCommonSheetIsThereInALevelRun) {
+    desktop::LevelStartApp application(desktop::LevelChoice{0, 3});
+    ASSERT_TRUE(application.applicationDidFinishLaunching());
+    engine.stepFrames(1);
+    // What a barrier shows when the hook hits it.
+    Hint::getInstance()->setHint("blocked", 1.0f);
+    engine.stepFrames(2);
+    EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+    Hint::releaseInstance();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Plays one level of each mode through the level run scene with simulated touches (the level
-// check's scripted player), until the field is empty, and checks what the player sees and
+// check's scripted player), until the field is empty (buying time with the clock prop where
+// there are props, as a player would), and checks what the player sees and
 // keeps: the items and stations on the field, the purses, a money pop-up and the coin sound
 // for every paid catch, the game music, the gems kept in the saved game (none in the contest
 // mode), and no missing resource. A screenshot of each run is written to the test output.
@@ -22,8 +23,11 @@
 #include "game/gameplay/LevelTables.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/ValuableThing.h"
+#include "game/hud/GameBottomLayer.h"
+#include "game/hud/GameTopLayer.h"
+#include "game/hud/PropButton.h"
 #include "game/ui/MoneyAdd.h"
-#include "support/GameStateTest.h"
+#include "support/GameRunTest.h"
 #include "tools/levelcheck/LevelBot.h"
 
 namespace {
@@ -31,8 +35,11 @@ namespace {
 constexpr const char* kGameMusic = "sounds/game_background.mp3";
 constexpr const char* kMoneySound = "sounds/add_money.wav";
 constexpr int kFirstBijou = 151;
-// Long enough for the bot to clear any of the levels below without the level clock.
+// Long enough for the bot to clear any of the levels below, with time bought on the way.
 constexpr float kPlayLimitSeconds = 240.0f;
+// The clock prop is used when less than this is left of the level's time.
+constexpr float kClockTopUpSeconds = 2.0f;
+constexpr uint32_t kClockProps = 40;
 // The share of shots whose outcome the bot foresaw: its reading of the field must match the
 // game's own rules.
 constexpr float kMinimumForesight = 0.9f;
@@ -59,7 +66,7 @@ const PlayCase kCases[] = {
     {"contest", GAME_MODE_DOUBLE_PK, 1, 3, 5, 152},
 };
 
-class PlayLevelTest : public testsupport::GameStateTest,
+class PlayLevelTest : public testsupport::GameRunTest,
                       public ::testing::WithParamInterface<PlayCase> {
 protected:
     static void prepare(const PlayCase& play) {
@@ -72,6 +79,18 @@ protected:
         data->equippedCar = static_cast<uint32_t>(play.machine);
         data->gameMode = play.mode;
         data->showTeach = false;
+        data->propCounts[PropButton::PROP_CLOCK] = kClockProps;
+    }
+
+    // A touch on the clock prop when the level's time is nearly out (the contest has no props).
+    void buyTimeIfShort(const GameScene* scene) {
+        PropButton* clock = scene->getBottomLayer()->getPropButton(PropButton::PROP_CLOCK);
+        if (clock == nullptr || !scene->checkIsGameStart() || clock->getIsActive() ||
+            scene->getTopLayer()->getRemainingSeconds() >= kClockTopUpSeconds) {
+            return;
+        }
+        const engine::Vec2 at = clock->getParent()->convertToWorldSpace(clock->getPosition());
+        engine.tap(at.x, at.y);
     }
 
     static std::vector<ItemCatch*> itemsOnField(const GameMainLayer* field) {
@@ -159,6 +178,7 @@ TEST_P(PlayLevelTest, PlaysTheLevelUntilTheFieldIsEmpty) {
             EXPECT_TRUE(engine.screenshot(shot)) << shot;
             screenshotTaken = true;
         }
+        buyTimeIfShort(scene);
         bot.play(scene, LevelBot::NO_TIME_LIMIT);
     }
 

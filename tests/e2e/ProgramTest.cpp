@@ -4,6 +4,7 @@
 #include "engine/platform/UserDefault.h"
 #include "game/data/ZkTools.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -159,11 +160,52 @@ TEST_F(ProgramTest, AMalformedScriptStopsBeforeTheFirstFrameNamingTheLine) {
     EXPECT_TRUE(run.readFile("save/settings.xml").empty());
 }
 
+TEST_F(ProgramTest, AScriptThatIsADirectoryOrRunsPastADayStopsTheProgram) {
+    ProgramRun run;
+    ASSERT_TRUE(run.writeFile("late.txt", "0.5 tap 10 10\n90000 quit\n"));
+    std::filesystem::create_directories(run.path("folder"));
+    for (const char* script : {"folder", "late.txt"}) {
+        SCOPED_TRACE(script);
+        EXPECT_EQ(
+            run.run({"--headless", "--save-dir", run.path("save"), "--script", run.path(script)}),
+            EXIT_USAGE);
+        EXPECT_TRUE(run.readFile("save/settings.xml").empty());
+    }
+    EXPECT_NE(run.errors().find("line 2: \"90000\" is beyond 24 hours"), std::string::npos)
+        << run.errors();
+}
+
 TEST_F(ProgramTest, UnknownFlagsAreRefusedPointingToTheHelp) {
     ProgramRun run;
     EXPECT_EQ(run.run({"--headless", "--frames", "1", "--speed", "2"}), EXIT_USAGE);
     EXPECT_NE(run.errors().find("unknown argument \"--speed\""), std::string::npos);
     EXPECT_NE(run.errors().find("--help for the flags"), std::string::npos);
+}
+
+TEST_F(ProgramTest, TheWindowKeepsItsFullScreenStateBetweenRunsUnlessAFlagSaysOtherwise) {
+    ProgramRun run;
+    const struct {
+        const char* flag;
+        bool fullscreen;
+    } runs[] = {{"--fullscreen", true}, {"", true}, {"--windowed", false}, {"", false}};
+    for (const auto& r : runs) {
+        std::vector<std::string> command = {RAVELSTONE_PROGRAM, "--save-dir", run.path("save"),
+                                            "--frames", "3"};
+        if (*r.flag) {
+            command.push_back(r.flag);
+        }
+        const int status =
+            run.runCommand(command, "", {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        if (status != 0 && run.errors().find("no surface") != std::string::npos) {
+            GTEST_SKIP() << "no video driver";
+        }
+        ASSERT_EQ(status, 0) << r.flag << ": " << run.errors();
+        engine::UserDefault* store = settingsIn(run);
+        EXPECT_EQ(store->getBoolForKey("desktop_window_fullscreen"), r.fullscreen) << r.flag;
+        EXPECT_EQ(store->getIntegerForKey("desktop_window_width"), 1136) << r.flag;
+        EXPECT_TRUE(store->getBoolForKey("isHaveSaveFileXml")) << r.flag;
+        engine::UserDefault::destroyInstance();
+    }
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <vector>
 
+#include "engine/action/CallFunc.h"
 #include "engine/action/EaseBackIn.h"
 #include "engine/action/EaseBackOut.h"
 #include "engine/action/EaseElasticIn.h"
 #include "engine/action/EaseElasticOut.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/ScaleTo.h"
+#include "engine/action/Sequence.h"
+#include "engine/action/Spawn.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
@@ -123,6 +128,47 @@ TEST_F(EaseTest, ReversesSwapInAndOut) {
     ASSERT_NE(reversed, nullptr);
     EXPECT_EQ(reversed->getPeriod(), 0.45f);
     EXPECT_FLOAT_EQ(reversed->ease(0.3f), 1.0f - EaseElasticOut::curve(0.7f, 0.45f));
+}
+
+// Under an easing a Sequence or Spawn follows the eased time beyond its end and back; its
+// parts end, and its last callback runs, only when the action itself ends.
+TEST_F(EaseTest, EasedSpawnsAndSequencesOvershootAndCallBackAtTheEnd) {
+    Node* spawned = Node::create();
+    Node* sequenced = Node::create();
+    scene->addChild(spawned);
+    scene->addChild(sequenced);
+    std::vector<int> halfway;
+    std::vector<int> ended;
+    int frame = 0;
+    spawned->runAction(EaseBackOut::create(
+        Spawn::create(MoveBy::create(1.0f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 10)),
+                      CallFunc::create([&] { ended.push_back(frame); }), nullptr)));
+    sequenced->runAction(EaseBackOut::create(Sequence::create(
+        MoveBy::create(0.5f, Vec2(100, 0)), CallFunc::create([&] { halfway.push_back(frame); }),
+        MoveBy::create(0.5f, Vec2(100, 0)), CallFunc::create([&] { ended.push_back(frame); }),
+        nullptr)));
+    float widestSpawn = 0.0f;
+    float widestSequence = 0.0f;
+    for (frame = 1; frame <= 60; ++frame) {
+        engine.stepFrames(1);
+        const float eased = backOut(static_cast<float>(frame) / 60.0f);
+        if (frame < 60) {
+            EXPECT_NEAR(spawned->getPositionX(), 100.0f * eased, 1e-3f) << frame;
+            EXPECT_NEAR(sequenced->getPositionX(), 200.0f * eased, 2e-3f) << frame;
+        }
+        widestSpawn = std::max(widestSpawn, spawned->getPositionX());
+        widestSequence = std::max(widestSequence, sequenced->getPositionX());
+    }
+    EXPECT_NEAR(widestSpawn, 110.0f, 0.5f);
+    EXPECT_NEAR(widestSequence, 220.0f, 1.0f);
+    EXPECT_FLOAT_EQ(spawned->getPositionX(), 100.0f);
+    EXPECT_FLOAT_EQ(spawned->getPositionY(), 10.0f);
+    EXPECT_FLOAT_EQ(sequenced->getPositionX(), 200.0f);
+    // The spawn's callback takes no time and runs at once; the sequence's last one at the end.
+    EXPECT_EQ(ended, (std::vector<int>{1, 60}));
+    // The middle callback runs when the eased time passes the middle: back-out is at 0.5
+    // after 0.118 of its time, frame 8.
+    EXPECT_EQ(halfway, std::vector<int>{8});
 }
 
 } // namespace

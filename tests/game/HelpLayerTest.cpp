@@ -12,8 +12,11 @@
 #include "game/data/GameData.h"
 #include "game/ui/Flash.h"
 #include "game/ui/Hint.h"
+#include "game/ui/ZkTextManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -120,6 +123,25 @@ TEST_F(HelpLayerTest, TheResetItemAsksForTheTutorialAgainSilently) {
     engine.step(0.2f);
     EXPECT_EQ(testsupport::firstChildOf<Hint>(scene), nullptr);
     EXPECT_TRUE(help->isBackEnabled());
+}
+
+TEST_F(HelpLayerTest, TheKeysLineSitsBelowThePanel) {
+    useLanguage("en");
+    showMenu(0.1f);
+    HelpLayer* help = openHelp();
+    engine::Sprite* panel = help->getPanel();
+    ASSERT_NE(panel, nullptr);
+    std::string keysText = ZkTextManager::getInstance()->getStringByName(HelpLayer::KEYS_TEXT);
+    std::replace(keysText.begin(), keysText.end(), '\\', '\n');
+    engine::Label* keys = testsupport::firstChildOf<engine::Label>(help);
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->getString(), keysText);
+    const engine::Rect keysBox = keys->getBoundingBox();
+    EXPECT_LE(keysBox.getMaxY(), panel->getBoundingBox().getMinY());
+    EXPECT_GE(keysBox.getMinY(), 0.0f);
+    EXPECT_GE(keysBox.getMinX(), 0.0f);
+    EXPECT_LE(keysBox.getMaxX(), 1136.0f);
+    screenshot("desktop-help-keys.png");
 }
 
 } // namespace

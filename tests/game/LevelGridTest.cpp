@@ -311,6 +311,20 @@ TEST_F(LevelGridTest, ASecondFingerNeitherPressesNorFiresAnotherLevel) {
     EXPECT_EQ(GameData::getInstance()->currentLevel.getValue(), 0u);
 }
 
+TEST_F(LevelGridTest, ATouchOutsideTheViewIsLeftToWhatLiesBelow) {
+    StoreView* view = openGrid(5);
+    view->setViewSize({WINDOW_WIDTH / 2, 640.0f});
+    int below = 0;
+    engine.countTouchesBelowScene(below);
+    const engine::Vec2 level1 = spot(view, 0);
+    engine.tap(level1.x, level1.y);
+    EXPECT_EQ(below, 0);
+    engine.tap(WINDOW_WIDTH * 0.75f, EMPTY_Y);
+    EXPECT_EQ(below, 1);
+    engine.stepFrames(1);
+    EXPECT_TRUE(showsGameScene());
+}
+
 TEST_F(LevelGridTest, BackKeyAndBackButtonReturnToTheMapsSilently) {
     for (bool key : {true, false}) {
         openGrid(5);

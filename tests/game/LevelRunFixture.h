@@ -26,8 +26,10 @@ class LevelRunFixture : public testsupport::EngineTest {
 protected:
     // The common sheet stays loaded from the menu on; the level run's own sheets are loaded
     // by its scene, or by loadLevelSheets for a field on its own.
+    // The tutorial of the first run is left out; its own tests open it.
     void SetUp() override {
         GameData::releaseInstance();
+        GameData::getInstance()->showTeach = false;
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
     }
 

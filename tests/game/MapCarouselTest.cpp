@@ -96,6 +96,20 @@ TEST_F(MapCarouselTest, AFreshGameShowsMapZeroOpenAndTheOthersLocked) {
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
     screenshot("maps-open-card.png");
 
+    // Halfway through a drag the open card and the locked one beside it share the view.
+    engine.touchDown(0, CENTRE_X + 200.0f, CENTRE_Y);
+    for (int i = 1; i <= 8; ++i) {
+        engine.touchMove(0, CENTRE_X + 200.0f - 50.0f * static_cast<float>(i), CENTRE_Y);
+    }
+    EXPECT_FLOAT_EQ(card(page, 1)->getPositionX(), ScrollPage::PAGE_WIDTH * 1.5f - 400.0f);
+    screenshot("maps-mid-drag.png");
+    engine.touchCancel(0);
+    engine.step(SETTLE_SECONDS);
+    EXPECT_EQ(page->getCurrentPage(), 2);
+    drag(CENTRE_X, CENTRE_Y, 200.0f);
+    engine.step(SETTLE_SECONDS);
+    EXPECT_EQ(page->getCurrentPage(), 1);
+
     engine.tap(1068.5f, CENTRE_Y);
     engine.step(SETTLE_SECONDS);
     EXPECT_EQ(page->getCurrentPage(), 2);

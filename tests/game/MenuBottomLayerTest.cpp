@@ -12,6 +12,7 @@
 #include "game/app/HelpLayer.h"
 #include "game/app/MenuScene.h"
 #include "game/app/ZkExitableLayer.h"
+#include "game/data/ZkDataChangeListener.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -26,6 +27,13 @@ constexpr float SPACING = 144.0f;
 constexpr float FIRST_X = 96.0f;
 constexpr float ROW_Y = 71.5f;
 constexpr float RISE_SECONDS = 2.0f;
+
+// Counts the game state's change notices.
+class NoticeCounter : public engine::Ref, public ZkDataChangeListener {
+public:
+    void datachangeHandler() override { ++notices; }
+    int notices = 0;
+};
 
 class MenuBottomLayerTest : public screentest::ScreenTestFixture {
 protected:
@@ -156,8 +164,13 @@ TEST_F(MenuBottomLayerTest, TheMusicToggleClicksBeforeItSwitches) {
         EXPECT_EQ(engine::Audio::getInstance()->isBackgroundMusicPlaying(), c.musicOnAtStart)
             << c.name;
 
+        NoticeCounter counter;
+        GameData::getInstance()->addAListener(&counter);
         engine.audio().clear();
         engine.tap(FIRST_X, ROW_Y);
+        GameData::getInstance()->removeAListener(&counter);
+        // One notice on registering, one for the switch.
+        EXPECT_EQ(counter.notices, 2) << c.name;
         EXPECT_EQ(!engine.audio().effects().empty(), c.clicks) << c.name;
         if (c.clicks) {
             EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button2.wav"});

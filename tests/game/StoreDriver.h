@@ -6,7 +6,9 @@
 
 #include "engine/core/Director.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/Scene.h"
 #include "game/app/StoreScene.h"
@@ -16,9 +18,12 @@
 #include "game/store/ScorllView.h"
 #include "game/store/StoreItem.h"
 #include "game/store/StoreLayer.h"
+#include "support/FirstChildOf.h"
 #include "support/HeadlessEngine.h"
 
 namespace storetest {
+
+using testsupport::firstChildOf;
 
 // Zoom-in and zoom-out of a panel take 0.5 s.
 inline constexpr float PANEL_SECONDS = 0.6f;
@@ -27,20 +32,8 @@ inline engine::Scene* runningScene() {
     return engine::Director::getInstance()->getRunningScene();
 }
 
-template <class T> T* childOfType(const engine::Node* parent) {
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    for (engine::Node* child : parent->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 inline StoreLayer* storeLayer() {
-    return childOfType<StoreLayer>(dynamic_cast<StoreScene*>(runningScene()));
+    return firstChildOf<StoreLayer>(dynamic_cast<StoreScene*>(runningScene()));
 }
 
 inline StoreItem* tile(StoreItemType type, int index) {

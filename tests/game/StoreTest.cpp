@@ -59,7 +59,7 @@ protected:
     }
 
     static Hint* shownHint() {
-        Hint* hint = childOfType<Hint>(runningScene());
+        Hint* hint = firstChildOf<Hint>(runningScene());
         return hint != nullptr && hint->isVisible() ? hint : nullptr;
     }
 };
@@ -223,15 +223,15 @@ TEST_F(StoreTest, GoldExactlyEqualToThePriceIsEnough) {
         ASSERT_NE(panel, nullptr);
         tapNode(engine, panel->getActionItem());
         EXPECT_EQ(wallet(), "0") << c.gold;
-        EXPECT_EQ(childOfType<LackGoldPanel>(runningScene()), nullptr) << c.gold;
+        EXPECT_EQ(firstChildOf<LackGoldPanel>(runningScene()), nullptr) << c.gold;
         engine.step(PANEL_SECONDS);
         if (panel->getParent() != nullptr) {
             tapNode(engine, panel->getBackItem());
             engine.step(PANEL_SECONDS);
         }
-        if (childOfType<BuySuccess>(runningScene()) != nullptr) {
+        if (firstChildOf<BuySuccess>(runningScene()) != nullptr) {
             engine.tap(100.0f, 100.0f);
-            EXPECT_EQ(childOfType<BuySuccess>(runningScene()), nullptr);
+            EXPECT_EQ(firstChildOf<BuySuccess>(runningScene()), nullptr);
         }
     }
     EXPECT_EQ(data()->propCounts[4].getValue(), 5u);
@@ -260,7 +260,7 @@ TEST_F(StoreTest, AMachineIsBoughtOnceThenEquippedWithItsBadges) {
     EXPECT_EQ(savedOwned(1), "1");
     EXPECT_EQ(data()->getEquiptStateByIndex(1), EQUIP_STATE_OWNED);
     EXPECT_EQ(badgesOf(tile(STORE_ITEM_EQUIPMENT, 1)), 0);
-    BuySuccess* celebration = childOfType<BuySuccess>(runningScene());
+    BuySuccess* celebration = firstChildOf<BuySuccess>(runningScene());
     ASSERT_NE(celebration, nullptr);
     EXPECT_EQ(celebration->getLocalZOrder(), 0x10000);
     bool showsMachine = false;
@@ -271,7 +271,7 @@ TEST_F(StoreTest, AMachineIsBoughtOnceThenEquippedWithItsBadges) {
     engine.step(PANEL_SECONDS);
     shot("Store_buy_success.png");
     engine.tap(900.0f, 100.0f);
-    EXPECT_EQ(childOfType<BuySuccess>(runningScene()), nullptr);
+    EXPECT_EQ(firstChildOf<BuySuccess>(runningScene()), nullptr);
     EXPECT_EQ(panel->getParent(), nullptr);
 
     // Equipping: "equip" on the owned machine, a double tap acting once.
@@ -425,6 +425,25 @@ TEST_F(StoreTest, OnlyAShortTapOnATileOpensItsPanel) {
             EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{}) << g.name;
         }
     }
+}
+
+TEST_F(StoreTest, LeavingWithThePanelOpenLetsGoOfItWithTheScene) {
+    // Something else takes the store away while the panel is on it: the panel goes with the
+    // scene, and the next store builds a panel of its own.
+    ASSERT_NE(openPanel(engine, STORE_ITEM_PROP, 0), nullptr);
+    engine::Director::getInstance()->popScene();
+    engine.stepFrames(2);
+    EXPECT_EQ(runningScene(), scene);
+    EXPECT_EQ(ItemInfoPanel::getExistingInstance(), nullptr);
+
+    StoreScene* again = StoreScene::create();
+    again->gotoStore(FROM_LEVEL_MAP);
+    engine::Director::getInstance()->pushScene(again);
+    engine.stepFrames(1);
+    ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_EQUIPMENT, 0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getParent(), runningScene());
+    EXPECT_FALSE(panel->getActionItem()->isVisible());
 }
 
 } // namespace

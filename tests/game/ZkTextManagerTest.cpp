@@ -147,3 +147,14 @@ TEST_F(ZkTextManagerTest, LocalImageNamesGetTheEnglishSuffixOutsideChinese) {
 }
 
 } // namespace
+
+TEST_F(ZkTextManagerTest, TextsOverFourKilobytesAreRefusedAsMissing) {
+    writeTable(ENGLISH_TABLE,
+               {{"longest", std::string(4096, 'a')}, {"too_long", std::string(100000, 'b')}});
+    useLanguage("en");
+    ZkTextManager* texts = ZkTextManager::getInstance();
+    EXPECT_EQ(texts->getStringByName("longest").size(), 4096u);
+    EXPECT_EQ(texts->getStringByName("too_long"), "");
+    EXPECT_EQ(texts->getStringByName("too_long"), "");
+    EXPECT_EQ(engine.missingResources(), std::vector<std::string>{"text: too_long"});
+}

@@ -57,6 +57,11 @@ const std::vector<CaptionFit> kCaptions{
     {{"str_single_mode", "str_double_mode", "str_battle_mode"}, "mode_bg.png", 0.95, 34, 4},
     // Hangs under the free-gold button near the right screen edge.
     {{"btn_ad_reward"}, "btn_free_gold_nor.png", 1.68, 32, 2},
+    // The desktop's dialogs and advertisement overlay.
+    {{"str_yes", "str_no"}, "btn_nor.png", 0.9, 36, 2},
+    {{"ad_close"}, "btn_panel_nor.png", 0.9, 30, 2},
+    {{"ad_title"}, "", 0.7, 34, 2},
+    {{"ad_reward_tips"}, "", 0.7, 30, 2},
     {{"str_store"}, "btn_store_nor.png", 0.95, 40, 4},
     {kMapNames, "map_name_bg.png", 0.95, 40, 4},
     {kMapNames, "unlock_panel.png", 0.95, 42, 2},
@@ -87,6 +92,9 @@ const std::vector<CaptionFit> kCaptions{
 
 const std::vector<WrapFit> kWrapped{
     {{"help_str"}, "info_panel.png", 0.8, 32, 6},
+    {{"help_keys"}, "", 0.94, 20, 2},
+    {{"exit_tips"}, "dialog_bg.png", 0.8, 32, 3},
+    {{"about_text"}, "info_panel.png", 0.8, 32, 6},
     {{"unlock_map"}, "unlock_panel.png", 0.6, 32, 2},
     {{"str_lack_gold", "str_watch_ad_tips"}, "dialog_bg.png", 0.8, 32, 4},
     {kItemInfos, "info_panel.png", 0.68, 28, 4},

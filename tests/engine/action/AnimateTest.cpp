@@ -184,3 +184,36 @@ TEST_F(AnimateTest, AStoppedAnimationLeavesTheSpriteToTheRunningOne) {
     engine.step(0.4f);
     EXPECT_TRUE(shows("walk_1.png"));
 }
+
+TEST_F(AnimateTest, AnOlderSequenceReachingItsReverseLeavesTheSpriteToTheNewerAnimation) {
+    Animate* forward = Animate::create(animation("walk"));
+    sprite->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(forward, forward->reverse(), nullptr)));
+    engine.step(0.05f);
+    sprite->runAction(engine::RepeatForever::create(Animate::create(animation("jump"))));
+    // The walk reaches its reverse at 0.3 s and starts again at 0.6 s and 0.9 s; the jump keeps
+    // the sprite through all of them, showing frame k at k * 0.1 s of each 0.3 s pass.
+    for (int frame = 0; frame < 70; ++frame) {
+        engine.stepFrames(1);
+        const std::string shown = "jump_" + std::to_string(((frame + 1) / 6) % 3) + ".png";
+        ASSERT_TRUE(shows(shown)) << "frame " << frame << " should show " << shown;
+    }
+}
+
+TEST_F(AnimateTest, ASpriteFreedWhileAFrameRestoringAnimationRunsStopsItWhileWhole) {
+    Animation* walk = animation("walk");
+    walk->setRestoreOriginalFrame(true);
+    SpriteFrame* rest = frame("rest.png");
+    rest->retain();
+    const unsigned int restReferences = rest->getReferenceCount();
+    sprite->retain();
+    sprite->runAction(engine::RepeatForever::create(Animate::create(walk)));
+    engine.step(0.15f);
+    // Off the stage without cleanup, then freed: the action still runs on it until then.
+    sprite->removeFromParentAndCleanup(false);
+    sprite->release();
+    sprite = nullptr;
+    engine.stepFrames(2);
+    EXPECT_EQ(rest->getReferenceCount(), restReferences - 1u) << "only the caller's own ref";
+    rest->release();
+}

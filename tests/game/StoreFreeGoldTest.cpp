@@ -1,0 +1,173 @@
+// Free gold in the store: the button follows the rewarded advertisement's readiness on every
+// screen on stage, its confirm dialog asks for the advertisement, and the outcome reported by
+// the platform pays 100 gold into the wallet or only says it failed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PlatformTestFixture.h"
+#include "StoreDriver.h"
+
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "game/app/MenuScene.h"
+#include "game/platform/FreeGoldLayer.h"
+#include "game/platform/PlatformCallbacks.h"
+#include "game/store/LackGoldPanel.h"
+
+namespace {
+
+using namespace storetest;
+
+// Counts the game state's notifications while it is on stage.
+class NotificationCounter : public engine::Node, public ZkDataChangeListener {
+public:
+    CREATE_FUNC(NotificationCounter)
+    void onEnter() override {
+        Node::onEnter();
+        GameData::getInstance()->addAListener(this);
+        count = 0;
+    }
+    void onExit() override {
+        GameData::getInstance()->removeAListener(this);
+        Node::onExit();
+    }
+    void datachangeHandler() override { ++count; }
+    int count = 0;
+};
+
+class AdCounter : public engine::Ref, public MvDataChangeListener {
+public:
+    void dataChangedHandle(int) override { ++count; }
+    int count = 0;
+};
+
+class StoreFreeGoldTest : public platformtest::PlatformTestFixture {
+protected:
+    void SetUp() override {
+        PlatformTestFixture::SetUp();
+        recordToasts();
+        engine::JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "showRewardAd", "()V",
+                                                 [this](const engine::ValueVector&) {
+                                                     ++rewardAdRequests;
+                                                     return engine::Value();
+                                                 });
+        menu = MenuScene::create();
+        ASSERT_NE(menu, nullptr);
+        engine.runScene(menu);
+        StoreScene* store = StoreScene::create();
+        ASSERT_NE(store, nullptr);
+        store->gotoStore(FROM_MAIN_MENU);
+        engine::Director::getInstance()->pushScene(store);
+        engine.stepFrames(1);
+        ASSERT_NE(storeLayer(), nullptr);
+    }
+
+    void TearDown() override {
+        PlatformTestFixture::TearDown();
+        ItemInfoPanel::releaseInstance();
+    }
+
+    static void reportReady(bool ready) {
+        Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdReady(nullptr, nullptr,
+                                                             ready ? JNI_TRUE : JNI_FALSE);
+    }
+
+    static engine::Menu* freeGoldMenuOf(engine::Scene* scene) {
+        FreeGoldLayer* layer = firstChildOf<FreeGoldLayer>(scene);
+        return layer != nullptr ? layer->getFreeGoldMenu() : nullptr;
+    }
+
+    // Opens the confirm dialog with the store's free-gold button and presses OK.
+    void watchAnAdvertisement() {
+        reportReady(true);
+        engine.stepFrames(1);
+        engine.tap(0.93f * 1136.0f, 0.93f * 640.0f);
+        engine.step(PANEL_SECONDS);
+        auto* dialog = dynamic_cast<LackGoldPanel*>(openDialog());
+        ASSERT_NE(dialog, nullptr);
+        tapNode(engine, dialog->getOkItem());
+        engine.step(PANEL_SECONDS);
+        EXPECT_EQ(openDialog(), nullptr);
+    }
+
+    engine::Scene* menu = nullptr;
+    int rewardAdRequests = 0;
+};
+
+TEST_F(StoreFreeGoldTest, TheButtonShowsExactlyWhileAnAdvertisementIsReadyOnEveryScreen) {
+    engine::Scene* store = runningScene();
+    ASSERT_NE(freeGoldMenuOf(store), nullptr);
+    ASSERT_NE(freeGoldMenuOf(menu), nullptr);
+    AdCounter* counter = new AdCounter();
+    AdData::getInstance()->addAListener(counter);
+    counter->count = 0;
+    EXPECT_FALSE(freeGoldMenuOf(store)->isVisible());
+
+    // Two reports of the same readiness tell the listeners once.
+    reportReady(true);
+    reportReady(true);
+    engine.stepFrames(1);
+    EXPECT_EQ(counter->count, 1);
+    EXPECT_TRUE(freeGoldMenuOf(store)->isVisible());
+    reportReady(false);
+    engine.stepFrames(1);
+    EXPECT_EQ(counter->count, 2);
+    EXPECT_FALSE(freeGoldMenuOf(store)->isVisible());
+
+    // The menu below was off stage meanwhile; back on stage it shows the state of the moment
+    // and follows the next report.
+    reportReady(true);
+    engine.stepFrames(1);
+    engine.pressBack();
+    engine.stepFrames(1);
+    ASSERT_EQ(runningScene(), menu);
+    EXPECT_TRUE(freeGoldMenuOf(menu)->isVisible());
+    reportReady(false);
+    engine.stepFrames(1);
+    EXPECT_FALSE(freeGoldMenuOf(menu)->isVisible());
+    AdData::getInstance()->removeAListener(counter);
+    counter->release();
+}
+
+TEST_F(StoreFreeGoldTest, AWatchedAdvertisementPaysOneHundredGoldIntoTheWallet) {
+    reportReady(true);
+    engine.stepFrames(1);
+    engine.tap(0.93f * 1136.0f, 0.93f * 640.0f);
+    engine.step(PANEL_SECONDS);
+    auto* dialog = dynamic_cast<LackGoldPanel*>(openDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getMessageLabel()->getString(),
+              ZkTextManager::getInstance()->getStringByName("str_watch_ad_tips"));
+    EXPECT_EQ(rewardAdRequests, 0);
+    EXPECT_TRUE(engine.screenshot(std::string(RAVELSTONE_TEST_OUTPUT_DIR) +
+                                  "/Store_free_gold_confirm.png"));
+    engine.pressBack();
+    engine.step(PANEL_SECONDS);
+    EXPECT_EQ(openDialog(), nullptr);
+    EXPECT_EQ(rewardAdRequests, 0);
+
+    watchAnAdvertisement();
+    EXPECT_EQ(rewardAdRequests, 1);
+    NotificationCounter* counter = NotificationCounter::create();
+    runningScene()->addChild(counter);
+    Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_TRUE);
+    engine.stepFrames(1);
+    EXPECT_EQ(storeLayer()->getWalletLabel()->getString(), "300");
+    EXPECT_EQ(counter->count, 2);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_NE(toasts[0].find("100"), std::string::npos) << toasts[0];
+    EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+}
+
+TEST_F(StoreFreeGoldTest, AnAdvertisementClosedEarlyPaysNothingAndSaysSo) {
+    watchAnAdvertisement();
+    Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_FALSE);
+    engine.stepFrames(1);
+    EXPECT_EQ(storeLayer()->getWalletLabel()->getString(), "200");
+    EXPECT_EQ(toasts, std::vector<std::string>{
+                          ZkTextManager::getInstance()->getStringByName("reward_failed")});
+}
+
+} // namespace
