@@ -3,14 +3,11 @@
 #include "CommandLine.h"
 
 #include "engine/scene/Sprite.h"
-#include "game/data/GameData.h"
 #include "game/ui/ZkTextManager.h"
 
 namespace desktop {
 
 namespace {
-
-constexpr const char* CLICK_SOUND = "sounds/button.wav";
 
 // Where the texts and the button sit, as fractions of the panel.
 constexpr struct {
@@ -39,7 +36,7 @@ bool AboutBox::init() {
                 LAYOUT.versionY);
     }
     okButton = addButton(panel, TEXT_OK, LAYOUT.textX, LAYOUT.buttonY, LAYOUT.buttonScale, [this] {
-        GameData::getInstance()->playSoundEffect(CLICK_SOUND);
+        playClick();
         close();
     });
     return true;

@@ -8,6 +8,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
+#include "game/data/GameData.h"
 #include "game/ui/GameLogic.h"
 #include "game/ui/ZkColors.h"
 #include "game/ui/ZkLabelUtils.h"
@@ -18,6 +19,7 @@ namespace {
 
 // The game's common sheet holds the panels and buttons; it is never unloaded once loaded.
 constexpr const char* COMMON_SHEET = "res/comm.plist";
+constexpr const char* CLICK_SOUND = "sounds/button.wav";
 // The panel's menu of buttons.
 constexpr int MENU_TAG = 1;
 
@@ -29,6 +31,10 @@ void DesktopDialog::close() {
     }
     closing = true;
     onQuit();
+}
+
+void DesktopDialog::playClick() {
+    GameData::getInstance()->playSoundEffect(CLICK_SOUND);
 }
 
 void DesktopDialog::onEnter() {

@@ -33,6 +33,9 @@ public:
 protected:
     DesktopDialog() = default;
 
+    // The game's button click, heard only with music on.
+    static void playClick();
+
     // The panel picture centred in the window, added to the dialog; nullptr when it is missing.
     engine::Sprite* addPanel(const std::string& frameName);
     // The game's standard button with the text of `textName`, on `panel` at the fraction

@@ -2,14 +2,11 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
-#include "game/data/GameData.h"
 #include "game/ui/ZkTextManager.h"
 
 namespace desktop {
 
 namespace {
-
-constexpr const char* CLICK_SOUND = "sounds/button.wav";
 
 // Where the question and the buttons sit, as fractions of the panel.
 constexpr struct {
@@ -43,12 +40,12 @@ bool ExitDialog::init() {
 }
 
 void ExitDialog::yesCallback() {
-    GameData::getInstance()->playSoundEffect(CLICK_SOUND);
+    playClick();
     engine::Director::getInstance()->end();
 }
 
 void ExitDialog::noCallback() {
-    GameData::getInstance()->playSoundEffect(CLICK_SOUND);
+    playClick();
     close();
 }
 

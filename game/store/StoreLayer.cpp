@@ -44,10 +44,11 @@ constexpr int GOLD_BOX_Z_ORDER = 4;
 struct TabLayout {
     int tag;
     const char* text;
+    void (StoreLayer::*callback)(engine::Ref*);
 };
 constexpr std::array<TabLayout, STORE_ITEM_TYPE_COUNT> TABS = {{
-    {StoreLayer::TAB_PROP_TAG, "storetab_prop"},
-    {StoreLayer::TAB_EQUIPMENT_TAG, "storetab_equip"},
+    {StoreLayer::TAB_PROP_TAG, "storetab_prop", &StoreLayer::propCallback},
+    {StoreLayer::TAB_EQUIPMENT_TAG, "storetab_equip", &StoreLayer::equipmentCallback},
 }};
 constexpr const char* TAB_ACTIVE_FRAME = "btn_tab_dow.png";
 constexpr const char* TAB_INACTIVE_FRAME = "btn_tab_nor.png";
@@ -155,12 +156,10 @@ bool StoreLayer::addTabMenu() {
     }
     tabMenu->setPosition(engine::Vec2::ZERO);
     for (std::size_t i = 0; i < TABS.size(); ++i) {
-        const engine::MenuCallback callback =
-            i == STORE_ITEM_PROP
-                ? engine::MenuCallback([this](engine::Ref* s) { propCallback(s); })
-                : engine::MenuCallback([this](engine::Ref* s) { equipmentCallback(s); });
+        const auto callback = TABS[i].callback;
         engine::MenuItemToggle* tab = engine::MenuItemToggle::createWithCallback(
-            callback, tabState(TAB_ACTIVE_FRAME), tabState(TAB_INACTIVE_FRAME), nullptr);
+            [this, callback](engine::Ref* sender) { (this->*callback)(sender); },
+            tabState(TAB_ACTIVE_FRAME), tabState(TAB_INACTIVE_FRAME), nullptr);
         if (tab == nullptr) {
             return false;
         }
@@ -231,8 +230,9 @@ void StoreLayer::onExit() {
 }
 
 ScorllView* StoreLayer::getView(StoreItemType type) const {
-    const int tag = type == STORE_ITEM_PROP ? VIEW_PROP_TAG : VIEW_EQUIPMENT_TAG;
-    return dynamic_cast<ScorllView*>(getChildByTag(tag));
+    const std::size_t slot = static_cast<std::size_t>(type);
+    return slot < VIEW_TAGS.size() ? dynamic_cast<ScorllView*>(getChildByTag(VIEW_TAGS[slot]))
+                                   : nullptr;
 }
 
 void StoreLayer::propCallback(engine::Ref*) {

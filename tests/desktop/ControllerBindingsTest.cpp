@@ -1,17 +1,13 @@
 #include "ControllerBindings.h"
 #include "PauseKey.h"
 
+#include "StationFixture.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/scene/Scene.h"
-#include "game/data/GameData.h"
-#include "game/gameplay/GameMainLayer.h"
-#include "game/gameplay/GameScene.h"
-#include "game/gameplay/Hook.h"
-#include "game/gameplay/Player.h"
+
 #include "game/hud/GameoverLayer.h"
-#include "support/GameRunTest.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -21,10 +17,10 @@ namespace {
 using desktop::ControllerBindings;
 using engine::SdlControllers;
 
-// Long enough for any start panel to finish.
-constexpr int kMaxFramesToStart = 60 * 10;
-
-enum Fired { NONE, LEFT, RIGHT };
+using desktoptest::Fired;
+using desktoptest::LEFT;
+using desktoptest::NONE;
+using desktoptest::RIGHT;
 
 SDL_Event button(int32_t controller, SDL_GameControllerButton which) {
     SDL_Event event{};
@@ -34,32 +30,8 @@ SDL_Event button(int32_t controller, SDL_GameControllerButton which) {
     return event;
 }
 
-class ControllerBindingsTest : public testsupport::GameRunTest {
+class ControllerBindingsTest : public desktoptest::StationFixture {
 protected:
-    GameScene* openLiveLevel(int mode) {
-        GameScene::releaseInstance();
-        GameData* data = GameData::getInstance();
-        data->gameMode = mode;
-        data->currentMap = ZkEncryptData(0u);
-        data->currentLevel = ZkEncryptData(0u);
-        data->showTeach = false;
-        GameScene* scene = GameScene::getInstance();
-        engine.runScene(scene);
-        for (int frame = 0; frame < kMaxFramesToStart && !scene->getMainLayer()->isLevelRunning();
-             ++frame) {
-            engine.stepFrames(1);
-        }
-        return scene;
-    }
-    // Which station's claw has left its swing.
-    static Fired fired(const GameScene* scene) {
-        for (const Player* station : scene->getMainLayer()->getPlayers()) {
-            if (station->getHooks().front()->getHookState() != HOOK_SWING) {
-                return station->getTouchRect().getMinX() == 0.0f ? LEFT : RIGHT;
-            }
-        }
-        return NONE;
-    }
     void press(SdlControllers& controllers, int32_t controller, SDL_GameControllerButton which) {
         if (const auto meant = controllers.handle(button(controller, which))) {
             ControllerBindings::apply(*meant, engine.input());
@@ -91,7 +63,6 @@ TEST_F(ControllerBindingsTest, EachControllerFiresItsPlayersStation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " controller " << c.controller);
         GameScene* scene = openLiveLevel(c.mode);
-        ASSERT_TRUE(scene->getMainLayer()->isLevelRunning());
         ASSERT_EQ(fired(scene), NONE);
         press(controllers, c.controller, c.button);
         EXPECT_EQ(fired(scene), c.expected);
@@ -123,7 +94,6 @@ TEST_F(ControllerBindingsTest, PAndStartPressTheRunsPauseButton) {
     for (const bool byController : {false, true}) {
         SCOPED_TRACE(byController ? "Start" : "P");
         GameScene* scene = openLiveLevel(GAME_MODE_DOUBLE_COOP);
-        ASSERT_TRUE(scene->getMainLayer()->isLevelRunning());
         ASSERT_FALSE(panelOpen());
         SdlControllers controllers;
         if (byController) {

@@ -1,13 +1,8 @@
 #include "HookKeys.h"
 
+#include "StationFixture.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/data/GameData.h"
-#include "game/gameplay/GameMainLayer.h"
-#include "game/gameplay/GameScene.h"
-#include "game/gameplay/Hook.h"
-#include "game/gameplay/Player.h"
-#include "support/GameRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,47 +11,12 @@ namespace {
 using desktop::HookKeys;
 using engine::KeyCode;
 
-// Long enough for any start panel to finish.
-constexpr int kMaxFramesToStart = 60 * 10;
+using desktoptest::Fired;
+using desktoptest::LEFT;
+using desktoptest::NONE;
+using desktoptest::RIGHT;
 
-enum Fired { NONE, LEFT, RIGHT };
-
-class HookKeysTest : public testsupport::GameRunTest {
-protected:
-    GameScene* openLevel(int mode) {
-        GameScene::releaseInstance();
-        GameData* data = GameData::getInstance();
-        data->gameMode = mode;
-        data->currentMap = ZkEncryptData(0u);
-        data->currentLevel = ZkEncryptData(0u);
-        data->showTeach = false;
-        GameScene* scene = GameScene::getInstance();
-        engine.runScene(scene);
-        return scene;
-    }
-
-    void waitForTheRun(const GameScene* scene) {
-        for (int frame = 0; frame < kMaxFramesToStart; ++frame) {
-            if (scene->getMainLayer()->isLevelRunning()) {
-                return;
-            }
-            engine.stepFrames(1);
-        }
-        FAIL() << "the run never went live";
-    }
-
-    // Which station's claw has left its swing (the left-most station first).
-    static Fired fired(const GameScene* scene) {
-        const auto& players = scene->getMainLayer()->getPlayers();
-        for (const Player* station : players) {
-            if (station->getHooks().front()->getHookState() != HOOK_SWING) {
-                const bool left = station->getTouchRect().getMinX() == 0.0f;
-                return left ? LEFT : RIGHT;
-            }
-        }
-        return NONE;
-    }
-};
+class HookKeysTest : public desktoptest::StationFixture {};
 
 TEST_F(HookKeysTest, EachPlayersKeysFireThatPlayersHook) {
     const struct {

@@ -1,7 +1,9 @@
 // Walks the player's path from a fresh install by touches and the back key alone: the splash,
-// the main menu, single-player mode, the first map, its first level and a level run played by
-// the level check's scripted player. The README's sample walk is replayed too, in process and
-// by the real program.
+// the main menu, single-player mode, the first map, its first level, a level run played by
+// the level check's scripted player, and the way back: the back key from the level grid to the
+// menu, and, after the run (paused and resumed with the back key), its results panel's home
+// button and the menu's back key. The README's sample walk is replayed too, in process and by
+// the real program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 
 #include "support/FirstChildOf.h"
 #include "support/GameStateTest.h"
+#include "support/ShowsFrame.h"
 
 #include "engine/core/Director.h"
 #include "engine/platform/JavaBridge.h"
@@ -31,6 +34,8 @@
 #include "game/data/GameData.h"
 #include "game/gameplay/GameScene.h"
 #include "game/hud/GameHelpLayer.h"
+#include "game/hud/GameoverLayer.h"
+#include "game/hud/PauseLayer.h"
 #include "game/levels/LevelButton.h"
 #include "game/levels/LevelMapLayer.h"
 #include "game/levels/StoreView.h"
@@ -46,6 +51,8 @@ constexpr float WINDOW_CENTRE_X = 568.0f;
 constexpr float WINDOW_CENTRE_Y = 320.0f;
 constexpr int MAX_RUN_FRAMES = 60 * 90;
 constexpr float FRAMES_PER_SECOND = 60.0f;
+// Long enough for a run's panel to slide in, or out, and come to rest.
+constexpr float PANEL_SETTLE_SECONDS = 2.0f;
 
 class SelectionPathTest : public testsupport::GameStateTest {
 protected:
@@ -64,13 +71,8 @@ protected:
 
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
 
-    template <class LayerType> static LayerType* layerOf(engine::Scene* scene) {
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* layer = dynamic_cast<LayerType*>(child)) {
-                return layer;
-            }
-        }
-        return nullptr;
+    template <class SceneType> static SceneType* showing() {
+        return dynamic_cast<SceneType*>(running());
     }
 
     void tapOn(const engine::Node* node) {
@@ -79,57 +81,120 @@ protected:
         engine.stepFrames(1);
     }
 
+    void back() {
+        engine.pressBack();
+        engine.stepFrames(1);
+    }
+
+    // From the main menu, by taps: start, one player, the open card in front, and level 1's
+    // button on the grid.
+    void walkFromTheMenuToTheFirstLevel() {
+        engine.step(MENU_SETTLE_SECONDS);
+        tapOn(testsupport::firstChildOf<MenuMainLayer>(running())->getStartButton());
+        ASSERT_NE(showing<GameModelScene>(), nullptr);
+        // The first mode button is the single-player one.
+        tapOn(testsupport::firstChildOf<GameModelLayer>(running())->getModeMenu()->getChildren().at(
+            0));
+        ASSERT_NE(showing<MapScene>(), nullptr);
+        EXPECT_EQ(GameData::getInstance()->gameMode, GAME_MODE_SINGLE);
+        engine.tap(WINDOW_CENTRE_X, WINDOW_CENTRE_Y);
+        engine.stepFrames(1);
+        ASSERT_NE(showing<LevelScene>(), nullptr);
+        EXPECT_EQ(GameData::getInstance()->currentMap.getValue(), 0u);
+    }
+
+    // The menu item under `node` showing `frame` as its normal picture, or nullptr.
+    static engine::MenuItemSprite* itemShowing(engine::Node* node, const char* frame) {
+        auto* item = dynamic_cast<engine::MenuItemSprite*>(node);
+        if (item != nullptr && testsupport::showsFrame(item->getNormalImage(), frame)) {
+            return item;
+        }
+        for (engine::Node* child : node->getChildren()) {
+            if (engine::MenuItemSprite* found = itemShowing(child, frame)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     GameApplication application;
+    int exitViews = 0;
 };
 
-TEST_F(SelectionPathTest, FromTheSplashToAPlayedFirstLevel) {
+TEST_F(SelectionPathTest, FromTheSplashToAPlayedFirstLevelAndBackToTheMenu) {
+    engine::JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "showExitView", "()V",
+                                             [this](const engine::ValueVector&) {
+                                                 ++exitViews;
+                                                 return engine::Value();
+                                             });
     engine::Director::getInstance()->reset();
     ASSERT_TRUE(application.applicationDidFinishLaunching());
     engine.stepFrames(1);
-    ASSERT_NE(dynamic_cast<SplashScene*>(running()), nullptr);
-
+    ASSERT_NE(showing<SplashScene>(), nullptr);
     engine.step(SPLASH_SECONDS);
-    auto* menu = dynamic_cast<MenuScene*>(running());
-    ASSERT_NE(menu, nullptr);
-    engine.step(MENU_SETTLE_SECONDS);
-    tapOn(layerOf<MenuMainLayer>(menu)->getStartButton());
+    ASSERT_NE(showing<MenuScene>(), nullptr);
 
-    auto* modes = dynamic_cast<GameModelScene*>(running());
-    ASSERT_NE(modes, nullptr);
-    // The first mode button is the single-player one.
-    tapOn(layerOf<GameModelLayer>(modes)->getModeMenu()->getChildren().at(0));
-    ASSERT_NE(dynamic_cast<MapScene*>(running()), nullptr);
-    EXPECT_EQ(GameData::getInstance()->gameMode, GAME_MODE_SINGLE);
+    // Forwards to the level grid, then back along the same path with the back key.
+    ASSERT_NO_FATAL_FAILURE(walkFromTheMenuToTheFirstLevel());
+    back();
+    EXPECT_NE(showing<MapScene>(), nullptr);
+    back();
+    EXPECT_NE(showing<GameModelScene>(), nullptr);
+    back();
+    ASSERT_NE(showing<MenuScene>(), nullptr);
+    EXPECT_EQ(exitViews, 0);
 
-    // A fresh install opens the carousel on the first map, the only one open.
-    engine.tap(WINDOW_CENTRE_X, WINDOW_CENTRE_Y);
-    engine.stepFrames(1);
-    auto* levels = dynamic_cast<LevelScene*>(running());
-    ASSERT_NE(levels, nullptr);
-    EXPECT_EQ(GameData::getInstance()->currentMap.getValue(), 0u);
-
-    StoreView* grid = layerOf<LevelMapLayer>(levels)->getStoreView();
+    ASSERT_NO_FATAL_FAILURE(walkFromTheMenuToTheFirstLevel());
+    StoreView* grid = testsupport::firstChildOf<LevelMapLayer>(running())->getStoreView();
     tapOn(grid->getItems().at(0));
-    GameScene* run = dynamic_cast<GameScene*>(running());
+    GameScene* run = showing<GameScene>();
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(GameData::getInstance()->currentLevel.getValue(), 0u);
 
+    // Played by touches; once the clock runs, the back key pauses the run and closes the pause.
     LevelBot bot(engine.input(), testsupport::HeadlessEngine::FRAME_SECONDS);
     int frames = 0;
     int tourSteps = 0;
+    bool paused = false;
     for (; frames < MAX_RUN_FRAMES && !run->isGameOver(); ++frames) {
         engine.stepFrames(1);
         // A fresh install opens the tour over the first run: one touch per step.
         if (testsupport::firstChildOf<GameHelpLayer>(running()) != nullptr) {
             engine.tap(WINDOW_CENTRE_X, WINDOW_CENTRE_Y);
             ++tourSteps;
+        } else if (!paused && run->checkIsGameStart()) {
+            paused = true;
+            back();
+            EXPECT_NE(testsupport::firstChildOf<PauseLayer>(running()), nullptr);
+            engine.step(PANEL_SETTLE_SECONDS);
+            back();
+            engine.step(PANEL_SETTLE_SECONDS);
+            EXPECT_EQ(testsupport::firstChildOf<PauseLayer>(running()), nullptr);
+            EXPECT_EQ(run->getGameState(), GAME_RUNNING);
         }
         bot.play(run, LevelBot::NO_TIME_LIMIT);
     }
     EXPECT_EQ(tourSteps, max_step);
+    EXPECT_TRUE(paused);
     EXPECT_TRUE(run->isGameOver()) << "still playing after " << frames << " frames";
     EXPECT_GT(bot.stats().shots, 0);
     EXPECT_GT(GameData::getInstance()->runMoney[0].getValue(), 0u);
+
+    // The results panel slides in over the finished run; its home button leads to the menu,
+    // where the back key asks for the exit dialog.
+    engine.step(PANEL_SETTLE_SECONDS);
+    auto* results = testsupport::firstChildOf<GameoverLayer>(running());
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(results->getIsReady());
+    engine::MenuItemSprite* home = itemShowing(results, "btn_home_nor.png");
+    ASSERT_NE(home, nullptr);
+    tapOn(home);
+    engine.step(PANEL_SETTLE_SECONDS);
+    ASSERT_NE(showing<MenuScene>(), nullptr);
+    EXPECT_EQ(GameScene::getExistingInstance(), nullptr);
+    engine.step(MENU_SETTLE_SECONDS);
+    back();
+    EXPECT_EQ(exitViews, 1);
     EXPECT_EQ(engine.missingResourceCount(), 0);
 }
 

@@ -32,6 +32,17 @@ inline engine::Scene* runningScene() {
     return engine::Director::getInstance()->getRunningScene();
 }
 
+// Pushes a new store over the running scene, as its openers do, and steps to it.
+inline StoreScene* openStore(testsupport::HeadlessEngine& engine, FROM_WHERE_RNTER_STORE from) {
+    StoreScene* store = StoreScene::create();
+    if (store != nullptr) {
+        store->gotoStore(from);
+        engine::Director::getInstance()->pushScene(store);
+        engine.stepFrames(1);
+    }
+    return store;
+}
+
 inline StoreLayer* storeLayer() {
     return firstChildOf<StoreLayer>(dynamic_cast<StoreScene*>(runningScene()));
 }

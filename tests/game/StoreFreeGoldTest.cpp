@@ -56,11 +56,7 @@ protected:
         menu = MenuScene::create();
         ASSERT_NE(menu, nullptr);
         engine.runScene(menu);
-        StoreScene* store = StoreScene::create();
-        ASSERT_NE(store, nullptr);
-        store->gotoStore(FROM_MAIN_MENU);
-        engine::Director::getInstance()->pushScene(store);
-        engine.stepFrames(1);
+        ASSERT_NE(openStore(engine, FROM_MAIN_MENU), nullptr);
         ASSERT_NE(storeLayer(), nullptr);
     }
 
@@ -143,7 +139,8 @@ TEST_F(StoreFreeGoldTest, AWatchedAdvertisementPaysOneHundredGoldIntoTheWallet) 
     EXPECT_EQ(rewardAdRequests, 0);
     EXPECT_TRUE(engine.screenshot(std::string(RAVELSTONE_TEST_OUTPUT_DIR) +
                                   "/Store_free_gold_confirm.png"));
-    engine.pressBack();
+    // Cancel closes the dialog and asks for nothing.
+    tapNode(engine, dialog->getCancelItem());
     engine.step(PANEL_SECONDS);
     EXPECT_EQ(openDialog(), nullptr);
     EXPECT_EQ(rewardAdRequests, 0);

@@ -28,12 +28,7 @@ class StoreTest : public platformtest::PlatformTestFixture {
 protected:
     void SetUp() override {
         PlatformTestFixture::SetUp();
-        GameData::getInstance();
-        StoreScene* store = StoreScene::create();
-        ASSERT_NE(store, nullptr);
-        store->gotoStore(FROM_MAIN_MENU);
-        engine::Director::getInstance()->pushScene(store);
-        engine.stepFrames(1);
+        ASSERT_NE(openStore(engine, FROM_MAIN_MENU), nullptr);
         ASSERT_NE(storeLayer(), nullptr);
     }
 
@@ -436,10 +431,7 @@ TEST_F(StoreTest, LeavingWithThePanelOpenLetsGoOfItWithTheScene) {
     EXPECT_EQ(runningScene(), scene);
     EXPECT_EQ(ItemInfoPanel::getExistingInstance(), nullptr);
 
-    StoreScene* again = StoreScene::create();
-    again->gotoStore(FROM_LEVEL_MAP);
-    engine::Director::getInstance()->pushScene(again);
-    engine.stepFrames(1);
+    ASSERT_NE(openStore(engine, FROM_LEVEL_MAP), nullptr);
     ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_EQUIPMENT, 0);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getParent(), runningScene());
