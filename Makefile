@@ -10,10 +10,16 @@ PACKAGES := build-essential cmake pkg-config \
 	libpugixml-dev libfontconfig-dev libpng-dev libcairo2-dev libmp3lame-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-wqy-zenhei fonts-droid-fallback clang-format \
+	clang libclang-rt-14-dev \
 	openjdk-17-jdk-headless \
 	libcli11-dev desktop-file-utils appstream
 
-.PHONY: deps build play test bench format clean
+# Seconds each fuzz target runs in `make fuzz` (CI runs 60).
+FUZZ_SECONDS ?= 10
+FUZZ_TARGETS := PropertyListFuzz SettingsFuzz NumberDecodingFuzz SheetFuzz InputScriptFuzz \
+	PngHeaderFuzz
+
+.PHONY: deps build play test bench fuzz format clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -41,6 +47,21 @@ bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	@for b in build/bench/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done
+
+# Each target runs over a copy of its committed seeds (new finds stay in build/fuzz/corpus)
+# and stops at the first crash, which it keeps in build/fuzz/artifacts/.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@mkdir -p build/fuzz/artifacts
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p build/fuzz/corpus/$$t && \
+		echo "fuzzing $$t for $(FUZZ_SECONDS) s" && \
+		./build/fuzz/tests/fuzz/targets/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=build/fuzz/artifacts/$$t- build/fuzz/corpus/$$t tests/fuzz/corpus/$$t \
+			2> build/fuzz/$$t.log || { tail -n 60 build/fuzz/$$t.log; exit 1; }; \
+		grep -E "stat::number_of_executed_units|stat::peak_rss_mb" build/fuzz/$$t.log; \
+	done
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -6,6 +6,7 @@
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
+#include "engine/platform/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -139,6 +140,10 @@ void AdvertOverlay::open(Kind advertKind, double time, Closed onClosed) {
     engine::Director* director = engine::Director::getInstance();
     gameWasPaused = director->isPaused();
     director->pause();
+    musicHeld = engine::Audio::getInstance()->isBackgroundMusicPlaying();
+    if (musicHeld) {
+        engine::Audio::getInstance()->pauseBackgroundMusic();
+    }
     director->getEventDispatcher()->addEventListenerWithFixedPriority(touches, INPUT_PRIORITY);
     director->getEventDispatcher()->addEventListenerWithFixedPriority(keys, INPUT_PRIORITY);
     keepOnTop();
@@ -259,6 +264,9 @@ void AdvertOverlay::finish(bool watchedToEnd) {
     closeButton = nullptr;
     if (!gameWasPaused) {
         director->resume();
+    }
+    if (musicHeld) {
+        engine::Audio::getInstance()->resumeBackgroundMusic();
     }
     Closed done = std::move(closed);
     closed = nullptr;

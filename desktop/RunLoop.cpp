@@ -15,6 +15,7 @@
 #include "engine/core/View.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
 
@@ -120,8 +121,11 @@ int RunLoop::run(engine::Application& application, const char* windowTitle) {
     if (!options.screenshotPath.empty() && !writeScreenshot(options.screenshotPath)) {
         status = EXIT_FAILED;
     }
+    // Work the Java side queued for the next frame (an advertisement's reward that came in the
+    // background, or just before the quit) runs before the final save, and is saved with it.
+    const bool queuedWorkRan = engine::JavaBridge::drainMainThreadQueue() > 0;
     const bool inBackground = scriptInBackground || (windowInput && windowInput->isInBackground());
-    if (!inBackground) {
+    if (!inBackground || queuedWorkRan) {
         application.applicationDidEnterBackground();
     }
     // After the game's own save: a store holding only these keys would look damaged to it.
