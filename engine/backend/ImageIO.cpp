@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <png.h>
 #include <thread>
 
+#include "engine/backend/PngDecoder.h"
 #include "engine/backend/PngHeader.h"
 #include "engine/backend/SdlLibraries.h"
 #include "engine/base/Log.h"
@@ -17,67 +17,27 @@ namespace engine {
 namespace {
 constexpr Uint32 PIXEL_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 constexpr int BITS_PER_PIXEL = 32;
-constexpr int BYTES_PER_SAMPLE = 1;
-// Enough to read a screen's pictures side by side; more only contend for memory.
-constexpr std::size_t MAX_DECODING_THREADS = 8;
-
-// Pixels read from a PNG file, or why they could not be.
-struct DecodedPng {
-    void* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    int pitch = 0;
-    std::string error;
-};
-
-// PNG files are read straight into the engine's format: libpng's BGRA bytes are ARGB8888
-// words on a little-endian machine, so no conversion pass follows. Touches no SDL state but
-// its allocator, so it may run on any thread.
-DecodedPng decodePng(const std::string& path) {
-    DecodedPng decoded;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        decoded.error = image.message;
-        return decoded;
-    }
-    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    decoded.width = static_cast<int>(image.width);
-    decoded.height = static_cast<int>(image.height);
-    decoded.pitch = static_cast<int>(PNG_IMAGE_ROW_STRIDE(image)) * BYTES_PER_SAMPLE;
-    decoded.pixels = SDL_malloc(PNG_IMAGE_SIZE(image));
-    if (decoded.pixels == nullptr) {
-        decoded.error = "no memory for the pixels";
-    } else if (!png_image_finish_read(&image, nullptr, decoded.pixels, 0, nullptr)) {
-        decoded.error = image.message;
-        SDL_free(decoded.pixels);
-        decoded.pixels = nullptr;
-    }
-    png_image_free(&image);
-    return decoded;
-}
-
 // Hands the pixels to a surface, which frees them with itself; nullptr when there are none.
-SDL_Surface* toSurface(DecodedPng& decoded) {
-    if (decoded.pixels == nullptr) {
+SDL_Surface* toSurface(PngDecoder::Pixels& decoded) {
+    if (decoded.data == nullptr) {
         return nullptr;
     }
     // The pixels are all written by the decoder, so the surface is made around them rather
     // than allocated cleared and copied into.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        decoded.pixels, decoded.width, decoded.height, BITS_PER_PIXEL, decoded.pitch, PIXEL_FORMAT);
+        decoded.data, decoded.width, decoded.height, BITS_PER_PIXEL, decoded.pitch, PIXEL_FORMAT);
     if (surface == nullptr) {
         decoded.error = SDL_GetError();
-        SDL_free(decoded.pixels);
+        SDL_free(decoded.data);
     } else {
         surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
     }
-    decoded.pixels = nullptr;
+    decoded.data = nullptr;
     return surface;
 }
 
 SDL_Surface* loadPng(const std::string& path) {
-    DecodedPng decoded = decodePng(path);
+    PngDecoder::Pixels decoded = PngDecoder::decode(path);
     SDL_Surface* surface = toSurface(decoded);
     if (surface == nullptr) {
         log("cannot load image %s: %s", path.c_str(), decoded.error.c_str());
@@ -110,19 +70,17 @@ SDL_Surface* ImageIO::load(const std::string& path) {
 }
 
 std::vector<SDL_Surface*> ImageIO::loadAll(const std::vector<std::string>& paths) {
-    std::vector<DecodedPng> decoded(paths.size());
+    std::vector<PngDecoder::Pixels> decoded(paths.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < paths.size(); i = next++) {
             if (isLoadablePng(paths[i])) {
-                decoded[i] = decodePng(paths[i]);
+                decoded[i] = PngDecoder::decode(paths[i]);
             }
         }
     };
     const std::size_t helpers =
-        std::min<std::size_t>({paths.size(), std::max(1u, std::thread::hardware_concurrency()),
-                               MAX_DECODING_THREADS}) -
-        (paths.empty() ? 0 : 1);
+        std::min<std::size_t>(paths.size(), PngDecoder::maxParallel()) - (paths.empty() ? 0 : 1);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < helpers; ++i) {
         threads.emplace_back(work);
@@ -132,7 +90,7 @@ std::vector<SDL_Surface*> ImageIO::loadAll(const std::vector<std::string>& paths
         thread.join();
     }
     std::vector<SDL_Surface*> surfaces;
-    for (DecodedPng& picture : decoded) {
+    for (PngDecoder::Pixels& picture : decoded) {
         surfaces.push_back(toSurface(picture));
     }
     return surfaces;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/backend/ImageIO.h"
 #include "engine/backend/QuadBands.h"

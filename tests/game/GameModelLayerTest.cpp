@@ -120,6 +120,37 @@ TEST_F(GameModelLayerTest, BackAndTheBackKeyLeadToTheMainMenuKeepingTheMode) {
     }
 }
 
+TEST_F(GameModelLayerTest, AnOrnamentHangsOnEachCornerOverTheBackground) {
+    GameModelLayer* layer = showModes();
+    ASSERT_NE(layer, nullptr);
+    const struct {
+        const char* frame;
+        engine::Vec2 corner;
+        std::size_t stars;
+    } corners[] = {
+        {"border_left_up.png", {0.0f, 1.0f}, 1},
+        {"border_left_down.png", {0.0f, 0.0f}, 2},
+        {"border_right_down.png", {1.0f, 0.0f}, 2},
+        {"border_right_up.png", {1.0f, 1.0f}, 2},
+    };
+    for (const auto& c : corners) {
+        engine::Sprite* piece = nullptr;
+        for (engine::Node* child : layer->getChildren()) {
+            piece = showsFrame(child, c.frame) ? dynamic_cast<engine::Sprite*>(child) : piece;
+        }
+        ASSERT_NE(piece, nullptr) << c.frame;
+        EXPECT_EQ(piece->getAnchorPoint(), c.corner) << c.frame;
+        EXPECT_EQ(piece->getPosition(), engine::Vec2(c.corner.x * WIDTH, c.corner.y * HEIGHT))
+            << c.frame;
+        EXPECT_EQ(piece->getLocalZOrder(), 1) << c.frame;
+        std::size_t stars = 0;
+        for (engine::Node* child : piece->getChildren()) {
+            stars += dynamic_cast<Flash*>(child) != nullptr ? 1 : 0;
+        }
+        EXPECT_EQ(stars, c.stars) << c.frame;
+    }
+}
+
 TEST_F(GameModelLayerTest, CaptionPlatesSitAboveTheirButtons) {
     GameModelLayer* layer = showModes();
     ASSERT_NE(layer, nullptr);
