@@ -160,6 +160,27 @@ TEST_F(MenuMainLayerTest, StartLeadsToModeSelectionOnceEvenWhenTappedTwiceInAFra
     EXPECT_EQ(exitDialogs(), 0);
 }
 
+TEST_F(MenuMainLayerTest, HelpTappedAfterStartOrStoreInTheSameFrameOpensNothing) {
+    // The help button's place on the risen bar.
+    const engine::Vec2 help(240.0f, 71.5f);
+    for (bool store : {false, true}) {
+        menu = showMenu(2.0f);
+        auto* layer = testsupport::firstChildOf<MenuMainLayer>(menu);
+        ASSERT_NE(layer, nullptr);
+        engine.audio().clear();
+        tapOn(store ? layer->getStoreButton() : layer->getStartButton());
+        engine.tap(help.x, help.y);
+        EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr) << store;
+        EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
+        engine.stepFrames(1);
+    }
+    // The menu under the store shows no dialog when the store is left.
+    SceneNavigation::pop();
+    engine.stepFrames(1);
+    EXPECT_EQ(running(), menu);
+    EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+}
+
 TEST_F(MenuMainLayerTest, TheStoreIsPushedOverTheMenuWhoseBackKeyRestsMeanwhile) {
     MenuMainLayer* layer = showMainLayer();
     ASSERT_NE(layer, nullptr);
