@@ -15,6 +15,7 @@
 #include "engine/core/View.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
 
@@ -120,8 +121,11 @@ int RunLoop::run(engine::Application& application, const char* windowTitle) {
     if (!options.screenshotPath.empty() && !writeScreenshot(options.screenshotPath)) {
         status = EXIT_FAILED;
     }
+    // Work the Java side queued for the next frame (an advertisement's reward that came in the
+    // background, or just before the quit) runs before the final save, and is saved with it.
+    const bool queuedWorkRan = engine::JavaBridge::drainMainThreadQueue() > 0;
     const bool inBackground = scriptInBackground || (windowInput && windowInput->isInBackground());
-    if (!inBackground) {
+    if (!inBackground || queuedWorkRan) {
         application.applicationDidEnterBackground();
     }
     // After the game's own save: a store holding only these keys would look damaged to it.
@@ -248,25 +252,10 @@ bool RunLoop::playDueInputs(double now, engine::Application& application) {
     for (; nextEvent < script.size() && script[nextEvent].seconds <= now + TIME_SLACK;
          ++nextEvent) {
         const ScriptEvent& e = script[nextEvent];
-        const engine::Vec2 point(e.x, e.y);
+        if (InputScript::injectInput(e, input)) {
+            continue;
+        }
         switch (e.kind) {
-        case Kind::TAP:
-            input.touchBegan(e.touchId, point);
-            input.touchEnded(e.touchId, point);
-            break;
-        case Kind::DOWN:
-            input.touchBegan(e.touchId, point);
-            break;
-        case Kind::MOVE:
-            input.touchMoved(e.touchId, point);
-            break;
-        case Kind::UP:
-            input.touchEnded(e.touchId, point);
-            break;
-        case Kind::BACK:
-            input.keyPressed(engine::KeyCode::KEY_BACK);
-            input.keyReleased(engine::KeyCode::KEY_BACK);
-            break;
         case Kind::KEY:
             offerKey(e.key);
             input.keyPressed(e.key);
@@ -284,6 +273,8 @@ bool RunLoop::playDueInputs(double now, engine::Application& application) {
         case Kind::QUIT:
             ++nextEvent;
             return false;
+        default:
+            break;
         }
     }
     return true;

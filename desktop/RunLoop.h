@@ -5,8 +5,9 @@
 // time, capped, and are paced to the frame interval; headless frames take exactly the frame
 // interval and run as fast as they can, so a headless script replays identically. The program ends
 // on a quit (window, script, exit view), after the frame limit, or, headless without one, after the
-// script's last input; it then writes the final screenshot and goes to the background, which
-// saves the game state as leaving does on a phone. A save that fails is shown once as a
+// script's last input; it then writes the final screenshot, runs the work queued for the next
+// frame, and goes to the background (again, if that work ran there), which saves the game state
+// as leaving does on a phone. A save that fails is shown once as a
 // notice, and a final save that fails makes the exit status 1. A window opens where the last
 // one was left (WindowMemory) unless the flags say full screen or windowed; the game's window
 // (one with a companion) remembers its placement after that last save. A key binding, when

@@ -142,6 +142,11 @@ std::string UserDefault::getBackupFilePath() {
     return getFilePath() + BACKUP_SUFFIX;
 }
 
+bool UserDefault::parseText(const std::string& text, std::map<std::string, std::string>& values,
+                            std::string& problem) {
+    return parse(text, values, problem);
+}
+
 bool UserDefault::isLoaded() {
     return instance() != nullptr;
 }

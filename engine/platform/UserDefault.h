@@ -29,6 +29,9 @@ public:
     static std::string getFilePath();
     static std::string getDefaultFilePath();
     static std::string getBackupFilePath();
+    // The reader of the file's text: false (with `problem`) when it is not a settings file.
+    static bool parseText(const std::string& text, std::map<std::string, std::string>& values,
+                          std::string& problem);
     // Whether getInstance() has loaded a store (without loading one).
     static bool isLoaded();
     // Told about every failed write, with the reason.
