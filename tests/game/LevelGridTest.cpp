@@ -384,6 +384,45 @@ TEST_F(LevelGridTest, TheStoreIsPushedOverTheGridOnceAndTheGridWorksAgainAfterIt
     EXPECT_NE(dynamic_cast<MapScene*>(director()->getRunningScene()), nullptr);
 }
 
+// A second finger opens the store while the first drags the pages or holds a level: the grid
+// comes back resting on a whole page, with no level held.
+TEST_F(LevelGridTest, AFingerStillDownWhenTheStoreOpensLeavesTheGridSettled) {
+    const struct {
+        const char* name;
+        bool onLevel;
+        float drag;
+        int page;
+    } cases[] = {
+        {"drag that turns the page", false, -150.0f, 2},
+        {"short drag", false, -40.0f, 1},
+        {"level held", true, 0.0f, 1},
+    };
+    for (const auto& c : cases) {
+        StoreView* view = openGrid(5);
+        const float rest = spot(view, 0).x;
+        const engine::Vec2 start = c.onLevel ? spot(view, 0) : engine::Vec2(EMPTY_X, EMPTY_Y);
+        engine.touchDown(0, start.x, start.y);
+        for (int i = 1; i <= 10; ++i) {
+            engine.touchMove(0, start.x + c.drag * static_cast<float>(i) / 10.0f, start.y);
+        }
+        engine.touchDown(1, WINDOW_WIDTH - 135.0f, 580.0f);
+        engine.touchUp(1, WINDOW_WIDTH - 135.0f, 580.0f);
+        engine.stepFrames(1);
+        ASSERT_NE(dynamic_cast<StoreScene*>(director()->getRunningScene()), nullptr) << c.name;
+        engine.touchUp(0, start.x + c.drag, start.y);
+        director()->popScene();
+        engine.step(0.5f);
+        EXPECT_EQ(view->getCurrentPage(), c.page) << c.name;
+        EXPECT_FLOAT_EQ(spot(view, 0).x, rest - WINDOW_WIDTH * static_cast<float>(c.page - 1))
+            << c.name;
+        EXPECT_FALSE(button(view, 0)->getIsPressed()) << c.name;
+        EXPECT_TRUE(
+            testsupport::showsFrame(button(view, 0)->getButtonSprite(), "btn_level_nor.png"))
+            << c.name;
+        EXPECT_FALSE(showsGameScene()) << c.name;
+    }
+}
+
 TEST_F(LevelGridTest, TheFirstSceneChangeAskedForInAFrameIsTheOneMade) {
     StoreView* view = openGrid(5);
     const engine::Vec2 level1 = spot(view, 0);
