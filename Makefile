@@ -1,5 +1,7 @@
 # Set-up and everyday commands. `make play` builds and starts the game, `make test` builds
-# the sanitizer preset and runs every test. Both install missing Debian packages first.
+# the sanitizer preset and the browser site and runs every test. `make web` builds the site
+# into build/web/site/, `make play-web` serves it on 127.0.0.1. All install missing Debian
+# packages first.
 
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -7,19 +9,27 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Everything the build, the resource generator and the tests need.
 PACKAGES := build-essential cmake pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
-	libpugixml-dev libfontconfig-dev libcairo2-dev libmp3lame-dev \
+	libpugixml-dev libfontconfig-dev libpng-dev libcairo2-dev libmp3lame-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-wqy-zenhei fonts-droid-fallback clang-format \
 	clang libclang-rt-14-dev \
 	openjdk-17-jdk-headless \
-	libcli11-dev desktop-file-utils appstream
+	libcli11-dev desktop-file-utils appstream \
+	emscripten dpkg-dev fonttools fonts-dejavu-core chromium python3 python3-pil
+
+# The browser build: its libraries (built once from Debian's sources), the game, the site.
+WEB_DIR := build/web
+WEB_PORT ?= 8136
+# Which native preset's generated resource pack the site carries.
+WEB_PACK_PRESET ?= default
+export NODE_PATH := /usr/share/nodejs
 
 # Seconds each fuzz target runs in `make fuzz` (CI runs 60).
 FUZZ_SECONDS ?= 10
 FUZZ_TARGETS := PropertyListFuzz SettingsFuzz NumberDecodingFuzz SheetFuzz InputScriptFuzz \
 	PngHeaderFuzz
 
-.PHONY: deps build play test bench fuzz format clean
+.PHONY: deps build play test bench fuzz format clean web play-web
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -41,7 +51,22 @@ play: build
 test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	$(MAKE) --no-print-directory web WEB_PACK_PRESET=asan
+	RAVELSTONE_WEB_SITE=$(CURDIR)/$(WEB_DIR)/site ctest --preset asan -j $(JOBS)
+
+web: deps
+	cmake --preset $(WEB_PACK_PRESET)
+	cmake --build --preset $(WEB_PACK_PRESET) --target resource_pack -j $(JOBS)
+	JOBS=$(JOBS) web/build-deps.sh $(WEB_DIR)/deps
+	emcmake cmake -S . -B $(WEB_DIR)/game -DCMAKE_BUILD_TYPE=Release \
+		-DRAVELSTONE_WEB_PREFIX=$(CURDIR)/$(WEB_DIR)/deps/prefix \
+		-DRAVELSTONE_WEB_PACK=$(CURDIR)/build/$(WEB_PACK_PRESET)/pack \
+		-DRAVELSTONE_WEB_SITE=$(CURDIR)/$(WEB_DIR)/site > $(WEB_DIR)/configure.log
+	cmake --build $(WEB_DIR)/game -j $(JOBS)
+
+play-web: web
+	@echo "Serving the game at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)/site
 
 bench: deps
 	cmake --preset bench

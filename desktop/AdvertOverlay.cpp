@@ -6,6 +6,7 @@
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/core/Touch.h"
+#include "engine/platform/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -139,6 +140,10 @@ void AdvertOverlay::open(Kind advertKind, double time, Closed onClosed) {
     engine::Director* director = engine::Director::getInstance();
     gameWasPaused = director->isPaused();
     director->pause();
+    musicHeld = engine::Audio::getInstance()->isBackgroundMusicPlaying();
+    if (musicHeld) {
+        engine::Audio::getInstance()->pauseBackgroundMusic();
+    }
     director->getEventDispatcher()->addEventListenerWithFixedPriority(touches, INPUT_PRIORITY);
     director->getEventDispatcher()->addEventListenerWithFixedPriority(keys, INPUT_PRIORITY);
     keepOnTop();
@@ -210,10 +215,10 @@ void AdvertOverlay::build() {
     countdown = label(std::to_string(static_cast<int>(std::ceil(SHOW_SECONDS))),
                       LAYOUT.countdownSize, ZkColors::GREEN);
     place(node, countdown, LAYOUT.countdownX, LAYOUT.countdownY);
-    tips = kind == Kind::REWARDED
-               ? label(texts->getStringByName(TEXT_TIPS), LAYOUT.tipsSize, ZkColors::CYAN)
-               : nullptr;
-    place(node, tips, LAYOUT.tipsX, LAYOUT.tipsY);
+    if (kind == Kind::REWARDED) {
+        place(node, label(texts->getStringByName(TEXT_TIPS), LAYOUT.tipsSize, ZkColors::CYAN),
+              LAYOUT.tipsX, LAYOUT.tipsY);
+    }
 
     closeButton =
         engine::MenuItemSprite::create(engine::Sprite::createWithSpriteFrameName(BUTTON_NORMAL),
@@ -255,10 +260,12 @@ void AdvertOverlay::finish(bool watchedToEnd) {
     node->removeFromParent();
     node->removeAllChildren();
     countdown = nullptr;
-    tips = nullptr;
     closeButton = nullptr;
     if (!gameWasPaused) {
         director->resume();
+    }
+    if (musicHeld) {
+        engine::Audio::getInstance()->resumeBackgroundMusic();
     }
     Closed done = std::move(closed);
     closed = nullptr;

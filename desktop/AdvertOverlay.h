@@ -1,12 +1,12 @@
 // AdvertOverlay: what a player sees of an advertisement on the desktop. It covers the whole
 // window over the running scene with a picture of the game's own art, a title, a countdown of
 // SHOW_SECONDS and a close button, and keeps the game below paused (the director's updates
-// stop, drawing goes on) while it shows, as an advertisement on a phone does. It takes every
-// touch and key first, so nothing of the game reacts. A rewarded advertisement can be closed
-// at any time (not watched to the end) and closes by itself when its countdown ends (watched);
-// an interstitial one shows its close button only once its countdown has ended. The back key
-// presses the close button while it is shown. Time is the host's clock passed to update(),
-// so headless runs, whose clock moves exactly one frame per frame, replay it identically.
+// stop, drawing goes on, the music holds) while it shows, as an advertisement on a phone does. It
+// takes every touch and key first, so nothing of the game reacts. A rewarded advertisement can be
+// closed at any time (not watched to the end) and closes by itself when its countdown ends
+// (watched); an interstitial one shows its close button only once its countdown has ended. The back
+// key presses the close button while it is shown. Time is the host's clock passed to update(), so
+// headless runs, whose clock moves exactly one frame per frame, replay it identically.
 #pragma once
 
 #include "engine/base/Rect.h"
@@ -64,7 +64,6 @@ private:
 
     engine::Node* node;
     engine::Label* countdown = nullptr;
-    engine::Label* tips = nullptr;
     engine::MenuItemSprite* closeButton = nullptr;
     engine::EventListenerTouchOneByOne* touches;
     engine::EventListenerKeyboard* keys;
@@ -74,6 +73,8 @@ private:
     bool pressing = false;
     // Whether the director was already paused when the advertisement opened.
     bool gameWasPaused = false;
+    // Whether the game's music was playing, so paused here and resumed at the end.
+    bool musicHeld = false;
     Closed closed;
 };
 

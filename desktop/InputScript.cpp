@@ -1,5 +1,6 @@
 #include "InputScript.h"
 
+#include "engine/core/InputInjector.h"
 #include "engine/platform/RegularFile.h"
 
 #include <algorithm>
@@ -168,6 +169,31 @@ std::optional<engine::KeyCode> InputScript::keyNamed(const std::string& name) {
         return std::nullopt;
     }
     return found->second;
+}
+
+bool InputScript::injectInput(const ScriptEvent& e, engine::InputInjector& input) {
+    const engine::Vec2 point(e.x, e.y);
+    switch (e.kind) {
+    case Kind::TAP:
+        input.touchBegan(e.touchId, point);
+        input.touchEnded(e.touchId, point);
+        return true;
+    case Kind::DOWN:
+        input.touchBegan(e.touchId, point);
+        return true;
+    case Kind::MOVE:
+        input.touchMoved(e.touchId, point);
+        return true;
+    case Kind::UP:
+        input.touchEnded(e.touchId, point);
+        return true;
+    case Kind::BACK:
+        input.keyPressed(engine::KeyCode::KEY_BACK);
+        input.keyReleased(engine::KeyCode::KEY_BACK);
+        return true;
+    default:
+        return false;
+    }
 }
 
 InputScript::Result InputScript::load(const std::string& path) {

@@ -7,6 +7,10 @@
 
 #include "engine/core/KeyCode.h"
 
+namespace engine {
+class InputInjector;
+}
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +53,8 @@ public:
     // Letters, digits, SPACE, ENTER, TAB, BACKSPACE, BACK (ESCAPE), arrows LEFT/RIGHT/UP/DOWN
     // and F1-F12, in any case.
     static std::optional<engine::KeyCode> keyNamed(const std::string& name);
+    // Plays a touch or back-key event into the engine; false for the kinds the host plays.
+    static bool injectInput(const ScriptEvent& event, engine::InputInjector& input);
 };
 
 } // namespace desktop

@@ -252,25 +252,10 @@ bool RunLoop::playDueInputs(double now, engine::Application& application) {
     for (; nextEvent < script.size() && script[nextEvent].seconds <= now + TIME_SLACK;
          ++nextEvent) {
         const ScriptEvent& e = script[nextEvent];
-        const engine::Vec2 point(e.x, e.y);
+        if (InputScript::injectInput(e, input)) {
+            continue;
+        }
         switch (e.kind) {
-        case Kind::TAP:
-            input.touchBegan(e.touchId, point);
-            input.touchEnded(e.touchId, point);
-            break;
-        case Kind::DOWN:
-            input.touchBegan(e.touchId, point);
-            break;
-        case Kind::MOVE:
-            input.touchMoved(e.touchId, point);
-            break;
-        case Kind::UP:
-            input.touchEnded(e.touchId, point);
-            break;
-        case Kind::BACK:
-            input.keyPressed(engine::KeyCode::KEY_BACK);
-            input.keyReleased(engine::KeyCode::KEY_BACK);
-            break;
         case Kind::KEY:
             offerKey(e.key);
             input.keyPressed(e.key);
@@ -288,6 +273,8 @@ bool RunLoop::playDueInputs(double now, engine::Application& application) {
         case Kind::QUIT:
             ++nextEvent;
             return false;
+        default:
+            break;
         }
     }
     return true;

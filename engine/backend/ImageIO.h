@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -13,9 +14,14 @@ class ImageIO {
 public:
     // nullptr, after a log line naming the file, when the file is missing or not a picture.
     static SDL_Surface* load(const std::string& path);
+    // Reads every file at once on worker threads; the surfaces come back in the order of
+    // `paths`, nullptr without a log line for any that cannot be read (load() says why).
+    static std::vector<SDL_Surface*> loadAll(const std::vector<std::string>& paths);
     // A transparent surface, or nullptr for a non-positive size.
     static SDL_Surface* create(int width, int height);
     static SDL_Surface* convert(SDL_Surface* surface);
+    // True when the surface is already in the format every surface from here has.
+    static bool hasEngineFormat(const SDL_Surface* surface);
     static bool savePng(SDL_Surface* surface, const std::string& path);
 };
 

@@ -33,14 +33,16 @@ public:
     // The engine key for an SDL key code, if the engine knows the key.
     static std::optional<KeyCode> keyCodeFor(int32_t sdlKey);
 
+    // For hosts whose own signal means going to the background (a page being hidden).
+    void enterBackground();
+    void enterForeground();
+
 private:
     static constexpr int MOUSE_TOUCH_ID = 0;
 
     Vec2 fromWindow(float x, float y) const;
     Vec2 fromNormalised(float x, float y) const;
     int touchIdFor(int64_t finger, bool create);
-    void enterBackground();
-    void enterForeground();
 
     View* _view;
     InputInjector _injector;

@@ -11,6 +11,7 @@
 #include "engine/backend/ImageIO.h"
 #include "engine/backend/SdlLibraries.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/cache/MissingResources.h"
 
 namespace engine {
@@ -70,28 +71,6 @@ TTF_Font* openFont(const FontFace& face, int size, int outline) {
     return font;
 }
 
-// Decodes the UTF-8 sequence at text[i] and advances i past it; bad bytes decode as themselves.
-char32_t nextCodePoint(const std::string& text, size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t cp = lead;
-    if (lead >= 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else if (lead >= 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    }
-    ++i;
-    for (int k = 0; k < extra && i < text.size(); ++k, ++i) {
-        cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    }
-    return cp;
-}
-
 int widthOf(TTF_Font* font, const std::string& s) {
     int w = 0;
     int h = 0;
@@ -120,7 +99,7 @@ std::vector<std::string> breakablePieces(const std::string& paragraph) {
     bool currentEndsInSpace = false;
     for (size_t i = 0; i < paragraph.size();) {
         const size_t start = i;
-        const char32_t cp = nextCodePoint(paragraph, i);
+        const char32_t cp = Utf8::next(paragraph, i);
         const std::string ch = paragraph.substr(start, i - start);
         if (cp == U' ') {
             current += ch;
@@ -152,7 +131,7 @@ void breakLongPiece(TTF_Font* font, const std::string& piece, int limit, std::st
                     std::vector<std::string>& lines) {
     for (size_t i = 0; i < piece.size();) {
         const size_t start = i;
-        nextCodePoint(piece, i);
+        Utf8::next(piece, i);
         const std::string ch = piece.substr(start, i - start);
         if (!line.empty() && widthOf(font, trimRight(line + ch)) > limit) {
             lines.push_back(trimRight(line));

@@ -20,8 +20,12 @@ std::set<Texture2D*>& liveTextures() {
 } // namespace
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
-    SDL_Surface* converted = ImageIO::convert(surface);
-    SDL_FreeSurface(surface);
+    SDL_Surface* converted = surface;
+    // A picture already in the engine's format is kept as it is, not copied.
+    if (!ImageIO::hasEngineFormat(surface)) {
+        converted = ImageIO::convert(surface);
+        SDL_FreeSurface(surface);
+    }
     if (converted == nullptr) {
         return nullptr;
     }
@@ -44,6 +48,11 @@ Texture2D::~Texture2D() {
     for (auto& upload : _uploads) {
         if (upload.second != nullptr) {
             SDL_DestroyTexture(upload.second);
+        }
+    }
+    for (auto& region : _mirroredRegions) {
+        if (region.second != nullptr) {
+            SDL_DestroyTexture(region.second);
         }
     }
     SDL_FreeSurface(_surface);
@@ -92,8 +101,55 @@ SDL_Texture* Texture2D::getNativeTexture(SDL_Renderer* renderer) {
     return native;
 }
 
+SDL_Texture* Texture2D::getMirroredRegion(SDL_Renderer* renderer, int x, int y, int w, int h,
+                                          bool mirrorX, bool mirrorY) {
+    const RegionKey key{renderer, x, y, w, h, mirrorX, mirrorY};
+    auto it = _mirroredRegions.find(key);
+    if (it != _mirroredRegions.end()) {
+        return it->second;
+    }
+    SDL_Texture* native = nullptr;
+    SDL_Surface* copy = x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= _width && y + h <= _height
+                            ? ImageIO::create(w, h)
+                            : nullptr;
+    if (copy != nullptr) {
+        for (int row = 0; row < h; ++row) {
+            const int sourceRow = y + (mirrorY ? h - 1 - row : row);
+            const auto* from =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(_surface->pixels) +
+                                                  sourceRow * _surface->pitch) +
+                x;
+            auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(copy->pixels) +
+                                                   row * copy->pitch);
+            if (mirrorX) {
+                std::reverse_copy(from, from + w, to);
+            } else {
+                std::copy(from, from + w, to);
+            }
+        }
+        native = SDL_CreateTextureFromSurface(renderer, copy);
+        SDL_FreeSurface(copy);
+        if (native != nullptr) {
+            SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+        }
+    }
+    _mirroredRegions.emplace(key, native);
+    return native;
+}
+
 void Texture2D::forgetRenderer(SDL_Renderer* renderer) {
     for (Texture2D* texture : liveTextures()) {
+        for (auto region = texture->_mirroredRegions.begin();
+             region != texture->_mirroredRegions.end();) {
+            if (std::get<0>(region->first) == renderer) {
+                if (region->second != nullptr) {
+                    SDL_DestroyTexture(region->second);
+                }
+                region = texture->_mirroredRegions.erase(region);
+            } else {
+                ++region;
+            }
+        }
         auto it = texture->_uploads.find(renderer);
         if (it != texture->_uploads.end()) {
             if (it->second != nullptr) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
@@ -38,6 +39,11 @@ public:
 
     // The renderer's copy of the pixels, made on first request.
     SDL_Texture* getNativeTexture(SDL_Renderer* renderer);
+    // The renderer's copy of one region of the pixels (x, y, w, h, y downwards), mirrored
+    // across the x and/or y axis, made on first request and kept with the texture; nullptr for
+    // a region outside the picture or when it cannot be made.
+    SDL_Texture* getMirroredRegion(SDL_Renderer* renderer, int x, int y, int w, int h, bool mirrorX,
+                                   bool mirrorY);
     // Drops every copy made for a renderer that is about to be destroyed.
     static void forgetRenderer(SDL_Renderer* renderer);
 
@@ -50,6 +56,8 @@ private:
     std::string _path;
     mutable std::optional<bool> _opaque;
     std::map<SDL_Renderer*, SDL_Texture*> _uploads;
+    using RegionKey = std::tuple<SDL_Renderer*, int, int, int, int, bool, bool>;
+    std::map<RegionKey, SDL_Texture*> _mirroredRegions;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/cache/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/backend/ImageIO.h"
 #include "engine/backend/Texture2D.h"
 #include "engine/cache/MissingResources.h"
@@ -49,6 +51,25 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
     texture->retain();
     _textures.emplace(key, texture);
     return texture;
+}
+
+void TextureCache::preloadImages(const std::vector<std::string>& filenames) {
+    std::vector<std::string> keys;
+    for (const std::string& filename : filenames) {
+        const std::string key = keyFor(filename);
+        if (!key.empty() && _textures.count(key) == 0 &&
+            std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            keys.push_back(key);
+        }
+    }
+    const std::vector<SDL_Surface*> surfaces = ImageIO::loadAll(keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (Texture2D* texture = Texture2D::createWithSurface(surfaces[i])) {
+            texture->setPath(keys[i]);
+            texture->retain();
+            _textures.emplace(keys[i], texture);
+        }
+    }
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& filename) const {

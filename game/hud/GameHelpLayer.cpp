@@ -90,6 +90,7 @@ bool GameHelpLayer::init() {
     textLabel = ZkLabelUtils::createLabelWithFontSizeAndColor("", TEXT_FONT_SIZE, ZkColors::CYAN);
     if (textLabel != nullptr) {
         textLabel->setMaxLineWidth(window.width * TEXT_WRAP);
+        textLabel->setHorizontalAlignment(engine::TextHAlignment::CENTER);
         textLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         textLabel->setPosition(window.width / 2.0f, window.height / 2.0f);
         addChild(textLabel);

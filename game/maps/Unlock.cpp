@@ -93,6 +93,7 @@ bool Unlock::init() {
             texts->getStringByName("unlock_map"), MESSAGE.fontSize, MESSAGE.color);
         if (message != nullptr) {
             message->setMaxLineWidth(panel->getContentSize().width * MESSAGE_WRAP);
+            message->setHorizontalAlignment(engine::TextHAlignment::CENTER);
         }
         addText(panel, message, MESSAGE);
         const std::size_t name =

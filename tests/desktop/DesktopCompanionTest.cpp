@@ -7,6 +7,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -138,10 +139,14 @@ TEST_F(DesktopCompanionTest, ARewardedAdvertisementWatchedToTheEndPaysOnceWithTh
     play(companion, DesktopCompanion::AD_LOAD_SECONDS + FRAME);
     ASSERT_TRUE(rewardReady());
     const uint32_t before = gold();
+    engine::Audio* audio = engine::Audio::getInstance();
+    audio->playBackgroundMusic("sounds/game_background.mp3");
+    ASSERT_TRUE(audio->isBackgroundMusicPlaying());
 
     PlatformHandler::showRewardAd();
     play(companion, 1.0);
     ASSERT_TRUE(companion.getAdvert().isOpen());
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
     EXPECT_EQ(companion.getAdvert().secondsLeft(), 4);
     EXPECT_TRUE(companion.getAdvert().canClose());
     EXPECT_FALSE(rewardReady());
@@ -161,6 +166,7 @@ TEST_F(DesktopCompanionTest, ARewardedAdvertisementWatchedToTheEndPaysOnceWithTh
     EXPECT_FALSE(engine::Director::getInstance()->isPaused());
     EXPECT_EQ(gold(), before + 100u);
     EXPECT_EQ(companion.getToastLog(), std::vector<std::string>{REWARD_TOAST});
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     play(companion, 1.0);
     EXPECT_NE(spinner->getRotation(), angle);
     EXPECT_EQ(gold(), before + 100u);

@@ -223,4 +223,35 @@ TEST_F(ProgramTest, TheWindowKeepsItsFullScreenStateBetweenRunsUnlessAFlagSaysOt
     }
 }
 
+TEST_F(ProgramTest, TheMenusBackKeyAsksBeforeLeavingAndYesSavesAndQuits) {
+    // The exit question's buttons on the dialog panel, in design points.
+    const std::string no = "697 230";
+    const std::string yes = "439 230";
+    ProgramRun run;
+    ASSERT_TRUE(run.writeFile("play.txt", "1.0 back\n"
+                                          "1.8 shot " +
+                                              run.path("exit.png") +
+                                              "\n"
+                                              "2.0 tap " +
+                                              no +
+                                              "\n"
+                                              "2.8 back\n"
+                                              "3.6 tap " +
+                                              yes +
+                                              "\n"
+                                              "5.0 shot " +
+                                              run.path("never.png") + "\n"));
+    ASSERT_EQ(run.run({"--headless", "--no-splash", "--save-dir", run.path("save"), "--script",
+                       run.path("play.txt")}),
+              0)
+        << run.errors();
+    const std::string question = run.readFile("exit.png");
+    EXPECT_FALSE(question.empty());
+    EXPECT_TRUE(run.readFile("never.png").empty()) << "yes ends the program at once";
+    EXPECT_TRUE(settingsIn(run)->getBoolForKey("isHaveSaveFileXml")) << "saved on the way out";
+    std::ofstream(std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/Program_exit_dialog.png",
+                  std::ios::binary)
+        << question;
+}
+
 } // namespace

@@ -1,0 +1,44 @@
+#include "WebCompanion.h"
+
+#include "WebPage.h"
+
+#include "engine/platform/JavaBridge.h"
+
+namespace web {
+
+namespace {
+
+constexpr const char* SIGNATURE_VOID = "()V";
+
+} // namespace
+
+WebCompanion::WebCompanion(bool showSplash, bool simulated) : desktop(showSplash, simulated) {}
+
+void WebCompanion::start() {
+    desktop.start();
+    registerPageMethods();
+}
+
+void WebCompanion::registerPageMethods() {
+    using engine::JavaBridge;
+    const char* javaClass = desktop::DesktopCompanion::JAVA_CLASS;
+    JavaBridge::registerStaticMethod(javaClass, "showExitView", SIGNATURE_VOID,
+                                     [](const engine::ValueVector&) {
+                                         WebPage::showExitDialog();
+                                         return engine::Value();
+                                     });
+}
+
+void WebCompanion::update(double now) {
+    desktop.update(now);
+    std::vector<std::string> texts;
+    for (const desktop::DesktopCompanion::Notice& notice : desktop.getNotices()) {
+        texts.push_back(notice.text);
+    }
+    if (texts != shown) {
+        shown = texts;
+        WebPage::showNotices(texts);
+    }
+}
+
+} // namespace web

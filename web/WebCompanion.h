@@ -1,0 +1,31 @@
+// WebCompanion: the page's stand-in for the phone's Java class. It answers as the desktop
+// companion does (with its about box and simulated advertisements), with three differences a
+// page needs: toasts become notices on the page, the exit view shows the page's exit dialog
+// and leaves the player on the main menu (a page cannot close its tab), and advertisements
+// are never ready unless the page's address turns the simulated ones on. It owns the desktop
+// companion it builds on.
+#pragma once
+
+#include "DesktopCompanion.h"
+
+#include <string>
+#include <vector>
+
+namespace web {
+
+class WebCompanion {
+public:
+    WebCompanion(bool showSplash, bool simulatedAds);
+
+    void start();
+    // The page clock in seconds; runs what is due and refreshes the page's notices.
+    void update(double now);
+
+private:
+    void registerPageMethods();
+
+    desktop::DesktopCompanion desktop;
+    std::vector<std::string> shown;
+};
+
+} // namespace web

@@ -1,0 +1,245 @@
+#include "WebRunLoop.h"
+
+#include "HookKeys.h"
+#include "WebCompanion.h"
+#include "WebPage.h"
+
+#include "engine/backend/DesktopHost.h"
+#include "engine/backend/DesktopView.h"
+#include "engine/backend/DesktopWindow.h"
+#include "engine/backend/SdlAudioBackend.h"
+#include "engine/backend/SdlInput.h"
+#include "engine/backend/SdlRenderer.h"
+#include "engine/cache/MissingResources.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/UserDefault.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <sys/stat.h>
+
+namespace web {
+
+namespace {
+
+// Script times and frame times are compared with this much slack, as on the desktop.
+constexpr double TIME_SLACK = 1e-9;
+constexpr double MILLISECONDS = 1000.0;
+// Frames of the first second (loading, first uploads) are left out of the frame figure.
+constexpr double SETTLED_SECONDS = 1.0;
+
+std::string fileStamp(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return "";
+    }
+    return std::to_string(info.st_ino) + ":" + std::to_string(info.st_size) + ":" +
+           std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+}
+
+std::string baseName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+WebRunLoop::WebRunLoop(std::vector<desktop::ScriptEvent> events, bool isScripted,
+                       WebCompanion& webCompanion)
+    : script(std::move(events)), scripted(isScripted), companion(webCompanion) {}
+
+WebRunLoop::~WebRunLoop() {
+    engine::Audio::getInstance()->setBackend(nullptr);
+}
+
+bool WebRunLoop::start(engine::Application& app) {
+    application = &app;
+    app.initGLContextAttrs();
+    window = engine::DesktopWindow::open("", CANVAS_WIDTH, CANVAS_HEIGHT);
+    if (!window) {
+        return false;
+    }
+    input = std::make_unique<engine::SdlInput>(window->getView());
+    engine::Director* director = engine::Director::getInstance();
+    director->setView(window->getView());
+    director->setRenderer(window->getRenderer());
+    audio = std::make_unique<engine::SdlAudioBackend>();
+    if (audio->isOpen()) {
+        engine::Audio::getInstance()->setBackend(audio.get());
+    }
+    companion.start();
+    if (!app.applicationDidFinishLaunching()) {
+        return false;
+    }
+    // A first run has just written the store; the first frame's check persists it.
+    startTime = emscripten_get_now() / MILLISECONDS;
+    return true;
+}
+
+void WebRunLoop::frame() {
+    if (finished) {
+        return;
+    }
+    handleEvents();
+    if (!playDueInputs(now)) {
+        finish();
+        return;
+    }
+    companion.update(now);
+    engine::Director* director = engine::Director::getInstance();
+    window->getRenderer()->setDesignSize(window->getView()->getDesignResolutionSize());
+    const double interval = director->getAnimationInterval();
+    const double began = emscripten_get_now();
+    if (scripted) {
+        director->mainLoop(static_cast<float>(interval));
+    } else {
+        director->mainLoop(engine::DesktopHost::frameDelta(now - previousFrame));
+    }
+    const double frameMs = emscripten_get_now() - began;
+    if (now >= SETTLED_SECONDS) {
+        measuredMs += frameMs;
+        ++measuredFrames;
+    }
+    if (++frames == 1) {
+        WebPage::firstFrameDrawn();
+    }
+    previousFrame = now;
+    now = scripted ? static_cast<double>(frames) * interval
+                   : emscripten_get_now() / MILLISECONDS - startTime;
+    takeDueShots(now);
+    persistIfSaved();
+    if (scripted && nextEvent == script.size() && !script.empty()) {
+        finish();
+    }
+}
+
+void WebRunLoop::handleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) {
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+            // The page tells visibility itself, at once (a hidden page draws no frames).
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_SHOWN:
+                continue;
+            default:
+                break;
+            }
+        }
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+            if (const auto key = engine::SdlInput::keyCodeFor(event.key.keysym.sym)) {
+                offerKey(*key);
+            }
+        }
+        if (input->handle(event) == engine::SdlInput::Outcome::RESIZED) {
+            window->refreshSize();
+        }
+    }
+}
+
+void WebRunLoop::offerKey(engine::KeyCode key) {
+    desktop::HookKeys::fire(key, input->injector());
+}
+
+void WebRunLoop::setPageHidden(bool hidden) {
+    if (finished) {
+        return;
+    }
+    if (hidden) {
+        input->enterBackground();
+    } else {
+        input->enterForeground();
+    }
+    persistIfSaved();
+}
+
+void WebRunLoop::pressBack() {
+    input->injector().keyPressed(engine::KeyCode::KEY_BACK);
+    input->injector().keyReleased(engine::KeyCode::KEY_BACK);
+}
+
+bool WebRunLoop::playDueInputs(double time) {
+    using Kind = desktop::ScriptEvent::Kind;
+    engine::InputInjector& injector = input->injector();
+    for (; nextEvent < script.size() && script[nextEvent].seconds <= time + TIME_SLACK;
+         ++nextEvent) {
+        const desktop::ScriptEvent& e = script[nextEvent];
+        if (desktop::InputScript::injectInput(e, injector)) {
+            continue;
+        }
+        switch (e.kind) {
+        case Kind::KEY:
+            offerKey(e.key);
+            injector.keyPressed(e.key);
+            injector.keyReleased(e.key);
+            break;
+        case Kind::BACKGROUND:
+            if (!scriptInBackground) {
+                scriptInBackground = true;
+                application->applicationDidEnterBackground();
+            }
+            break;
+        case Kind::FOREGROUND:
+            if (scriptInBackground) {
+                scriptInBackground = false;
+                application->applicationWillEnterForeground();
+            }
+            break;
+        case Kind::SHOT:
+            break; // taken right after the frame before it was drawn
+        case Kind::QUIT:
+            ++nextEvent;
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+void WebRunLoop::takeDueShots(double time) {
+    for (std::size_t i = nextEvent; i < script.size() && script[i].seconds <= time + TIME_SLACK;
+         ++i) {
+        const desktop::ScriptEvent& e = script[i];
+        if (e.kind != desktop::ScriptEvent::Kind::SHOT) {
+            continue;
+        }
+        // Only the name is the script's: the page keeps every picture in one folder.
+        const std::string name = baseName(e.path);
+        const std::string path = std::string(WebPage::SHOT_DIR) + "/" + name;
+        if (window->getRenderer()->screenshot(path)) {
+            WebPage::takeShot(name, path);
+        }
+    }
+}
+
+void WebRunLoop::finish() {
+    finished = true;
+    if (!scriptInBackground && !input->isInBackground()) {
+        application->applicationDidEnterBackground();
+    }
+    persistIfSaved();
+    emscripten_cancel_main_loop();
+    const int missing = engine::MissingResources::count() +
+                        static_cast<int>(engine::Audio::getInstance()->getMissingSoundCount());
+    std::vector<std::string> names = engine::MissingResources::names();
+    for (const std::string& sound : engine::Audio::getInstance()->getMissingSounds()) {
+        names.push_back("sound: " + sound);
+    }
+    WebPage::runFinished(missing, names, measuredFrames > 0 ? measuredMs / measuredFrames : 0.0,
+                         static_cast<int>(frames));
+}
+
+void WebRunLoop::persistIfSaved() {
+    const std::string stamp = fileStamp(engine::UserDefault::getFilePath());
+    if (stamp != savedFileStamp) {
+        savedFileStamp = stamp;
+        WebPage::persistSaves();
+    }
+}
+
+} // namespace web
