@@ -158,6 +158,30 @@ TEST_F(StoreFreeGoldTest, AWatchedAdvertisementPaysOneHundredGoldIntoTheWallet) 
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 
+TEST_F(StoreFreeGoldTest, TheConfirmDialogTakesOnlyItsFirstAnswer) {
+    reportReady(true);
+    engine.stepFrames(1);
+    const struct {
+        bool firstOk;
+        bool secondOk;
+        int requests;
+    } answers[] = {{true, true, 1}, {true, false, 1}, {false, true, 0}, {false, false, 0}};
+    for (const auto& a : answers) {
+        rewardAdRequests = 0;
+        engine.tap(0.93f * 1136.0f, 0.93f * 640.0f);
+        engine.step(PANEL_SECONDS);
+        auto* dialog = dynamic_cast<LackGoldPanel*>(openDialog());
+        ASSERT_NE(dialog, nullptr);
+        tapNode(engine, a.firstOk ? dialog->getOkItem() : dialog->getCancelItem());
+        // The second tap lands on the closing dialog; it neither asks nor restarts the close.
+        engine.step(0.1f);
+        tapNode(engine, a.secondOk ? dialog->getOkItem() : dialog->getCancelItem());
+        engine.step(0.4f);
+        EXPECT_EQ(openDialog(), nullptr) << a.firstOk << a.secondOk;
+        EXPECT_EQ(rewardAdRequests, a.requests) << a.firstOk << a.secondOk;
+    }
+}
+
 TEST_F(StoreFreeGoldTest, AnAdvertisementClosedEarlyPaysNothingAndSaysSo) {
     watchAnAdvertisement();
     Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_FALSE);
