@@ -11,6 +11,7 @@
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
+#include "game/app/MenuMainLayer.h"
 #include "game/app/MenuScene.h"
 #include "game/platform/FreeGoldLayer.h"
 #include "game/platform/PlatformCallbacks.h"
@@ -180,6 +181,22 @@ TEST_F(StoreFreeGoldTest, TheConfirmDialogTakesOnlyItsFirstAnswer) {
         EXPECT_EQ(openDialog(), nullptr) << a.firstOk << a.secondOk;
         EXPECT_EQ(rewardAdRequests, a.requests) << a.firstOk << a.secondOk;
     }
+}
+
+TEST_F(StoreFreeGoldTest, AFreeGoldTapInTheFrameTheMenuGivesWayOpensNothing) {
+    reportReady(true);
+    engine.pressBack();
+    engine.step(2.0f);
+    ASSERT_EQ(runningScene(), menu);
+    auto* layer = firstChildOf<MenuMainLayer>(menu);
+    ASSERT_NE(layer, nullptr);
+    // The store button and the free-gold button in one frame: no dialog waits on the menu
+    // under the store.
+    tapNode(engine, layer->getStoreButton());
+    engine.tap(0.93f * 1136.0f, 0.93f * 640.0f);
+    engine.stepFrames(1);
+    ASSERT_NE(storeLayer(), nullptr);
+    EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
 }
 
 TEST_F(StoreFreeGoldTest, AnAdvertisementClosedEarlyPaysNothingAndSaysSo) {
