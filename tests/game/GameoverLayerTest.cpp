@@ -233,8 +233,17 @@ TEST_F(GameoverLayerTest, TheBackKeyReachesTheResultsOnlyWhenTheRunWasResumedUnd
     ASSERT_NE(results(), nullptr);
     EXPECT_TRUE(results()->getIsReady());
 
-    // The map-unlock panel resumes a run even under the results: the back key then means home.
+    // The map-unlock panel resumes a run even under the results; the run, already over, neither
+    // ends nor pays again, and the back key then means home.
     scene->gameResume();
+    const unsigned int gold = data()->money.getValue();
+    scene->gameOver();
+    int panels = 0;
+    for (engine::Node* child : running()->getChildren()) {
+        panels += dynamic_cast<GameoverLayer*>(child) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(panels, 1);
+    EXPECT_EQ(data()->money.getValue(), gold);
     engine.pressBack();
     EXPECT_EQ(results()->getExitAction(), GameoverLayer::EXIT_MENU);
     engine.step(kSlideSeconds);
