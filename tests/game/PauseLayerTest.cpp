@@ -4,11 +4,18 @@
 
 #include "HudFixture.h"
 
+#include <set>
+#include <string>
+
 #include "engine/platform/AudioObserver.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "game/app/MenuScene.h"
 #include "game/gameplay/GameMainLayer.h"
+#include "game/ui/ZkTextManager.h"
 
 namespace {
 
@@ -163,6 +170,55 @@ TEST_F(PauseLayerTest, QuittingThePanelContinuesEvenBeforeItAcceptsAChoice) {
     engine.step(kLiftSeconds);
     EXPECT_EQ(host.resumes, 1);
     EXPECT_EQ(host.pauses, 0);
+}
+
+TEST_F(PauseLayerTest, EveryCaptionShowsItsTextOnTheFramesFaceInEveryLanguage) {
+    struct LanguageReset {
+        ~LanguageReset() {
+            engine::DeviceLanguage::clearOverride();
+            ZkTextManager::releaseInstance();
+        }
+    } reset;
+    // The frame is 294 wide; its flat face, clear of the rims, takes 0.78 of it.
+    constexpr float kFace = 0.78f * 294.0f;
+    for (const char* language : {"en", "fr", "ru", "ko", "zh", "ja"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
+        ZkTextManager::releaseInstance();
+        ZkTextManager* texts = ZkTextManager::getInstance();
+        std::set<std::string> expected;
+        for (const char* name : {"pause_musicon", "pause_musicoff", "pause_resume", "pause_restart",
+                                 "pause_backmain"}) {
+            expected.insert(texts->getStringByName(name));
+        }
+        PauseLayer* panel = PauseLayer::create(nullptr);
+        ASSERT_NE(panel, nullptr);
+        std::set<std::string> shown;
+        const auto checkFrame = [&](engine::Node* frame) {
+            ASSERT_NE(frame, nullptr);
+            auto* caption = testsupport::firstChildOf<engine::Label>(frame);
+            ASSERT_NE(caption, nullptr);
+            shown.insert(caption->getString());
+            EXPECT_LE(caption->getContentSize().width * caption->getScale(), kFace + 0.01f)
+                << caption->getString();
+        };
+        const auto checkButton = [&](engine::MenuItem* item) {
+            auto* button = dynamic_cast<engine::MenuItemSprite*>(item);
+            ASSERT_NE(button, nullptr);
+            checkFrame(button->getNormalImage());
+            checkFrame(button->getSelectedImage());
+        };
+        for (engine::Node* child : panel->getButtonMenu()->getChildren()) {
+            if (auto* toggle = dynamic_cast<engine::MenuItemToggle*>(child)) {
+                for (engine::MenuItem* state : toggle->getSubItems()) {
+                    checkButton(state);
+                }
+            } else {
+                checkButton(dynamic_cast<engine::MenuItem*>(child));
+            }
+        }
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 } // namespace
