@@ -92,6 +92,14 @@ int QuadGrid::cellsPerSide(const SDL_Vertex* c, int textureWidth, int textureHei
 void QuadGrid::append(const SDL_Vertex* c, int cells, std::vector<SDL_Vertex>& vertices,
                       std::vector<int>& indices) {
     const int base = static_cast<int>(vertices.size());
+    // Drawn whole, the quad goes in as it is, its corners copied rather than mixed.
+    if (cells == 1) {
+        vertices.insert(vertices.end(), c, c + CORNERS);
+        for (const int k : CELL_INDICES) {
+            indices.push_back(base + k);
+        }
+        return;
+    }
     const int side = cells + 1;
     const auto n = static_cast<float>(cells);
     for (int j = 0; j < side; ++j) {
