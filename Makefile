@@ -71,7 +71,7 @@ play-web: web
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
-	@for b in build/bench/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done
+	@/usr/bin/python3 bench/budget_table.py build/bench/bench
 
 # Each target runs over a copy of its committed seeds (new finds stay in build/fuzz/corpus)
 # and stops at the first crash, which it keeps in build/fuzz/artifacts/.

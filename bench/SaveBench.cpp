@@ -1,5 +1,5 @@
-// Cost of the saved state on a real disk (the settings file lives in a folder of the build
-// tree, not in a memory file system), each with the flushes and fsyncs the game's saving
+// Cost of the saved state on a real disk (the settings file lives in a folder beside where the
+// benchmark runs, the build tree, not in a memory file system), each with the flushes and fsyncs the game's saving
 // order makes, left as they are:
 //   BM_SavePoint: one save point (GameData::saveData) after play changed the money;
 //   BM_FirstRun: the first run's writes, from an empty settings folder until the state is

@@ -24,12 +24,13 @@ UNIT_SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
 def run(directory, program, arguments):
-    out = os.path.join(directory, "results", program + ".json")
+    out = os.path.abspath(os.path.join(directory, "results", program + ".json"))
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    command = [os.path.join(directory, program), "--benchmark_out=" + out,
+    command = [os.path.abspath(os.path.join(directory, program)), "--benchmark_out=" + out,
                "--benchmark_out_format=json", "--benchmark_report_aggregates_only=true"]
+    # Run from the build folder: the save benchmark writes its settings folder there.
     subprocess.run(command + arguments, check=True, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
+                   stderr=subprocess.DEVNULL, cwd=directory)
     with open(out) as f:
         return json.load(f)["benchmarks"]
 

@@ -21,6 +21,10 @@ public:
     };
 
     static Pixels decode(const std::string& path);
+    // Decodes into memory the caller holds for a picture of exactly width x height; "" when
+    // done, else the reason (a picture of another size is refused untouched).
+    static std::string decodeInto(const std::string& path, void* pixels, int pitch, int width,
+                                  int height);
     // How many pictures may be decoded at the same time.
     static unsigned maxParallel();
 };

@@ -129,6 +129,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* target, bool presents)
     _batch->indices.reserve(RESERVED_VERTICES * QUAD_INDICES / QUAD_CORNERS);
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (_software) {
+        // Pictures loaded from now on go straight into this renderer's memory.
+        Texture2D::setSoftwareHome(_sdl);
+    }
     refreshOutputSize();
 }
 

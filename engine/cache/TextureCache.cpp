@@ -54,20 +54,32 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
 }
 
 void TextureCache::preloadImages(const std::vector<std::string>& filenames) {
-    std::vector<std::string> keys;
+    std::vector<ImageIO::Destination> pictures;
+    std::vector<Texture2D*> textures;
     for (const std::string& filename : filenames) {
-        const std::string key = keyFor(filename);
-        if (!key.empty() && _textures.count(key) == 0 &&
-            std::find(keys.begin(), keys.end(), key) == keys.end()) {
-            keys.push_back(key);
+        ImageIO::Destination picture;
+        picture.path = keyFor(filename);
+        const bool known = std::any_of(pictures.begin(), pictures.end(),
+                                       [&](const auto& p) { return p.path == picture.path; });
+        if (picture.path.empty() || known || _textures.count(picture.path) != 0 ||
+            !ImageIO::pictureSize(picture.path, picture.width, picture.height)) {
+            continue;
+        }
+        // Each picture is decoded straight into the memory it is drawn from.
+        Texture2D* texture = Texture2D::createForFilling(picture.width, picture.height,
+                                                         picture.pixels, picture.pitch);
+        if (texture != nullptr) {
+            pictures.push_back(picture);
+            textures.push_back(texture);
         }
     }
-    const std::vector<SDL_Surface*> surfaces = ImageIO::loadAll(keys);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (Texture2D* texture = Texture2D::createWithSurface(surfaces[i])) {
-            texture->setPath(keys[i]);
-            texture->retain();
-            _textures.emplace(keys[i], texture);
+    const std::vector<char> read = ImageIO::readAllInto(pictures);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        textures[i]->finishFilling();
+        if (read[i]) {
+            textures[i]->setPath(pictures[i].path);
+            textures[i]->retain();
+            _textures.emplace(pictures[i].path, textures[i]);
         }
     }
 }

@@ -178,6 +178,33 @@ TEST_F(GameModelLayerTest, CaptionPlatesSitAboveTheirButtons) {
     EXPECT_EQ(caption->getOutlineColor(), engine::Color4B(241, 175, 93, 255));
 }
 
+TEST_F(GameModelLayerTest, ACaptionLongerThanThePlatesFaceShrinksToIt) {
+    ASSERT_NE(showModes(), nullptr);
+    hidePackTables();
+    writeTable(ENGLISH_TABLE, {{"str_single_mode", "Solo"},
+                               {"str_double_mode", "Coopération"},
+                               {"str_battle_mode", "Two players in a contest"}});
+    useLanguage("en");
+    GameModelLayer* layer = GameModelLayer::create();
+    ASSERT_NE(layer, nullptr);
+    // The plate is 240 wide; its face, between the folds, 180.
+    const bool shrinks[] = {false, true, true};
+    std::size_t plate = 0;
+    for (engine::Node* child : layer->getChildren()) {
+        if (!showsFrame(child, "mode_bg.png")) {
+            continue;
+        }
+        ASSERT_LT(plate, 3u);
+        auto* caption = firstChildOf<engine::Label>(child);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_LE(caption->getContentSize().width * caption->getScale(), 180.0f + 0.01f)
+            << caption->getString();
+        EXPECT_EQ(caption->getScale() < 1.0f, shrinks[plate]) << caption->getString();
+        ++plate;
+    }
+    EXPECT_EQ(plate, 3u);
+}
+
 } // namespace
 
 namespace {

@@ -34,6 +34,26 @@ PngDecoder::Pixels PngDecoder::decode(const std::string& path) {
     return decoded;
 }
 
+std::string PngDecoder::decodeInto(const std::string& path, void* pixels, int pitch, int width,
+                                   int height) {
+    Pixels decoded = decode(path);
+    if (decoded.data == nullptr) {
+        return decoded.error;
+    }
+    std::string error;
+    if (decoded.width != width || decoded.height != height) {
+        error = "the picture changed size while it was read";
+    } else {
+        const auto rowBytes = static_cast<std::size_t>(width) * sizeof(Uint32);
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(static_cast<Uint8*>(pixels) + y * pitch,
+                        static_cast<const Uint8*>(decoded.data) + y * decoded.pitch, rowBytes);
+        }
+    }
+    SDL_free(decoded.data);
+    return error;
+}
+
 unsigned PngDecoder::maxParallel() {
     return 1;
 }
