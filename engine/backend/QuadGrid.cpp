@@ -52,18 +52,24 @@ bool sameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-// SDL copies an upright rectangle in one colour as a rectangle, without the triangle blitter.
+// Whether p is one of the other two corners of the upright box with opposite corners a and b.
+bool besideDiagonal(const SDL_FPoint& p, const SDL_FPoint& a, const SDL_FPoint& b) {
+    return (p.x == a.x && p.y == b.y) || (p.x == b.x && p.y == a.y);
+}
+
+// SDL copies a quad as a rectangle, without the triangle blitter, when it is upright, in one
+// colour, and its triangles share the diagonal from the top left to the bottom right.
 bool copiedAsRectangle(const SDL_Vertex* c) {
-    const bool upright = (c[BOTTOM_LEFT].position.x == c[TOP_LEFT].position.x &&
-                          c[BOTTOM_RIGHT].position.x == c[TOP_RIGHT].position.x &&
-                          c[BOTTOM_LEFT].position.y == c[BOTTOM_RIGHT].position.y &&
-                          c[TOP_LEFT].position.y == c[TOP_RIGHT].position.y) ||
-                         (c[BOTTOM_LEFT].position.y == c[TOP_LEFT].position.y &&
-                          c[BOTTOM_RIGHT].position.y == c[TOP_RIGHT].position.y &&
-                          c[BOTTOM_LEFT].position.x == c[BOTTOM_RIGHT].position.x &&
-                          c[TOP_LEFT].position.x == c[TOP_RIGHT].position.x);
-    return upright && sameColor(c[0].color, c[1].color) && sameColor(c[0].color, c[2].color) &&
-           sameColor(c[0].color, c[3].color);
+    const SDL_FPoint& a = c[BOTTOM_RIGHT].position;
+    const SDL_FPoint& b = c[TOP_LEFT].position;
+    const SDL_FPoint& p = c[BOTTOM_LEFT].position;
+    const SDL_FPoint& q = c[TOP_RIGHT].position;
+    // Output y runs downwards: along that diagonal x and y grow together.
+    const bool diagonal = (a.x - b.x) * (a.y - b.y) > 0.0f;
+    const bool upright =
+        besideDiagonal(p, a, b) && besideDiagonal(q, a, b) && (p.x != q.x || p.y != q.y);
+    return diagonal && upright && sameColor(c[0].color, c[1].color) &&
+           sameColor(c[0].color, c[2].color) && sameColor(c[0].color, c[3].color);
 }
 
 } // namespace
