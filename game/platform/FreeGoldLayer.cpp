@@ -10,6 +10,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/SceneNavigation.h"
 #include "game/data/GameData.h"
 #include "game/platform/AdData.h"
 #include "game/store/LackGoldPanel.h"
@@ -109,6 +110,11 @@ void FreeGoldLayer::fitCaption() {
 }
 
 void FreeGoldLayer::freeGoldCallback(engine::Ref*) {
+    // The screen is about to give way to another; its dialog would go unseen, or wait there
+    // for the player's return from the store.
+    if (SceneNavigation::isChangePending()) {
+        return;
+    }
     GameData::getInstance()->playSoundEffect(BUTTON_SOUND);
     ZkExitableLayer::openOnRunningScene(LackGoldPanel::create(CONFIRM_TEXT));
 }
