@@ -68,6 +68,7 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--program", required=True)
     args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
 
     rows = []
     total_raw = total_gz = 0
