@@ -9,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Everything the build, the resource generator and the tests need.
 PACKAGES := build-essential cmake pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
-	libpugixml-dev libfontconfig-dev libcairo2-dev libmp3lame-dev \
+	libpugixml-dev libfontconfig-dev libpng-dev libcairo2-dev libmp3lame-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-wqy-zenhei fonts-droid-fallback clang-format \
 	clang libclang-rt-14-dev \
@@ -71,7 +71,7 @@ play-web: web
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
-	@for b in build/bench/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && "$$b"; done
+	@/usr/bin/python3 bench/budget_table.py build/bench/bench
 
 # Each target runs over a copy of its committed seeds (new finds stay in build/fuzz/corpus)
 # and stops at the first crash, which it keeps in build/fuzz/artifacts/.

@@ -9,7 +9,8 @@
 //     1136 x 640).
 //   BM_PlayFieldAllocations: heap allocations per frame (drawing included), first in steady
 //     play (hooks swinging, animals walking, nothing fired), then with every hook fired
-//     continuously (the touches themselves not counted).
+//     continuously (the touches themselves not counted); all of them, and those made through
+//     operator new (the engine's and the game's own, without SDL's inside).
 // The level is rebuilt whenever it has been emptied or has run for a level's time; the rebuild
 // and its start panel are not timed. Each reports the median and 99th percentile of single
 // frames beside the mean. The arguments are the map and the level, from 0.
@@ -206,20 +207,27 @@ BENCHMARK(BM_PlayFieldFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// Allocations of `frames` frames, each drawn; `fire` fires the hooks before each frame.
-double allocationsPerFrame(PlayFieldFixture& fixture, int frames, bool fire) {
+struct FrameAllocations {
+    double all = 0;
+    double throughNew = 0;
+};
+
+// Allocations per frame over `frames` frames, each drawn; `fire` fires the hooks before each.
+FrameAllocations allocationsPerFrame(PlayFieldFixture& fixture, int frames, bool fire) {
     engine::Director* director = engine::Director::getInstance();
-    std::uint64_t allocations = 0;
+    std::uint64_t all = 0;
+    std::uint64_t throughNew = 0;
     for (int i = 0; i < frames; ++i) {
         if (fire) {
             fixture.fireHooks();
         }
         const bench::AllocationScope scope;
         director->mainLoop(kDt);
-        allocations += scope.count();
+        all += scope.count();
+        throughNew += scope.newCount();
         fixture.keepLevelGoing();
     }
-    return static_cast<double>(allocations) / frames;
+    return {static_cast<double>(all) / frames, static_cast<double>(throughNew) / frames};
 }
 
 void BM_PlayFieldAllocations(benchmark::State& state) {
@@ -233,8 +241,8 @@ void BM_PlayFieldAllocations(benchmark::State& state) {
     }
     engine::Director* director = engine::Director::getInstance();
     director->setRenderer(renderer.get());
-    double steady = 0;
-    double busy = 0;
+    FrameAllocations steady;
+    FrameAllocations busy;
     for (auto _ : state) {
         allocationsPerFrame(fixture, kSettleFrames, false);
         steady = allocationsPerFrame(fixture, kCountedFrames, false);
@@ -242,8 +250,10 @@ void BM_PlayFieldAllocations(benchmark::State& state) {
     }
     director->setRenderer(nullptr);
     if (fixture.complete(state)) {
-        state.counters["steady_allocs"] = steady;
-        state.counters["fired_allocs"] = busy;
+        state.counters["steady_allocs"] = steady.all;
+        state.counters["steady_new_allocs"] = steady.throughNew;
+        state.counters["fired_allocs"] = busy.all;
+        state.counters["fired_new_allocs"] = busy.throughNew;
     }
 }
 BENCHMARK(BM_PlayFieldAllocations)->Args({3, 5})->Args({1, 22})->Iterations(1);

@@ -215,10 +215,10 @@ void AdvertOverlay::build() {
     countdown = label(std::to_string(static_cast<int>(std::ceil(SHOW_SECONDS))),
                       LAYOUT.countdownSize, ZkColors::GREEN);
     place(node, countdown, LAYOUT.countdownX, LAYOUT.countdownY);
-    tips = kind == Kind::REWARDED
-               ? label(texts->getStringByName(TEXT_TIPS), LAYOUT.tipsSize, ZkColors::CYAN)
-               : nullptr;
-    place(node, tips, LAYOUT.tipsX, LAYOUT.tipsY);
+    if (kind == Kind::REWARDED) {
+        place(node, label(texts->getStringByName(TEXT_TIPS), LAYOUT.tipsSize, ZkColors::CYAN),
+              LAYOUT.tipsX, LAYOUT.tipsY);
+    }
 
     closeButton =
         engine::MenuItemSprite::create(engine::Sprite::createWithSpriteFrameName(BUTTON_NORMAL),
@@ -260,7 +260,6 @@ void AdvertOverlay::finish(bool watchedToEnd) {
     node->removeFromParent();
     node->removeAllChildren();
     countdown = nullptr;
-    tips = nullptr;
     closeButton = nullptr;
     if (!gameWasPaused) {
         director->resume();

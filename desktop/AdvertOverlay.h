@@ -64,7 +64,6 @@ private:
 
     engine::Node* node;
     engine::Label* countdown = nullptr;
-    engine::Label* tips = nullptr;
     engine::MenuItemSprite* closeButton = nullptr;
     engine::EventListenerTouchOneByOne* touches;
     engine::EventListenerKeyboard* keys;

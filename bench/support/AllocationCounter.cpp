@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
+#include <new>
 
 // The C library's own allocator, under the names it exports for wrappers like these.
 extern "C" {
@@ -15,6 +17,15 @@ void* __libc_memalign(std::size_t alignment, std::size_t size);
 namespace {
 
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<std::uint64_t> newAllocations{0};
+
+void* countedNew(std::size_t size) {
+    newAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
 
 void counted() {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -28,7 +39,35 @@ std::uint64_t allocationCount() {
     return allocations.load(std::memory_order_relaxed);
 }
 
+std::uint64_t newCount() {
+    return newAllocations.load(std::memory_order_relaxed);
+}
+
 } // namespace bench
+
+void* operator new(std::size_t size) {
+    return countedNew(size);
+}
+
+void* operator new[](std::size_t size) {
+    return countedNew(size);
+}
+
+void operator delete(void* memory) noexcept {
+    free(memory);
+}
+
+void operator delete[](void* memory) noexcept {
+    free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept {
+    free(memory);
+}
 
 extern "C" {
 

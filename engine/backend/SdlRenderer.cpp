@@ -8,6 +8,7 @@
 #include "engine/backend/ImageIO.h"
 #include "engine/backend/QuadBands.h"
 #include "engine/backend/SdlLibraries.h"
+#include "engine/backend/SoftwareQuad.h"
 #include "engine/backend/Texture2D.h"
 #include "engine/base/Log.h"
 
@@ -21,6 +22,19 @@ constexpr int QUAD_TRIANGLES[QUAD_INDICES] = {0, 1, 2, 2, 1, 3};
 constexpr int TRIANGLE_CORNERS = 3;
 constexpr size_t RESERVED_VERTICES = 16384;
 constexpr uint8_t FULL_ALPHA = 255;
+// How close a picture edge's texture coordinate must come to a whole texel to be a region's.
+constexpr float TEXEL_TOLERANCE = 1.0f / 256.0f;
+
+// The whole texels from a to b (texture coordinates times the texture's size), or false when
+// they are not whole.
+bool wholeTexels(float a, float b, int size, int& first, int& count) {
+    const float from = std::min(a, b) * static_cast<float>(size);
+    const float to = std::max(a, b) * static_cast<float>(size);
+    first = static_cast<int>(std::lround(from));
+    count = static_cast<int>(std::lround(to)) - first;
+    return std::fabs(from - static_cast<float>(first)) <= TEXEL_TOLERANCE &&
+           std::fabs(to - static_cast<float>(first + count)) <= TEXEL_TOLERANCE && count > 0;
+}
 
 SDL_BlendMode sdlBlendMode(BlendFunc blend) {
     switch (blend.mode) {
@@ -116,6 +130,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* target, bool presents)
     _batch->indices.reserve(RESERVED_VERTICES * QUAD_INDICES / QUAD_CORNERS);
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (_software) {
+        // Pictures loaded from now on go straight into this renderer's memory.
+        Texture2D::setSoftwareHome(_sdl);
+    }
     refreshOutputSize();
 }
 
@@ -164,13 +182,38 @@ void SdlRenderer::endFrame() {
     ++_frames;
 }
 
-void SdlRenderer::prepareBatch(Texture2D* texture, BlendFunc blend) {
-    SDL_Texture* native = texture != nullptr ? texture->getNativeTexture(_sdl) : nullptr;
+void SdlRenderer::prepareBatch(SDL_Texture* native, BlendFunc blend) {
     if (native != _batch->texture || blend != _batch->blend) {
         flush();
         _batch->texture = native;
         _batch->blend = blend;
     }
+}
+
+SDL_Texture* SdlRenderer::unmirrored(Texture2D* texture, SDL_Vertex* corners) {
+    SoftwareQuad::Mirroring mirroring;
+    if (!SoftwareQuad::toRectangle(corners, mirroring) || !mirroring.any() || texture == nullptr) {
+        return nullptr;
+    }
+    const SDL_FPoint& topLeft = corners[SoftwareQuad::TOP_LEFT].tex_coord;
+    const SDL_FPoint& bottomRight = corners[SoftwareQuad::BOTTOM_RIGHT].tex_coord;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    if (!wholeTexels(topLeft.x, bottomRight.x, texture->getPixelsWide(), x, w) ||
+        !wholeTexels(topLeft.y, bottomRight.y, texture->getPixelsHigh(), y, h)) {
+        return nullptr;
+    }
+    SDL_Texture* region = texture->getMirroredRegion(_sdl, x, y, w, h, mirroring.x, mirroring.y);
+    if (region != nullptr) {
+        // Bottom left, bottom right, top left, top right of the whole upright copy.
+        constexpr SDL_FPoint WHOLE[Renderer::QUAD_CORNERS] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+        for (int i = 0; i < Renderer::QUAD_CORNERS; ++i) {
+            corners[i].tex_coord = WHOLE[i];
+        }
+    }
+    return region;
 }
 
 SDL_Vertex SdlRenderer::toSdlVertex(const TexturedVertex& v) const {
@@ -189,12 +232,18 @@ void SdlRenderer::drawQuad(Texture2D* texture, const TexturedVertex* corners, Bl
     for (int i = 0; i < QUAD_CORNERS; ++i) {
         pixels[i] = toSdlVertex(corners[i]);
     }
+    SDL_Texture* native = texture != nullptr ? texture->getNativeTexture(_sdl) : nullptr;
+    if (_software) {
+        if (SDL_Texture* region = unmirrored(texture, pixels)) {
+            native = region;
+        }
+    }
     if (_clearPending && effective == BlendFunc::DISABLE && !isScissorEnabled() &&
         coversOutput(pixels, getOutputWidth(), getOutputHeight())) {
         _clearPending = false;
     }
     clearIfPending();
-    prepareBatch(texture, effective);
+    prepareBatch(native, effective);
     const int bands = _software ? QuadBands::find(pixels, _batch->bands) : 0;
     if (bands > 0) {
         flush();
@@ -238,7 +287,8 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const TexturedVertex* vertic
         return;
     }
     clearIfPending();
-    prepareBatch(texture, effectiveBlend(texture, vertices, vertexCount, blend));
+    prepareBatch(texture != nullptr ? texture->getNativeTexture(_sdl) : nullptr,
+                 effectiveBlend(texture, vertices, vertexCount, blend));
     const int base = static_cast<int>(_batch->vertices.size());
     for (int i = 0; i < vertexCount; ++i) {
         _batch->vertices.push_back(toSdlVertex(vertices[i]));

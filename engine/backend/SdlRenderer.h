@@ -7,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Window;
 
@@ -56,7 +57,11 @@ private:
     SdlRenderer(SDL_Renderer* sdl, SDL_Surface* target, bool presents);
     void refreshOutputSize();
     void clearIfPending();
-    void prepareBatch(Texture2D* texture, BlendFunc blend);
+    void prepareBatch(SDL_Texture* native, BlendFunc blend);
+    // On the software renderer, readies the quad for the rectangle blitter (see SoftwareQuad)
+    // and, when its picture runs mirrored, points it at an upright copy of the picture's
+    // region, which it returns; nullptr when the quad keeps its own texture.
+    SDL_Texture* unmirrored(Texture2D* texture, SDL_Vertex* corners);
     SDL_Vertex toSdlVertex(const TexturedVertex& v) const;
     // Sends the pending triangles to SDL; flush also empties the batch.
     void submit();

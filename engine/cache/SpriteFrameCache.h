@@ -25,6 +25,8 @@ public:
     // The same, with the sheet's image named explicitly.
     void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    // The sheet image that addSpriteFramesWithFile(plist) loads: the one of the same name.
+    static std::string imageBeside(const std::string& plist);
     // Replaces any frame of that name.
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // nullptr, counted as a missing frame, when no frame has that name.
@@ -44,7 +46,6 @@ private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
     static std::string sheetKey(const std::string& plist);
-    static std::string imageBeside(const std::string& plist);
     static std::vector<std::string> frameNames(const ValueMap& sheet);
 
     std::unordered_map<std::string, SpriteFrame*> _frames;

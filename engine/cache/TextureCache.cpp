@@ -1,5 +1,7 @@
 #include "engine/cache/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/backend/ImageIO.h"
 #include "engine/backend/Texture2D.h"
 #include "engine/cache/MissingResources.h"
@@ -49,6 +51,37 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
     texture->retain();
     _textures.emplace(key, texture);
     return texture;
+}
+
+void TextureCache::preloadImages(const std::vector<std::string>& filenames) {
+    std::vector<ImageIO::Destination> pictures;
+    std::vector<Texture2D*> textures;
+    for (const std::string& filename : filenames) {
+        ImageIO::Destination picture;
+        picture.path = keyFor(filename);
+        const bool known = std::any_of(pictures.begin(), pictures.end(),
+                                       [&](const auto& p) { return p.path == picture.path; });
+        if (picture.path.empty() || known || _textures.count(picture.path) != 0 ||
+            !ImageIO::pictureSize(picture.path, picture.width, picture.height)) {
+            continue;
+        }
+        // Each picture is decoded straight into the memory it is drawn from.
+        Texture2D* texture = Texture2D::createForFilling(picture.width, picture.height,
+                                                         picture.pixels, picture.pitch);
+        if (texture != nullptr) {
+            pictures.push_back(picture);
+            textures.push_back(texture);
+        }
+    }
+    const std::vector<char> read = ImageIO::readAllInto(pictures);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        textures[i]->finishFilling();
+        if (read[i]) {
+            textures[i]->setPath(pictures[i].path);
+            textures[i]->retain();
+            _textures.emplace(pictures[i].path, textures[i]);
+        }
+    }
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& filename) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // Loaded pictures by file. A name is resolved through FileUtils first, so a texture preloaded
 // as "imgs/a.png" is found and removed by the same name whatever search path holds it. The
@@ -19,6 +20,10 @@ public:
     // Loads on first request. nullptr when the file is missing or not a picture (counted as a
     // missing image).
     Texture2D* addImage(const std::string& filename);
+    // Loads the images not yet cached all at once, decoding side by side on worker threads,
+    // so that the addImage calls that follow find them. One that cannot be read is left out
+    // quietly; its own addImage reports it.
+    void preloadImages(const std::vector<std::string>& filenames);
     // nullptr when not loaded; loads nothing.
     Texture2D* getTextureForKey(const std::string& filename) const;
     void removeTexture(Texture2D* texture);

@@ -64,6 +64,8 @@ constexpr float CAPTION_FONT_SIZE = 34.0f;
 constexpr engine::Color4B CAPTION_COLOR{83, 46, 22, 255};
 constexpr int CAPTION_OUTLINE_WIDTH = 4;
 constexpr engine::Color4B CAPTION_OUTLINE_COLOR{241, 175, 93, 255};
+// The plate's flat face, between its folded ends; a longer caption shrinks to it.
+constexpr float PLATE_FACE_WIDTH = 0.75f;
 
 // The back button's centre is three quarters of its size in from the top-left corner.
 constexpr const char* BACK_NORMAL_FRAME = "btn_back_normal.png";
@@ -125,6 +127,11 @@ bool GameModelLayer::init() {
                 texts->getStringByName(mode.captionName), CAPTION_FONT_SIZE, CAPTION_COLOR,
                 CAPTION_OUTLINE_WIDTH, CAPTION_OUTLINE_COLOR)) {
             caption->setPosition(CAPTION_X * plateSize.width, CAPTION_Y * plateSize.height);
+            const float width = caption->getContentSize().width;
+            const float face = PLATE_FACE_WIDTH * plateSize.width;
+            if (width > face) {
+                caption->setScale(face / width);
+            }
             plate->addChild(caption);
         }
     }

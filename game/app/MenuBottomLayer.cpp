@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "game/app/HelpLayer.h"
+#include "game/app/SceneNavigation.h"
 #include "game/app/ZkExitableLayer.h"
 #include "game/data/GameData.h"
 #include "game/platform/PlatformHandler.h"
@@ -134,6 +135,11 @@ engine::MenuItem* MenuBottomLayer::createCaptionedItem(const char* normalFrame,
 }
 
 void MenuBottomLayer::helpCallback(engine::Ref*) {
+    // The menu is about to give way to another screen; a dialog on it would go unseen, or
+    // wait there for the player's return from the store.
+    if (SceneNavigation::isChangePending()) {
+        return;
+    }
     GameData::getInstance()->playSoundEffect(BAR_SOUND);
     ZkExitableLayer::openOnRunningScene(HelpLayer::create());
 }

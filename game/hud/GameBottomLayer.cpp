@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/base/Macros.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -26,12 +27,7 @@ constexpr int PROP_Z_ORDER = 0;
 
 GameBottomLayer* GameBottomLayer::create(GameRunHost* host) {
     auto* layer = new (std::nothrow) GameBottomLayer(host);
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::autoreleaseIfInitialised(layer, layer != nullptr && layer->init());
 }
 
 bool GameBottomLayer::init() {

@@ -5,6 +5,7 @@
 
 #include "engine/action/Blink.h"
 #include "engine/action/RepeatForever.h"
+#include "engine/base/Macros.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -69,12 +70,7 @@ void GameHelpLayer::showHelpLayer(GameRunHost* host) {
 
 GameHelpLayer* GameHelpLayer::create(GameRunHost* host) {
     auto* layer = new (std::nothrow) GameHelpLayer(host);
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::autoreleaseIfInitialised(layer, layer != nullptr && layer->init());
 }
 
 int GameHelpLayer::animalKindFor(const char* stored, unsigned int map) {
@@ -90,6 +86,7 @@ bool GameHelpLayer::init() {
     textLabel = ZkLabelUtils::createLabelWithFontSizeAndColor("", TEXT_FONT_SIZE, ZkColors::CYAN);
     if (textLabel != nullptr) {
         textLabel->setMaxLineWidth(window.width * TEXT_WRAP);
+        textLabel->setHorizontalAlignment(engine::TextHAlignment::CENTER);
         textLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         textLabel->setPosition(window.width / 2.0f, window.height / 2.0f);
         addChild(textLabel);

@@ -6,6 +6,7 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/ProgressFromTo.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/Macros.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
@@ -101,12 +102,7 @@ engine::Sprite* createGem(const char* pattern, int kind) {
 
 GameTopLayer* GameTopLayer::create(GameRunHost* host) {
     auto* layer = new (std::nothrow) GameTopLayer(host);
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::autoreleaseIfInitialised(layer, layer != nullptr && layer->init());
 }
 
 engine::Vec2 GameTopLayer::slotPosition(int slot) {

@@ -11,6 +11,7 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/RotateBy.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/Macros.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -24,6 +25,7 @@
 #include "game/data/ZkTools.h"
 #include "game/hud/FlashSpots.h"
 #include "game/hud/GameRunHost.h"
+#include "game/hud/PanelExit.h"
 #include "game/hud/ParticleMoreValue.h"
 #include "game/platform/PlatformHandler.h"
 #include "game/ui/ZkLabelUtils.h"
@@ -153,12 +155,7 @@ float rewardDivisor(unsigned int map) {
 
 GameoverLayer* GameoverLayer::create(GameRunHost* host) {
     auto* layer = new (std::nothrow) GameoverLayer(host);
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::autoreleaseIfInitialised(layer, layer != nullptr && layer->init());
 }
 
 int GameoverLayer::rewardFor(unsigned int map, unsigned int money, unsigned int target,
@@ -461,24 +458,19 @@ void GameoverLayer::moveOut() {
 }
 
 void GameoverLayer::moveOutCallback() {
-    // Removal may free the panel: what it needs afterwards is copied first.
-    GameRunHost* run = host;
-    const int action = exitAction;
-    removeFromParentAndCleanup(true);
-    if (run == nullptr) {
-        return;
-    }
-    switch (action) {
+    RunOrder order = nullptr;
+    switch (exitAction) {
     case EXIT_RESTART:
-        run->restartGame();
+        order = &GameRunHost::restartGame;
         break;
     case EXIT_NEXT:
-        run->showStoreScene();
+        order = &GameRunHost::showStoreScene;
         break;
     case EXIT_MENU:
-        run->backToMenuScene();
+        order = &GameRunHost::backToMenuScene;
         break;
     default:
         break;
     }
+    leaveForRun(this, host, order);
 }

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/base/Macros.h"
 #include "engine/core/Director.h"
 
 namespace {
@@ -24,12 +25,8 @@ constexpr engine::Color4F END_COLOR_VARIANCE{0.1f, 0.1f, 0.1f, 0.2f};
 
 ParticleBijo* ParticleBijo::create() {
     auto* burst = new (std::nothrow) ParticleBijo();
-    if (burst != nullptr && burst->initWithTotalParticles(TOTAL_PARTICLES)) {
-        burst->autorelease();
-        return burst;
-    }
-    delete burst;
-    return nullptr;
+    return engine::autoreleaseIfInitialised(
+        burst, burst != nullptr && burst->initWithTotalParticles(TOTAL_PARTICLES));
 }
 
 bool ParticleBijo::initWithTotalParticles(int numberOfParticles) {

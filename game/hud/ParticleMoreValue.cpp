@@ -15,12 +15,8 @@ constexpr float START_SIZE_VARIANCE = 20.0f;
 
 ParticleMoreValue* ParticleMoreValue::create() {
     auto* burst = new (std::nothrow) ParticleMoreValue();
-    if (burst != nullptr && burst->initWithTotalParticles(TOTAL_PARTICLES)) {
-        burst->autorelease();
-        return burst;
-    }
-    delete burst;
-    return nullptr;
+    return engine::autoreleaseIfInitialised(
+        burst, burst != nullptr && burst->initWithTotalParticles(TOTAL_PARTICLES));
 }
 
 bool ParticleMoreValue::initWithTotalParticles(int numberOfParticles) {

@@ -7,6 +7,7 @@
 #include "engine/action/EaseElasticOut.h"
 #include "engine/action/MoveTo.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/Macros.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -21,6 +22,7 @@
 #include "game/hud/FlashSpots.h"
 #include "game/hud/GameRunHost.h"
 #include "game/hud/GameoverLayer.h"
+#include "game/hud/PanelExit.h"
 #include "game/ui/ZkColors.h"
 #include "game/ui/ZkLabelUtils.h"
 #include "game/ui/ZkTextManager.h"
@@ -97,12 +99,7 @@ engine::MenuItemSprite* createButton(const char* textName, const FlashPair& flas
 
 PauseLayer* PauseLayer::create(GameRunHost* host) {
     auto* layer = new (std::nothrow) PauseLayer(host);
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::autoreleaseIfInitialised(layer, layer != nullptr && layer->init());
 }
 
 bool PauseLayer::init() {
@@ -206,26 +203,21 @@ void PauseLayer::moveOut() {
 }
 
 void PauseLayer::removeFromScene() {
-    // Removal may free the panel: what it needs afterwards is copied first.
-    GameRunHost* run = host;
-    const int action = exitAction;
-    removeFromParentAndCleanup(true);
-    if (run == nullptr) {
-        return;
-    }
-    switch (action) {
+    RunOrder order = nullptr;
+    switch (exitAction) {
     case EXIT_MENU:
-        run->backToMenuScene();
+        order = &GameRunHost::backToMenuScene;
         break;
     case EXIT_CONTINUE:
-        run->gameResume();
+        order = &GameRunHost::gameResume;
         break;
     case EXIT_RESTART:
-        run->restartGame();
+        order = &GameRunHost::restartGame;
         break;
     default:
         break;
     }
+    leaveForRun(this, host, order);
 }
 
 void PauseLayer::musicCallback(engine::Ref*) {

@@ -6,6 +6,7 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/ProgressFromTo.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/Macros.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -40,12 +41,7 @@ const std::array<PropButton::PropInfo, PropButton::PROP_COUNT> PropButton::PROPS
 
 PropButton* PropButton::create(GameRunHost* host) {
     auto* button = new (std::nothrow) PropButton(host);
-    if (button != nullptr && button->init()) {
-        button->autorelease();
-        return button;
-    }
-    delete button;
-    return nullptr;
+    return engine::autoreleaseIfInitialised(button, button != nullptr && button->init());
 }
 
 bool PropButton::init() {

@@ -5,6 +5,7 @@
 
 #include "engine/action/RepeatForever.h"
 #include "engine/action/RotateBy.h"
+#include "engine/base/Macros.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -13,6 +14,7 @@
 #include "game/data/GameData.h"
 #include "game/hud/FlashSpots.h"
 #include "game/hud/GameRunHost.h"
+#include "game/hud/PanelExit.h"
 #include "game/ui/ZkLabelUtils.h"
 #include "game/ui/ZkTextManager.h"
 
@@ -63,12 +65,7 @@ void addText(engine::Node* panel, engine::Label* label, const TextStyle& style) 
 
 Unlock* Unlock::create(GameRunHost* host) {
     auto* panel = new (std::nothrow) Unlock(host);
-    if (panel != nullptr && panel->init()) {
-        panel->autorelease();
-        return panel;
-    }
-    delete panel;
-    return nullptr;
+    return engine::autoreleaseIfInitialised(panel, panel != nullptr && panel->init());
 }
 
 bool Unlock::init() {
@@ -93,6 +90,7 @@ bool Unlock::init() {
             texts->getStringByName("unlock_map"), MESSAGE.fontSize, MESSAGE.color);
         if (message != nullptr) {
             message->setMaxLineWidth(panel->getContentSize().width * MESSAGE_WRAP);
+            message->setHorizontalAlignment(engine::TextHAlignment::CENTER);
         }
         addText(panel, message, MESSAGE);
         const std::size_t name =
@@ -124,9 +122,5 @@ bool Unlock::onTouchBegan(engine::Touch*, engine::Event*) {
 }
 
 void Unlock::onTouchEnded(engine::Touch*, engine::Event*) {
-    GameRunHost* run = host;
-    removeFromParentAndCleanup(true);
-    if (run != nullptr) {
-        run->gameResume();
-    }
+    leaveForRun(this, host, &GameRunHost::gameResume);
 }

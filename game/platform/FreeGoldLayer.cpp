@@ -1,5 +1,7 @@
 #include "game/platform/FreeGoldLayer.h"
 
+#include <algorithm>
+
 #include "engine/action/RepeatForever.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/SceneNavigation.h"
 #include "game/data/GameData.h"
 #include "game/platform/AdData.h"
 #include "game/store/LackGoldPanel.h"
@@ -31,6 +34,9 @@ constexpr float CAPTION_Y = 0.0f;
 constexpr float BUTTON_SCALE = 0.9f;
 constexpr float PULSE_SMALL_SCALE = 0.7f;
 constexpr float PULSE_HALF_SECONDS = 0.6f;
+// A caption too wide for the room between its centre and the nearer window edge, at the
+// button's largest pulse, is shrunk to fit, this far inside the edge.
+constexpr float CAPTION_EDGE_MARGIN = 4.0f;
 
 } // namespace
 
@@ -80,9 +86,35 @@ engine::Vec2 FreeGoldLayer::buttonSpot() {
 
 void FreeGoldLayer::setBtnPosition(const engine::Vec2& position) {
     freeGoldMenu->setPosition(position);
+    fitCaption();
+}
+
+void FreeGoldLayer::fitCaption() {
+    if (freeGoldMenu->getChildrenCount() == 0) {
+        return;
+    }
+    engine::Node* button = freeGoldMenu->getChildren().at(0);
+    engine::Label* caption = nullptr;
+    for (engine::Node* child : button->getChildren()) {
+        caption = caption ? caption : dynamic_cast<engine::Label*>(child);
+    }
+    if (caption == nullptr || caption->getContentSize().width <= 0.0f) {
+        return;
+    }
+    const float windowWidth = engine::Director::getInstance()->getWinSize().width;
+    const float centreX = freeGoldMenu->getPositionX() +
+                          BUTTON_SCALE * (CAPTION_X - 0.5f) * button->getContentSize().width;
+    const float room = std::min(centreX, windowWidth - centreX) - CAPTION_EDGE_MARGIN;
+    const float halfWidth = BUTTON_SCALE * caption->getContentSize().width / 2.0f;
+    caption->setScale(std::clamp(room / halfWidth, 0.0f, 1.0f));
 }
 
 void FreeGoldLayer::freeGoldCallback(engine::Ref*) {
+    // The screen is about to give way to another; its dialog would go unseen, or wait there
+    // for the player's return from the store.
+    if (SceneNavigation::isChangePending()) {
+        return;
+    }
     GameData::getInstance()->playSoundEffect(BUTTON_SOUND);
     ZkExitableLayer::openOnRunningScene(LackGoldPanel::create(CONFIRM_TEXT));
 }

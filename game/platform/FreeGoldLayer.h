@@ -38,5 +38,8 @@ protected:
     FreeGoldLayer() = default;
 
 private:
+    // Shrinks the caption when it would run past a window edge from where the button sits.
+    void fitCaption();
+
     engine::Menu* freeGoldMenu = nullptr;
 };

@@ -80,11 +80,19 @@ bool LackGoldPanel::initWithMessage(const char* messageName) {
 
 void LackGoldPanel::okCallback(engine::Ref*) {
     GameData::getInstance()->playSoundEffect(BUTTON_SOUND);
+    if (!actionArmed) {
+        return;
+    }
+    actionArmed = false;
     PlatformHandler::showRewardAd();
     onQuit();
 }
 
 void LackGoldPanel::cancelCallback(engine::Ref*) {
     GameData::getInstance()->playSoundEffect(BUTTON_SOUND);
+    if (!actionArmed) {
+        return;
+    }
+    actionArmed = false;
     onQuit();
 }

@@ -1,7 +1,8 @@
 // LackGoldPanel: the dialog that offers a rewarded advertisement for free gold, with a message
 // and OK / cancel. The store opens it when the gold does not cover a price, the free-gold
 // button as its confirmation. OK asks the platform for the advertisement; the reward arrives
-// later through the platform callback. Both buttons close the dialog.
+// later through the platform callback. Both buttons close the dialog; the first tap on either
+// is the dialog's answer, and taps landing during its 0.5 s close do nothing.
 #pragma once
 
 #include "game/app/ZkExitableLayer.h"
@@ -32,4 +33,6 @@ private:
     engine::Label* messageLabel = nullptr;
     engine::MenuItemSprite* okItem = nullptr;
     engine::MenuItemSprite* cancelItem = nullptr;
+    // Cleared by the first OK or cancel: a second OK would ask for a second advertisement.
+    bool actionArmed = true;
 };

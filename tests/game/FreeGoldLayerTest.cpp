@@ -143,6 +143,39 @@ TEST_F(FreeGoldLayerTest, PressingOpensTheConfirmDialogWhoseOkAsksForTheAdvertis
     }
 }
 
+TEST_F(FreeGoldLayerTest, ACaptionTooWideForTheCornerShrinksToStayInTheWindow) {
+    const struct {
+        const char* text;
+        bool shrinks;
+    } cases[] = {
+        {"Free gold", false},
+        {"Бесплатно", true},
+        {"Free gold for watching a short advertisement", true},
+    };
+    hidePackTables();
+    for (const auto& c : cases) {
+        writeTable(ENGLISH_TABLE, {{"btn_ad_reward", c.text}});
+        useLanguage("en");
+        FreeGoldLayer* layer = addLayer();
+        layer->setBtnPosition(FreeGoldLayer::buttonSpot());
+        // The button starts at its largest pulse.
+        engine::Node* button = layer->getFreeGoldMenu()->getChildren().at(0);
+        engine::Label* caption = nullptr;
+        for (engine::Node* child : button->getChildren()) {
+            caption = caption ? caption : dynamic_cast<engine::Label*>(child);
+        }
+        ASSERT_NE(caption, nullptr) << c.text;
+        const engine::Size size = caption->getContentSize();
+        const float left = caption->convertToWorldSpace(engine::Vec2::ZERO).x;
+        const float right = caption->convertToWorldSpace(engine::Vec2(size.width, 0.0f)).x;
+        EXPECT_GE(left, 0.0f) << c.text;
+        EXPECT_LE(right, 1136.0f) << c.text;
+        EXPECT_EQ(caption->getScale() < 1.0f, c.shrinks) << c.text;
+        EXPECT_FLOAT_EQ(caption->getPositionX(), 0.55f * button->getContentSize().width);
+        layer->removeFromParent();
+    }
+}
+
 TEST_F(FreeGoldLayerTest, TheMenuAndTheStorePlaceTheButtonNearTheTopRightCorner) {
     const struct {
         const char* name;

@@ -120,6 +120,37 @@ TEST_F(GameModelLayerTest, BackAndTheBackKeyLeadToTheMainMenuKeepingTheMode) {
     }
 }
 
+TEST_F(GameModelLayerTest, AnOrnamentHangsOnEachCornerOverTheBackground) {
+    GameModelLayer* layer = showModes();
+    ASSERT_NE(layer, nullptr);
+    const struct {
+        const char* frame;
+        engine::Vec2 corner;
+        std::size_t stars;
+    } corners[] = {
+        {"border_left_up.png", {0.0f, 1.0f}, 1},
+        {"border_left_down.png", {0.0f, 0.0f}, 2},
+        {"border_right_down.png", {1.0f, 0.0f}, 2},
+        {"border_right_up.png", {1.0f, 1.0f}, 2},
+    };
+    for (const auto& c : corners) {
+        engine::Sprite* piece = nullptr;
+        for (engine::Node* child : layer->getChildren()) {
+            piece = showsFrame(child, c.frame) ? dynamic_cast<engine::Sprite*>(child) : piece;
+        }
+        ASSERT_NE(piece, nullptr) << c.frame;
+        EXPECT_EQ(piece->getAnchorPoint(), c.corner) << c.frame;
+        EXPECT_EQ(piece->getPosition(), engine::Vec2(c.corner.x * WIDTH, c.corner.y * HEIGHT))
+            << c.frame;
+        EXPECT_EQ(piece->getLocalZOrder(), 1) << c.frame;
+        std::size_t stars = 0;
+        for (engine::Node* child : piece->getChildren()) {
+            stars += dynamic_cast<Flash*>(child) != nullptr ? 1 : 0;
+        }
+        EXPECT_EQ(stars, c.stars) << c.frame;
+    }
+}
+
 TEST_F(GameModelLayerTest, CaptionPlatesSitAboveTheirButtons) {
     GameModelLayer* layer = showModes();
     ASSERT_NE(layer, nullptr);
@@ -145,6 +176,33 @@ TEST_F(GameModelLayerTest, CaptionPlatesSitAboveTheirButtons) {
     EXPECT_EQ(caption->getTextColor(), engine::Color4B(83, 46, 22, 255));
     EXPECT_EQ(caption->getOutlineSize(), 4);
     EXPECT_EQ(caption->getOutlineColor(), engine::Color4B(241, 175, 93, 255));
+}
+
+TEST_F(GameModelLayerTest, ACaptionLongerThanThePlatesFaceShrinksToIt) {
+    ASSERT_NE(showModes(), nullptr);
+    hidePackTables();
+    writeTable(ENGLISH_TABLE, {{"str_single_mode", "Solo"},
+                               {"str_double_mode", "Coopération"},
+                               {"str_battle_mode", "Two players in a contest"}});
+    useLanguage("en");
+    GameModelLayer* layer = GameModelLayer::create();
+    ASSERT_NE(layer, nullptr);
+    // The plate is 240 wide; its face, between the folds, 180.
+    const bool shrinks[] = {false, true, true};
+    std::size_t plate = 0;
+    for (engine::Node* child : layer->getChildren()) {
+        if (!showsFrame(child, "mode_bg.png")) {
+            continue;
+        }
+        ASSERT_LT(plate, 3u);
+        auto* caption = firstChildOf<engine::Label>(child);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_LE(caption->getContentSize().width * caption->getScale(), 180.0f + 0.01f)
+            << caption->getString();
+        EXPECT_EQ(caption->getScale() < 1.0f, shrinks[plate]) << caption->getString();
+        ++plate;
+    }
+    EXPECT_EQ(plate, 3u);
 }
 
 } // namespace

@@ -2,16 +2,20 @@
 
 #include "ScreenTestFixture.h"
 #include "support/FirstChildOf.h"
+#include "support/ShowsFrame.h"
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/GameModelScene.h"
 #include "game/app/HelpLayer.h"
+#include "game/app/MenuBottomLayer.h"
 #include "game/app/MenuScene.h"
+#include "game/app/MenuTopLayer.h"
 #include "game/app/SceneNavigation.h"
 #include "game/app/StoreScene.h"
 #include "game/app/ZkExitableLayer.h"
+#include "game/platform/FreeGoldLayer.h"
 #include "game/ui/Flash.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +24,7 @@
 namespace {
 
 using engine::Director;
+using testsupport::showsFrame;
 
 constexpr float WIDTH = 1136.0f;
 constexpr float HEIGHT = 640.0f;
@@ -59,16 +64,17 @@ TEST_F(MenuMainLayerTest, TheButtonsSlideInFromTheRightAndSettleInPlace) {
         const char* name;
         engine::MenuItemSprite* button;
         engine::Vec2 at;
-        std::vector<std::pair<STAR_TYPE, float>> twinkles;
+        // Each star's picture (type 0 shows star_0, type 2 star_1) and size.
+        std::vector<std::pair<const char*, float>> twinkles;
     } buttons[] = {
         {"start",
          layer->getStartButton(),
          {0.72265625f * WIDTH, 0.5208333f * HEIGHT},
-         {{STAR_0_TWINKLE, 1.5f}, {STAR_1_TWINKLE, 1.25f}}},
+         {{"star_0.png", 1.5f}, {"star_1.png", 1.25f}}},
         {"store",
          layer->getStoreButton(),
          {0.78125f * WIDTH, 0.32552084f * HEIGHT},
-         {{STAR_0_TWINKLE, 1.75f}, {STAR_0_TWINKLE, 1.0f}}},
+         {{"star_0.png", 1.75f}, {"star_0.png", 1.0f}}},
     };
     for (const auto& b : buttons) {
         ASSERT_NE(b.button, nullptr) << b.name;
@@ -88,10 +94,26 @@ TEST_F(MenuMainLayerTest, TheButtonsSlideInFromTheRightAndSettleInPlace) {
         EXPECT_EQ(stars[1]->getPosition(),
                   engine::Vec2(0.9285714f * size.width, 0.6097561f * size.height));
         for (std::size_t k = 0; k < 2; ++k) {
+            EXPECT_TRUE(showsFrame(stars[k]->getStar(), b.twinkles[k].first)) << b.name << k;
             EXPECT_FLOAT_EQ(stars[k]->getStar()->getScale(), b.twinkles[k].second) << b.name;
         }
     }
     EXPECT_EQ(engine.audio().lastMusic(), "sounds/menu_bg.mp3");
+}
+
+TEST_F(MenuMainLayerTest, TheMenuStacksItsLayersBackgroundFirstAndFreeGoldOnTop) {
+    MenuScene* built = MenuScene::create();
+    ASSERT_NE(built, nullptr);
+    const auto& layers = built->getChildren();
+    ASSERT_EQ(layers.size(), 4u);
+    EXPECT_NE(dynamic_cast<MenuMainLayer*>(layers.at(0)), nullptr);
+    EXPECT_NE(dynamic_cast<MenuBottomLayer*>(layers.at(1)), nullptr);
+    auto* top = dynamic_cast<MenuTopLayer*>(layers.at(2));
+    ASSERT_NE(top, nullptr);
+    EXPECT_NE(dynamic_cast<FreeGoldLayer*>(layers.at(3)), nullptr);
+    ASSERT_EQ(top->getChildrenCount(), 1u);
+    EXPECT_EQ(top->getTopMenu()->getChildrenCount(), 0u);
+    EXPECT_EQ(top->getTopMenu()->getPosition(), engine::Vec2::ZERO);
 }
 
 TEST_F(MenuMainLayerTest, TheBackKeyClosesTheOpenDialogOrElseAsksForTheExitDialog) {
@@ -136,6 +158,27 @@ TEST_F(MenuMainLayerTest, StartLeadsToModeSelectionOnceEvenWhenTappedTwiceInAFra
     EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
     EXPECT_EQ(exitDialogs(), 0);
+}
+
+TEST_F(MenuMainLayerTest, HelpTappedAfterStartOrStoreInTheSameFrameOpensNothing) {
+    // The help button's place on the risen bar.
+    const engine::Vec2 help(240.0f, 71.5f);
+    for (bool store : {false, true}) {
+        menu = showMenu(2.0f);
+        auto* layer = testsupport::firstChildOf<MenuMainLayer>(menu);
+        ASSERT_NE(layer, nullptr);
+        engine.audio().clear();
+        tapOn(store ? layer->getStoreButton() : layer->getStartButton());
+        engine.tap(help.x, help.y);
+        EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr) << store;
+        EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
+        engine.stepFrames(1);
+    }
+    // The menu under the store shows no dialog when the store is left.
+    SceneNavigation::pop();
+    engine.stepFrames(1);
+    EXPECT_EQ(running(), menu);
+    EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
 }
 
 TEST_F(MenuMainLayerTest, TheStoreIsPushedOverTheMenuWhoseBackKeyRestsMeanwhile) {

@@ -2,9 +2,12 @@
 
 #include "PlatformTestFixture.h"
 #include "ScreenTestFixture.h"
+#include "support/FirstChildOf.h"
 
 #include "engine/cache/TextureCache.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/MenuScene.h"
 
 #include <algorithm>
@@ -85,6 +88,54 @@ TEST_F(SplashSceneTimingTest, TheRegistrationLineSitsLowInTheNoticeColour) {
     EXPECT_FLOAT_EQ(line->getSystemFontSize(), 0.025f * 1136.0f);
     EXPECT_EQ(line->getTextColor(), engine::Color4B(83, 51, 38, 255));
     EXPECT_EQ(line->getPosition(), engine::Vec2(0.5f * 1136.0f, 0.15f * 640.0f));
+}
+
+TEST_F(SplashSceneTimingTest, TheBadgeAndTheAdviceSitWhereTheNoticeWantsThem) {
+    SplashScene* splash = SplashScene::create();
+    ASSERT_NE(splash, nullptr);
+    auto* background = testsupport::firstChildOf<engine::LayerColor>(splash);
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(background->getOpacity(), 255);
+    EXPECT_EQ(background->getContentSize(), engine::Size(1136.0f, 640.0f));
+    auto* badge = testsupport::firstChildOf<engine::Sprite>(splash);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getPosition(), engine::Vec2(0.85f * 1136.0f, 0.85f * 640.0f));
+
+    // Sizes and places are shares of the badge for its lines, of the window for the advice.
+    const engine::Color4B white(255, 255, 255, 255);
+    const engine::Color4B black(0, 0, 0, 255);
+    const engine::Color4B brown(83, 51, 38, 255);
+    const struct {
+        const char* text;
+        bool onBadge;
+        float fontSize;
+        engine::Color4B color;
+        float y;
+    } lines[] = {
+        {"8+", true, 0.5f, white, 0.6f},
+        {"CADPA", true, 0.18f, white, 0.32f},
+        {"适龄提示", true, 0.2f, black, 0.14f},
+        {"健康游戏忠告", false, 0.05f, brown, 0.82f},
+        {"抵制不良游戏，拒绝盗版游戏。\n注意自我保护，谨防受骗上当。\n"
+         "适度游戏益脑，沉迷游戏伤身。\n合理安排时间，享受健康生活。",
+         false, 0.03f, brown, 0.5f},
+    };
+    for (const auto& line : lines) {
+        engine::Node* parent = line.onBadge ? static_cast<engine::Node*>(badge) : splash;
+        const engine::Size frame =
+            line.onBadge ? badge->getContentSize() : engine::Size(1136.0f, 640.0f);
+        engine::Label* label = nullptr;
+        for (engine::Node* child : parent->getChildren()) {
+            auto* candidate = dynamic_cast<engine::Label*>(child);
+            label = candidate && candidate->getString() == line.text ? candidate : label;
+        }
+        ASSERT_NE(label, nullptr) << line.text;
+        EXPECT_FLOAT_EQ(label->getSystemFontSize(), line.fontSize * frame.width) << line.text;
+        EXPECT_EQ(label->getTextColor(), line.color) << line.text;
+        EXPECT_EQ(label->getPosition(), engine::Vec2(0.5f * frame.width, line.y * frame.height))
+            << line.text;
+    }
 }
 
 TEST_F(SplashSceneTimingTest, TheMenuReplacesTheSplashAfterThreeAndAHalfSeconds) {

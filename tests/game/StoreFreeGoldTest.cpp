@@ -11,6 +11,7 @@
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
+#include "game/app/MenuMainLayer.h"
 #include "game/app/MenuScene.h"
 #include "game/platform/FreeGoldLayer.h"
 #include "game/platform/PlatformCallbacks.h"
@@ -156,6 +157,46 @@ TEST_F(StoreFreeGoldTest, AWatchedAdvertisementPaysOneHundredGoldIntoTheWallet) 
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_NE(toasts[0].find("100"), std::string::npos) << toasts[0];
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+}
+
+TEST_F(StoreFreeGoldTest, TheConfirmDialogTakesOnlyItsFirstAnswer) {
+    reportReady(true);
+    engine.stepFrames(1);
+    const struct {
+        bool firstOk;
+        bool secondOk;
+        int requests;
+    } answers[] = {{true, true, 1}, {true, false, 1}, {false, true, 0}, {false, false, 0}};
+    for (const auto& a : answers) {
+        rewardAdRequests = 0;
+        engine.tap(0.93f * 1136.0f, 0.93f * 640.0f);
+        engine.step(PANEL_SECONDS);
+        auto* dialog = dynamic_cast<LackGoldPanel*>(openDialog());
+        ASSERT_NE(dialog, nullptr);
+        tapNode(engine, a.firstOk ? dialog->getOkItem() : dialog->getCancelItem());
+        // The second tap lands on the closing dialog; it neither asks nor restarts the close.
+        engine.step(0.1f);
+        tapNode(engine, a.secondOk ? dialog->getOkItem() : dialog->getCancelItem());
+        engine.step(0.4f);
+        EXPECT_EQ(openDialog(), nullptr) << a.firstOk << a.secondOk;
+        EXPECT_EQ(rewardAdRequests, a.requests) << a.firstOk << a.secondOk;
+    }
+}
+
+TEST_F(StoreFreeGoldTest, AFreeGoldTapInTheFrameTheMenuGivesWayOpensNothing) {
+    reportReady(true);
+    engine.pressBack();
+    engine.step(2.0f);
+    ASSERT_EQ(runningScene(), menu);
+    auto* layer = firstChildOf<MenuMainLayer>(menu);
+    ASSERT_NE(layer, nullptr);
+    // The store button and the free-gold button in one frame: no dialog waits on the menu
+    // under the store.
+    tapNode(engine, layer->getStoreButton());
+    engine.tap(0.93f * 1136.0f, 0.93f * 640.0f);
+    engine.stepFrames(1);
+    ASSERT_NE(storeLayer(), nullptr);
+    EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
 }
 
 TEST_F(StoreFreeGoldTest, AnAdvertisementClosedEarlyPaysNothingAndSaysSo) {

@@ -302,6 +302,56 @@ TEST_F(StoreTest, AMachineIsBoughtOnceThenEquippedWithItsBadges) {
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 
+TEST_F(StoreTest, EachTileOpensThePanelWithItsOwnRow) {
+    // Props and machines in turn, so each panel follows one of the other kind. A fresh game:
+    // four of each prop, machine 0 in use, the others not owned.
+    const struct {
+        StoreItemType type;
+        int index;
+        const char* icon;
+        const char* name;
+        const char* info;
+        const char* price;
+    } rows[] = {
+        {STORE_ITEM_PROP, 0, "prop_power.png", "prop1_name", "prop1_info", "30"},
+        {STORE_ITEM_EQUIPMENT, 0, "item_car_0.png", "car0_name", "car0_info", "0"},
+        {STORE_ITEM_PROP, 1, "prop_time.png", "prop2_name", "prop2_info", "15"},
+        {STORE_ITEM_EQUIPMENT, 1, "item_car_1.png", "car1_name", "car1_info", "500"},
+        {STORE_ITEM_PROP, 2, "prop_luck.png", "prop3_name", "prop3_info", "25"},
+        {STORE_ITEM_EQUIPMENT, 2, "item_car_2.png", "car2_name", "car2_info", "1000"},
+        {STORE_ITEM_PROP, 3, "prop_dimon.png", "prop4_name", "prop4_info", "40"},
+        {STORE_ITEM_EQUIPMENT, 3, "item_car_3.png", "car3_name", "car3_info", "3000"},
+        {STORE_ITEM_PROP, 4, "prop_bomb.png", "prop5_name", "prop5_info", "10"},
+        {STORE_ITEM_EQUIPMENT, 4, "item_car_4.png", "car4_name", "car4_info", "10000"},
+        {STORE_ITEM_EQUIPMENT, 5, "item_car_5.png", "car5_name", "car5_info", "10000"},
+    };
+    ZkTextManager* texts = ZkTextManager::getInstance();
+    for (const auto& row : rows) {
+        ItemInfoPanel* panel = openPanel(engine, row.type, row.index);
+        ASSERT_NE(panel, nullptr) << row.icon;
+        EXPECT_TRUE(showsFrame(tile(row.type, row.index)->getIconSprite(), row.icon));
+        EXPECT_TRUE(showsFrame(panel->getIconSprite(), row.icon));
+        EXPECT_EQ(panel->getNameLabel()->getString(), texts->getStringByName(row.name));
+        EXPECT_EQ(panel->getDescLabel()->getString(), texts->getStringByName(row.info));
+        EXPECT_EQ(panel->getPriceLabel()->getString(), row.price);
+        const bool prop = row.type == STORE_ITEM_PROP;
+        EXPECT_EQ(panel->getCountLabel()->isVisible(), prop) << row.icon;
+        if (prop) {
+            EXPECT_EQ(panel->getCountLabel()->getString(), "4");
+        }
+        const bool inUse = row.type == STORE_ITEM_EQUIPMENT && row.index == 0;
+        EXPECT_EQ(panel->getActionItem()->isVisible(), !inUse) << row.icon;
+        if (!inUse) {
+            EXPECT_EQ(panel->getActionLabel()->getString(),
+                      texts->getStringByName("iteminfopanel_buy"));
+        }
+        tapNode(engine, panel->getBackItem());
+        engine.step(PANEL_SECONDS);
+        ASSERT_EQ(openDialog(), nullptr) << row.icon;
+    }
+    EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+}
+
 TEST_F(StoreTest, ADoubleTapOnBackClosesThePanelOnce) {
     ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_PROP, 1);
     ASSERT_NE(panel, nullptr);

@@ -5,6 +5,7 @@
 
 #include "engine/cache/MissingResources.h"
 #include "engine/cache/PictureCaches.h"
+#include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/platform/Audio.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* kSettingsFileName = "settings.xml";
 // A file every pack has: the common sheet of the level run.
 constexpr const char* kPackProbe = "res/comm_goods.plist";
+// The sheet every screen shares, loaded by the menu before any level is played.
+constexpr const char* kCommonSheet = "res/comm.plist";
 
 } // namespace
 
@@ -43,6 +46,7 @@ HeadlessHost::HeadlessHost(const std::string& packDirectory) {
     director->setView(view);
     engine::MissingResources::reset();
     engine::Audio::getInstance()->resetMissingSounds();
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kCommonSheet);
 }
 
 HeadlessHost::~HeadlessHost() {

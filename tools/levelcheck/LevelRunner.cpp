@@ -1,5 +1,6 @@
 #include "tools/levelcheck/LevelRunner.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Director.h"
@@ -12,14 +13,26 @@
 #include "game/gameplay/Hook.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/ValuableThing.h"
+#include "game/hud/GameTopLayer.h"
+#include "game/hud/GameoverLayer.h"
+#include "game/maps/Unlock.h"
 #include "tools/levelcheck/HeadlessHost.h"
 #include "tools/levelcheck/ShotPlanner.h"
 
 namespace {
 
-// The run waits this long past its level time for the scene to end it, in case it is
-// held (for example by a panel) before giving up on it.
+// The run waits this long past its level time for the game to end it, in case it is held
+// (for example by a panel) before giving up on it.
 constexpr int kGraceSeconds = 30;
+
+// A finger the bot never uses (it has one per station).
+constexpr int kPanelFinger = 9;
+
+bool hasUnlockPanel(const engine::Scene* running) {
+    return std::any_of(
+        running->getChildren().begin(), running->getChildren().end(),
+        [](const engine::Node* child) { return dynamic_cast<const Unlock*>(child); });
+}
 
 int fieldValue(const GameScene* scene, const LevelSetup& setup) {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
@@ -71,9 +84,12 @@ LevelResult LevelRunner::play(const LevelSetup& setup) {
     result.target = static_cast<int>(GameData::getInstance()->levelTarget.getValue());
 
     const int frameRate = static_cast<int>(1.0f / HeadlessHost::FRAME_SECONDS + 0.5f);
-    const int limit = LEVEL_SECONDS[setup.map] * frameRate;
-    const int giveUp = limit + kGraceSeconds * frameRate;
-    int elapsed = 0;
+    const auto map = static_cast<std::size_t>(setup.map);
+    const int levelSeconds =
+        map < GameTopLayer::LEVEL_SECONDS.size() ? GameTopLayer::LEVEL_SECONDS[map] : 0;
+    const int giveUp = (levelSeconds + kGraceSeconds) * frameRate;
+    GameTopLayer* clock = scene->getTopLayer();
+    const engine::Size window = director->getWinSize();
     int frames = 0;
     while (!scene->isGameOver() && frames < giveUp) {
         host.stepFrame();
@@ -81,15 +97,21 @@ LevelResult LevelRunner::play(const LevelSetup& setup) {
         if (scene->isGameOver()) {
             break;
         }
-        if (scene->checkIsGameStart() && scene->getGameState() == GAME_RUNNING) {
-            ++elapsed;
+        // The fourth gem of a map opens the next one with a panel over the paused run; a
+        // touch closes it, as a player would.
+        if (hasUnlockPanel(director->getRunningScene())) {
+            const engine::Vec2 centre(window.width / 2.0f, window.height / 2.0f);
+            host.input().touchBegan(kPanelFinger, centre);
+            host.input().touchEnded(kPanelFinger, centre);
+            continue;
         }
-        if (elapsed >= limit) {
-            scene->gameOver();
-            break;
-        }
-        bot.play(scene, limit - elapsed);
+        const int framesLeft =
+            scene->checkIsGameStart()
+                ? static_cast<int>(clock->getRemainingSeconds() * static_cast<float>(frameRate))
+                : LevelBot::NO_TIME_LIMIT;
+        bot.play(scene, framesLeft);
     }
+    result.endedInResults = director->getRunningScene()->getChildByTag(GAME_PANEL_TAG) != nullptr;
 
     const GameData* data = GameData::getInstance();
     result.money = static_cast<int>(data->runMoney[0].getValue());
@@ -98,7 +120,7 @@ LevelResult LevelRunner::play(const LevelSetup& setup) {
         setup.mode == GAME_MODE_DOUBLE_PK ? result.money + result.secondMoney : result.money;
     result.reached = earned >= result.target;
     result.cleared = scene->getMainLayer()->isNoGoods();
-    result.seconds = static_cast<float>(elapsed) * HeadlessHost::FRAME_SECONDS;
+    result.seconds = static_cast<float>(levelSeconds) - clock->getRemainingSeconds();
     result.stats = bot.stats();
     leaveScene();
     return result;

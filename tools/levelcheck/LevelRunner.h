@@ -1,9 +1,9 @@
 // LevelRunner: plays one level headlessly through the real level run. It sets the game state
 // to the chosen map, level, machine and mode (props none, tutorial off), builds the game
-// scene singleton and runs it, steps it at a fixed 1/60 s with the LevelBot at the controls,
-// and keeps the level's clock (the map's level time from the moment the run's clock starts),
-// ending the run through the scene when the time is up. It then reads the purses and leaves
-// the scene, so that the next level starts from a scene of its own.
+// scene singleton and runs it, and steps it at a fixed 1/60 s with the LevelBot at the
+// controls until the game ends the run (its clock runs out, or the field is empty) in the
+// results panel. It then reads the purses and leaves the scene, so that the next level starts
+// from a scene of its own.
 #pragma once
 
 #include "tools/levelcheck/LevelBot.h"
@@ -29,15 +29,14 @@ struct LevelResult {
     bool reached = false;
     // The run ended on an empty field rather than on time.
     bool cleared = false;
+    // The game ended the run and showed its results panel.
+    bool endedInResults = false;
     float seconds = 0.0f;
     LevelBot::Stats stats;
 };
 
 class LevelRunner {
 public:
-    // Level time of each map, in seconds.
-    static constexpr int LEVEL_SECONDS[] = {58, 54, 52, 50};
-
     explicit LevelRunner(HeadlessHost& host);
 
     LevelResult play(const LevelSetup& setup);

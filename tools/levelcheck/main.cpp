@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     std::vector<LevelResult> results;
     int predicted = 0;
     int mispredicted = 0;
+    int unfinished = 0;
     for (int map = options.maps.first; map <= options.maps.last; ++map) {
         for (int level = options.levels.first; level <= options.levels.last; ++level) {
             LevelSetup setup;
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
             setup.seed = options.seed;
             results.push_back(runner.play(setup));
             predicted += results.back().stats.predicted;
+            unfinished += results.back().endedInResults ? 0 : 1;
             mispredicted += results.back().stats.mispredicted;
         }
     }
@@ -144,7 +146,7 @@ int main(int argc, char** argv) {
                 LevelTableReport::summary(results).c_str());
     std::fprintf(stderr,
                  "levelcheck: %d shots went as predicted, %d did not; %d missing "
-                 "resources\n",
-                 predicted, mispredicted, host.missingResourceCount());
-    return EXIT_SUCCESS;
+                 "resources; %d runs not ended by the game\n",
+                 predicted, mispredicted, host.missingResourceCount(), unfinished);
+    return unfinished == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -4,6 +4,7 @@
 #include "tools/resgen/Manifest.h"
 #include "tools/resgen/PictureRenderer.h"
 #include "tools/resgen/PlistWriter.h"
+#include "tools/resgen/PngWriter.h"
 #include "tools/resgen/SheetPacker.h"
 
 #include <atomic>
@@ -51,9 +52,9 @@ bool makeParent(const fs::path& file, Problems& problems) {
 void writePng(cairo_surface_t* surface, const fs::path& path, Problems& problems) {
     if (!makeParent(path, problems))
         return;
-    cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-    if (status != CAIRO_STATUS_SUCCESS)
-        problems.add("cannot write " + path.string() + ": " + cairo_status_to_string(status));
+    std::string error;
+    if (!writeFastLoadingPng(surface, path, error))
+        problems.add("cannot write " + path.string() + ": " + error);
 }
 
 void writeText(const std::string& text, const fs::path& path, Problems& problems) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <memory>
 #include <vector>
 
 #include "engine/backend/ImageIO.h"
+#include "engine/backend/SdlRenderer.h"
 #include "engine/backend/Texture2D.h"
 #include "support/EngineTest.h"
 
@@ -38,4 +40,33 @@ TEST_F(Texture2DTest, IsOpaqueOnlyWhenEveryPixelIs) {
         // Asked again, from what was worked out the first time.
         EXPECT_EQ(texture->isOpaque(), c.opaque) << c.name;
     }
+}
+
+TEST_F(Texture2DTest, PicturesFilledIntoASoftwareRendererOutliveIt) {
+    std::unique_ptr<engine::SdlRenderer> first = engine::SdlRenderer::createOffscreen(8, 8);
+    ASSERT_TRUE(first);
+    void* pixels = nullptr;
+    int pitch = 0;
+    engine::Texture2D* texture = engine::Texture2D::createForFilling(3, 2, pixels, pitch);
+    ASSERT_NE(texture, nullptr);
+    texture->retain();
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch)[x] =
+                0xff000000u | static_cast<Uint32>(y * 3 + x);
+        }
+    }
+    texture->finishFilling();
+    EXPECT_EQ(texture->getPixelARGB(2, 1), 0xff000005u);
+    EXPECT_TRUE(texture->isOpaque());
+    first.reset();
+    // The pixels moved back into the texture when their renderer went, and a renderer made
+    // later draws them.
+    EXPECT_EQ(texture->getPixelARGB(1, 0), 0xff000001u);
+    std::unique_ptr<engine::SdlRenderer> second = engine::SdlRenderer::createOffscreen(8, 8);
+    ASSERT_TRUE(second);
+    SDL_Texture* native = texture->getNativeTexture(second->getNativeRenderer());
+    ASSERT_NE(native, nullptr);
+    EXPECT_EQ(texture->getPixelARGB(2, 1), 0xff000005u);
+    texture->release();
 }

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Runs every benchmark of bench/ and prints one table: each figure beside its budget.
+
+Usage: budget_table.py BENCH_DIR [--markdown]. The benchmarks' own output goes to
+BENCH_DIR/results/*.json; every figure is the median of repeated runs in one process.
+"""
+import json
+import os
+import subprocess
+import sys
+
+REPETITIONS = "5"
+
+# Benchmark program, extra arguments.
+RUNS = [
+    ("SceneBench", ["--benchmark_repetitions=" + REPETITIONS]),
+    ("PlayFieldBench", ["--benchmark_repetitions=" + REPETITIONS]),
+    ("StartupBench", []),
+    ("SaveBench", []),
+    ("SpriteDrawBench", ["--benchmark_filter=BM_Ratio", "--benchmark_repetitions=3"]),
+]
+
+UNIT_SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def run(directory, program, arguments):
+    out = os.path.abspath(os.path.join(directory, "results", program + ".json"))
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    command = [os.path.abspath(os.path.join(directory, program)), "--benchmark_out=" + out,
+               "--benchmark_out_format=json", "--benchmark_report_aggregates_only=true"]
+    # Run from the build folder: the save benchmark writes its settings folder there.
+    subprocess.run(command + arguments, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, cwd=directory)
+    with open(out) as f:
+        return json.load(f)["benchmarks"]
+
+
+def median(results, run_name):
+    """The median aggregate of a run, or its single result."""
+    for r in results:
+        if r.get("run_name") == run_name and r.get("aggregate_name") == "median":
+            return r
+    for r in results:
+        if r.get("run_name") == run_name and r.get("run_type") == "iteration":
+            return r
+    raise KeyError(run_name)
+
+
+def seconds(entry):
+    return entry["real_time"] * UNIT_SCALE[entry["time_unit"]]
+
+
+def main():
+    directory = sys.argv[1]
+    markdown = "--markdown" in sys.argv
+    r = {program: run(directory, program, arguments) for program, arguments in RUNS}
+    scene, field, start, save, draw = (r[p] for p, _ in RUNS)
+
+    ms = lambda s: s * 1e3
+    us = lambda s: s * 1e6
+    help_ms = ms(seconds(median(start, "BM_Help/iterations:1/repeats:15/manual_time")))
+    rows = []
+
+    def row(figure, value, unit, budget, limit, digits=2):
+        rows.append((figure, f"{value:.{digits}f} {unit}", budget, "yes" if value <= limit else "NO"))
+
+    for level in ("3/5", "1/22"):
+        a = median(field, f"BM_PlayFieldAllocations/{level}/iterations:1")
+        row(f"allocations per steady frame, level {level.replace('/', ':')} (all)",
+            a["steady_allocs"], "", "0", 0, 1)
+        row(f"  of them through operator new (engine and game)", a["steady_new_allocs"], "",
+            "0", 0, 1)
+        row(f"allocations per frame, hooks firing, level {level.replace('/', ':')} (all)",
+            a["fired_allocs"], "", "<= 1", 1, 1)
+        row(f"  of them through operator new (engine and game)", a["fired_new_allocs"], "",
+            "<= 1", 1, 1)
+    row("20,000 nodes built and torn down", ms(seconds(median(scene, "BM_BuildAndTeardown/20000"))),
+        "ms", "< 40 ms", 40)
+    row("a tap with 1,000 listeners", ms(seconds(median(scene, "BM_Tap/1000"))), "ms",
+        "< 0.1 ms", 0.1, 3)
+    row("visiting 5,000 unchanged nodes", ms(seconds(median(scene, "BM_VisitUnchanged/5000"))),
+        "ms", "< 0.5 ms", 0.5, 3)
+    row("1,000 running actions", ms(seconds(median(scene, "BM_RunningActions/1000"))), "ms",
+        "< 0.3 ms", 0.3, 3)
+    for level in ("3/5", "1/22"):
+        name = level.replace("/", ":")
+        u = median(field, f"BM_PlayFieldUpdate/{level}/manual_time")
+        f = median(field, f"BM_PlayFieldFrame/{level}/manual_time")
+        row(f"busiest level {name}: update", u["median_us"], "us", "< 20 us", 20)
+        row(f"busiest level {name}: update + offscreen software draw", f["median_us"] / 1e3, "ms",
+            "< 0.5 ms", 0.5, 3)
+    row("--help (the process's own start and exit)", help_ms, "ms", "baseline", float("inf"), 1)
+    menu = ms(seconds(median(start, "BM_FirstMenuFrame/iterations:1/repeats:15/manual_time")))
+    level = ms(seconds(median(start, "BM_FirstLevelFrame/iterations:1/repeats:15/manual_time")))
+    row("start-up to the first menu frame, above --help", menu - help_ms, "ms", "< 40 ms", 40, 1)
+    row("start-up into a level (--level), above --help", level - help_ms, "ms", "< 50 ms", 50, 1)
+    for level in ("3/5", "1/22"):
+        m = median(start, f"BM_BusiestLevelMemory/{level}/iterations:1/repeats:3/manual_time")
+        row(f"peak resident memory, level {level.replace('/', ':')}", m["peak_rss_mb"], "MB",
+            "< 40 MB", 40, 1)
+    row("a save point", ms(seconds(median(save, "BM_SavePoint/manual_time"))), "ms", "< 5 ms", 5)
+    row("the first run's writes", ms(seconds(median(save, "BM_FirstRun/manual_time"))), "ms",
+        "< 10 ms", 10)
+    row("readData()", ms(seconds(median(save, "BM_ReadData/manual_time"))), "ms", "< 1 ms", 1, 3)
+    ratio = median(draw, "BM_Ratio/min_time:3.000")["ratio"]
+    row("draw overhead against a hand-written SDL loop", ratio, "x", "<= 1.05x", 1.05, 3)
+
+    widths = [max(len(str(x[i])) for x in rows + [("figure", "measured", "budget", "met")])
+              for i in range(4)]
+    header = ("figure", "measured", "budget", "met")
+    if markdown:
+        print("| " + " | ".join(header) + " |")
+        print("|" + "|".join("---" for _ in header) + "|")
+        for x in rows:
+            print("| " + " | ".join(x) + " |")
+    else:
+        line = lambda x: "  ".join(str(v).ljust(w) for v, w in zip(x, widths))
+        print(line(header))
+        print(line(["-" * w for w in widths]))
+        for x in rows:
+            print(line(x))
+
+
+if __name__ == "__main__":
+    main()

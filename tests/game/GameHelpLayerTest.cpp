@@ -1,0 +1,119 @@
+#include "game/hud/GameHelpLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "game/gameplay/Animal.h"
+#include "game/gameplay/GameMainLayer.h"
+#include "game/gameplay/Hook.h"
+#include "game/gameplay/Player.h"
+#include "game/ui/ZkTextManager.h"
+#include "support/ShowsFrame.h"
+
+namespace {
+
+using hudtest::HudFixture;
+
+class GameHelpLayerTest : public HudFixture {
+protected:
+    // The tour is due on this run.
+    void SetUp() override {
+        HudFixture::SetUp();
+        data()->showTeach = true;
+    }
+
+    GameHelpLayer* tour() const { return panelOf<GameHelpLayer>(); }
+};
+
+TEST_F(GameHelpLayerTest, TheFirstRunOpensTheTourOverThePausedRun) {
+    enterRunningScene();
+    GameHelpLayer* help = tour();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getLocalZOrder(), GameHelpLayer::HELP_Z_ORDER);
+    EXPECT_FALSE(data()->showTeach);
+    EXPECT_TRUE(scene->checkIsGameStart());
+    EXPECT_EQ(scene->getGameState(), GAME_PAUSED);
+    EXPECT_EQ(help->getStep(), 0);
+    EXPECT_EQ(help->getTextLabel()->getString(),
+              ZkTextManager::getInstance()->getStringByName("game_help_item_0"));
+    // The hand blinks: the picture is taken while it shows.
+    for (int frame = 0; frame < 30 && !help->getHand()->isVisible(); ++frame) {
+        engine.stepFrames(1);
+    }
+    screenshot("Tutorial_step0.png");
+
+    // The clock does not run while the tour shows; sixteen touches end it and the run goes on.
+    const float left = top()->getRemainingSeconds();
+    for (int touch = 1; touch < max_step; ++touch) {
+        engine.step(2.0f);
+        engine.tap(568.0f, 320.0f);
+        ASSERT_EQ(tour(), help);
+        EXPECT_EQ(help->getStep(), touch);
+    }
+    EXPECT_FLOAT_EQ(top()->getRemainingSeconds(), left);
+    EXPECT_EQ(scene->getMainLayer()->getPlayers().at(0)->getHooks().at(0)->getHookState(),
+              HOOK_SWING)
+        << "the tour takes the touches";
+    engine.tap(568.0f, 320.0f);
+    EXPECT_EQ(tour(), nullptr);
+    EXPECT_EQ(scene->getGameState(), GAME_RUNNING);
+    engine.step(1.0f);
+    EXPECT_NEAR(top()->getRemainingSeconds(), left - 1.0f, 0.05f);
+
+    // Shown once: the next run has no tour.
+    scene->gamePause();
+    scene->restartGame();
+    playStartPanel();
+    EXPECT_EQ(tour(), nullptr);
+}
+
+TEST_F(GameHelpLayerTest, EachStepPointsAtItsControlAndShowsItsCatch) {
+    for (unsigned int map : {0u, 2u}) {
+        SCOPED_TRACE(testing::Message() << "map " << map);
+        data()->showTeach = true;
+        enterRunningScene(map);
+        GameHelpLayer* help = tour();
+        ASSERT_NE(help, nullptr);
+        for (int s = 0; s < max_step; ++s) {
+            SCOPED_TRACE(testing::Message() << "step " << s);
+            const GameHelpLayer::Step& step = GameHelpLayer::STEPS[static_cast<std::size_t>(s)];
+            EXPECT_FLOAT_EQ(help->getHand()->getPosition().x, 1136.0f * step.handX);
+            EXPECT_FLOAT_EQ(help->getHand()->getPosition().y, 640.0f * step.handY);
+            engine::Node* goods = help->getChildByTag(tag_goods);
+            EXPECT_EQ(help->getGoodsKind(), step.goodsKind);
+            if (step.goodsKind == GameHelpLayer::GOODS_NONE) {
+                EXPECT_EQ(goods, nullptr);
+            } else if (step.goodsKind == GameHelpLayer::GOODS_ITEM) {
+                EXPECT_TRUE(testsupport::showsFrame(goods, step.goods));
+            } else {
+                auto* animal = dynamic_cast<Animal*>(goods);
+                ASSERT_NE(animal, nullptr);
+                EXPECT_EQ(animal->index, 3 * static_cast<int>(map) + s - 12);
+            }
+            engine.tap(568.0f, 320.0f);
+        }
+        EXPECT_EQ(tour(), nullptr);
+        GameScene::releaseInstance();
+        engine.runScene(engine::Scene::create());
+    }
+}
+
+TEST_F(GameHelpLayerTest, TheContestNeverShowsTheTour) {
+    enterRunningScene(0, 0, GAME_MODE_DOUBLE_PK);
+    EXPECT_EQ(tour(), nullptr);
+    EXPECT_TRUE(data()->showTeach);
+    EXPECT_EQ(scene->getGameState(), GAME_RUNNING);
+}
+
+TEST_F(GameHelpLayerTest, TheResultsPanelShowsOverThePausedTourWithoutPausingTwice) {
+    enterRunningScene();
+    ASSERT_NE(tour(), nullptr);
+    scene->gameOver();
+    EXPECT_NE(openPanel(), nullptr);
+    EXPECT_EQ(scene->getGameState(), GAME_PAUSED);
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+#include "game/hud/GameoverLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+
+#include "engine/scene/Label.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/MenuScene.h"
+#include "game/gameplay/GameMainLayer.h"
+#include "game/hud/ParticleMoreValue.h"
+#include "game/ui/ZkTextManager.h"
+
+namespace {
+
+using hudtest::HudFixture;
+using hudtest::kSlideSeconds;
+
+std::string text(const char* name) {
+    return ZkTextManager::getInstance()->getStringByName(name);
+}
+
+class GameoverLayerTest : public HudFixture {
+protected:
+    GameoverLayer* results() const { return dynamic_cast<GameoverLayer*>(openPanel()); }
+
+    static int bursts(const engine::Node* panel) {
+        int count = 0;
+        for (engine::Node* child : panel->getChildren()) {
+            count += dynamic_cast<ParticleMoreValue*>(child) != nullptr ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(GameoverLayerTest, TheBonusComesFromTheSurplusWithinItsLimits) {
+    struct RewardCase {
+        unsigned int map;
+        unsigned int money;
+        unsigned int target;
+        bool passedBefore;
+        int reward;
+    };
+    const RewardCase cases[] = {
+        {0, 1100, 1000, false, 28}, {0, 1100, 1000, true, 14},   {0, 1000, 1000, false, 10},
+        {0, 1000, 1000, true, 5},   {0, 9000, 1000, false, 100}, {0, 9000, 1000, true, 50},
+        {1, 1150, 1000, false, 50}, {2, 1030, 1000, false, 15},  {3, 1005, 1000, false, 10},
+        {3, 1010, 1000, true, 5},
+    };
+    for (const RewardCase& c : cases) {
+        EXPECT_EQ(GameoverLayer::rewardFor(c.map, c.money, c.target, c.passedBefore), c.reward)
+            << c.map << " " << c.money << "/" << c.target << (c.passedBefore ? " again" : "");
+    }
+}
+
+TEST_F(GameoverLayerTest, AWonRunPaysOpensTheNextLevelRecordsAndSaves) {
+    struct WinCase {
+        int progress;
+        unsigned int oldRecord;
+        unsigned int money;
+        int reward;
+        unsigned int record;
+    };
+    // Level 3 of map 0 (target 926): first won, then passed before.
+    const WinCase cases[] = {{3, 0, 1018, 28, 28}, {5, 0, 1018, 14, 20}, {5, 90, 1018, 14, 90}};
+    for (const WinCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "progress " << c.progress);
+        GameData::releaseInstance();
+        data()->showTeach = false;
+        data()->mapProgress[0] = c.progress;
+        data()->levelRecords[3] = ZkEncryptData(c.oldRecord);
+        enterRunningScene(0, 3);
+        ASSERT_EQ(data()->levelTarget.getValue(), 926u);
+        const unsigned int gold = data()->money.getValue();
+        endRunWith(c.money);
+        GameoverLayer* panel = results();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getLocalZOrder(), GameoverLayer::PANEL_Z_ORDER);
+        EXPECT_EQ(data()->money.getValue(), gold + static_cast<unsigned int>(c.reward));
+        EXPECT_EQ(panel->getRewardLabel()->getString(), std::to_string(c.reward));
+        EXPECT_TRUE(panel->getRewardLabel()->isVisible());
+        EXPECT_EQ(panel->getTitleLabel()->getString(), text("str_great"));
+        EXPECT_FALSE(panel->getSuggestLabel()->isVisible());
+        EXPECT_EQ(bursts(panel), GameoverLayer::BURST_COUNT);
+        EXPECT_EQ(data()->mapProgress[0], std::max(c.progress, 4));
+        EXPECT_EQ(data()->levelRecords[3].getValue(), c.record);
+        EXPECT_TRUE(panel->getNextButton()->isEnabled());
+        if (c.progress == 3) {
+            engine.step(kSlideSeconds);
+            screenshot("Results_won.png");
+        }
+        // What was saved is what a fresh start reads.
+        GameScene::releaseInstance();
+        engine.runScene(engine::Scene::create());
+        GameData::releaseInstance();
+        EXPECT_EQ(data()->money.getValue(), gold + static_cast<unsigned int>(c.reward));
+        EXPECT_EQ(data()->mapProgress[0], std::max(c.progress, 4));
+        EXPECT_EQ(data()->levelRecords[3].getValue(), c.record);
+    }
+}
+
+TEST_F(GameoverLayerTest, ALostRunSaysSorryAndPaysNothing) {
+    struct LostCase {
+        int progress;
+        bool nextEnabled;
+    };
+    const LostCase cases[] = {{3, false}, {4, true}};
+    for (const LostCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "progress " << c.progress);
+        GameData::releaseInstance();
+        data()->showTeach = false;
+        data()->mapProgress[0] = c.progress;
+        enterRunningScene(0, 3);
+        const unsigned int gold = data()->money.getValue();
+        endRunWith(925);
+        GameoverLayer* panel = results();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getTitleLabel()->getString(), text("str_sorry"));
+        EXPECT_EQ(panel->getTitleLabel()->getTextColor(), (engine::Color4B{206, 206, 206, 255}));
+        EXPECT_TRUE(panel->getSuggestLabel()->isVisible());
+        EXPECT_FALSE(panel->getRewardLabel()->isVisible());
+        EXPECT_EQ(bursts(panel), 0);
+        EXPECT_EQ(data()->money.getValue(), gold);
+        EXPECT_EQ(data()->mapProgress[0], c.progress);
+        EXPECT_EQ(data()->levelRecords[3].getValue(), 0u);
+        EXPECT_EQ(panel->getNextButton()->isEnabled(), c.nextEnabled);
+        if (!c.nextEnabled) {
+            engine.step(kSlideSeconds);
+            screenshot("Results_lost.png");
+        }
+        GameScene::releaseInstance();
+        engine.runScene(engine::Scene::create());
+    }
+}
+
+TEST_F(GameoverLayerTest, TheContestShowsTheWinnersSide) {
+    struct ContestCase {
+        unsigned int first;
+        unsigned int second;
+        bool shown;
+        float anchorX;
+        float x;
+    };
+    const ContestCase cases[] = {{500, 300, true, 0.0f, 0.08f * 1136.0f},
+                                 {300, 500, true, 1.0f, 0.92f * 1136.0f},
+                                 {400, 400, false, 0.0f, 0.0f}};
+    for (const ContestCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " to " << c.second);
+        enterRunningScene(1, 3, GAME_MODE_DOUBLE_PK);
+        const unsigned int gold = data()->money.getValue();
+        data()->runMoney[1] = ZkEncryptData(c.second);
+        endRunWith(c.first);
+        GameoverLayer* panel = results();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getRewardLabel(), nullptr);
+        EXPECT_EQ(panel->getWinnerSign()->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_FLOAT_EQ(panel->getWinnerSign()->getAnchorPoint().x, c.anchorX);
+            EXPECT_FLOAT_EQ(panel->getWinnerSign()->getPosition().x, c.x);
+        }
+        EXPECT_EQ(data()->money.getValue(), gold);
+        EXPECT_EQ(data()->mapProgress[1], GameData::MAP_LOCKED);
+        EXPECT_FALSE(panel->getNextButton()->isEnabled());
+        if (c.first > c.second) {
+            engine.step(kSlideSeconds);
+            screenshot("Results_contest.png");
+        }
+        GameScene::releaseInstance();
+        engine.runScene(engine::Scene::create());
+    }
+}
+
+TEST_F(GameoverLayerTest, ButtonsActOnlyOnceThePanelRests) {
+    enterRunningScene(0, 0);
+    endRunWith(2000);
+    GameoverLayer* panel = results();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->getIsReady());
+    panel->onQuit();
+    panel->restartCallback(nullptr);
+    engine.step(kSlideSeconds);
+    EXPECT_TRUE(panel->getIsReady());
+    EXPECT_EQ(openPanel(), panel);
+
+    // Restart, by touch: the panel slides out, then the level starts again.
+    auto* menu = panel->getNextButton()->getParent();
+    tapOn(menu->getChildren().at(0));
+    EXPECT_FALSE(panel->getIsReady());
+    EXPECT_EQ(panel->getExitAction(), GameoverLayer::EXIT_RESTART);
+    tapOn(panel->getNextButton());
+    EXPECT_EQ(panel->getExitAction(), GameoverLayer::EXIT_RESTART);
+    engine.step(kSlideSeconds);
+    EXPECT_EQ(openPanel(), nullptr);
+    EXPECT_FALSE(scene->isGameOver());
+    EXPECT_EQ(data()->runMoney[0].getValue(), 0u);
+    EXPECT_FALSE(scene->checkIsGameStart());
+}
+
+TEST_F(GameoverLayerTest, HomeAndBackKeyGoToTheMenuOnlyOnceThePanelRests) {
+    hudtest::RecordingHost host;
+    loadLevelSheets();
+    engine::Scene* stage = engine::Scene::create();
+    engine.runScene(stage);
+    data()->levelTarget = ZkEncryptData(500u);
+    GameoverLayer* panel = GameoverLayer::create(&host);
+    ASSERT_NE(panel, nullptr);
+    panel->showPanel();
+    EXPECT_EQ(stage->getChildByTag(GAME_PANEL_TAG), panel);
+    EXPECT_FLOAT_EQ(panel->getPosition().y, GameoverLayer::HIDDEN_HEIGHT);
+    panel->onQuit();
+    engine.step(kSlideSeconds);
+    EXPECT_FLOAT_EQ(panel->getPosition().y, 0.0f);
+    EXPECT_EQ(host.menus, 0);
+    engine.audio().clear();
+    panel->onQuit();
+    EXPECT_EQ(panel->getExitAction(), GameoverLayer::EXIT_MENU);
+    EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
+    engine.step(kSlideSeconds);
+    EXPECT_EQ(stage->getChildByTag(GAME_PANEL_TAG), nullptr);
+    EXPECT_EQ(host.menus, 1);
+    EXPECT_EQ(host.restarts + host.stores, 0);
+}
+
+TEST_F(GameoverLayerTest, TheBackKeyReachesTheResultsOnlyWhenTheRunWasResumedUnderThem) {
+    enterRunningScene(0, 0);
+    endRunWith(100);
+    engine.step(kSlideSeconds);
+    ASSERT_NE(results(), nullptr);
+    // The bottom bar's key listener is held with the run.
+    engine.pressBack();
+    engine.step(kSlideSeconds);
+    ASSERT_NE(results(), nullptr);
+    EXPECT_TRUE(results()->getIsReady());
+
+    // The map-unlock panel resumes a run even under the results; the run, already over, neither
+    // ends nor pays again, and the back key then means home.
+    scene->gameResume();
+    const unsigned int gold = data()->money.getValue();
+    scene->gameOver();
+    int panels = 0;
+    for (engine::Node* child : running()->getChildren()) {
+        panels += dynamic_cast<GameoverLayer*>(child) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(panels, 1);
+    EXPECT_EQ(data()->money.getValue(), gold);
+    engine.pressBack();
+    EXPECT_EQ(results()->getExitAction(), GameoverLayer::EXIT_MENU);
+    engine.step(kSlideSeconds);
+    engine.stepFrames(1);
+    EXPECT_NE(dynamic_cast<MenuScene*>(running()), nullptr);
+    EXPECT_EQ(GameScene::getExistingInstance(), nullptr);
+}
+
+} // namespace
