@@ -472,6 +472,13 @@ TEST_F(LevelGridTest, BothPagesWithStarsAndLocks) {
     timedDrag(-200.0f, 100);
     EXPECT_EQ(view->getCurrentPage(), 2);
     screenshot("levels-page-2.png");
+
+    // The second page's levels are the ones its buttons name.
+    const engine::Vec2 level16 = spot(view, 15);
+    engine.tap(level16.x, level16.y);
+    engine.stepFrames(1);
+    EXPECT_TRUE(showsGameScene());
+    EXPECT_EQ(GameData::getInstance()->currentLevel.getValue(), 15u);
 }
 
 } // namespace
