@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Runs every benchmark of bench/ and prints one table: each figure beside its budget.
 
-Usage: budget_table.py BENCH_DIR [--markdown]. The benchmarks' own output goes to
-BENCH_DIR/results/*.json; every figure is the median of repeated runs in one process.
+Usage: budget_table.py BENCH_DIR [--markdown] [--reuse]. The benchmarks' own output goes to
+BENCH_DIR/results/*.json (--reuse prints the table from the last results without running);
+every figure is the median of repeated runs in one process.
 """
 import json
 import os
@@ -23,8 +24,11 @@ RUNS = [
 UNIT_SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
-def run(directory, program, arguments):
+def run(directory, program, arguments, reuse):
     out = os.path.abspath(os.path.join(directory, "results", program + ".json"))
+    if reuse:
+        with open(out) as f:
+            return json.load(f)["benchmarks"]
     os.makedirs(os.path.dirname(out), exist_ok=True)
     command = [os.path.abspath(os.path.join(directory, program)), "--benchmark_out=" + out,
                "--benchmark_out_format=json", "--benchmark_report_aggregates_only=true"]
@@ -35,15 +39,22 @@ def run(directory, program, arguments):
         return json.load(f)["benchmarks"]
 
 
-def median(results, run_name):
-    """The median aggregate of a run, or its single result."""
-    for r in results:
-        if r.get("run_name") == run_name and r.get("aggregate_name") == "median":
-            return r
-    for r in results:
-        if r.get("run_name") == run_name and r.get("run_type") == "iteration":
-            return r
-    raise KeyError(run_name)
+def family(run_name):
+    """A run's name without the harness's own parts: "BM_Tap/1000/repeats:5" -> "BM_Tap/1000"."""
+    parts = [p for p in run_name.split("/")
+             if p != "manual_time" and p.split(":")[0] not in ("repeats", "iterations", "min_time")]
+    return "/".join(parts)
+
+
+def median(results, name):
+    """The median aggregate of a benchmark, or its single result."""
+    for kind in ("median", None):
+        for r in results:
+            if family(r.get("run_name", "")) != name:
+                continue
+            if r.get("aggregate_name") == kind or (kind is None and r.get("run_type") == "iteration"):
+                return r
+    raise KeyError(name)
 
 
 def seconds(entry):
@@ -53,19 +64,20 @@ def seconds(entry):
 def main():
     directory = sys.argv[1]
     markdown = "--markdown" in sys.argv
-    r = {program: run(directory, program, arguments) for program, arguments in RUNS}
+    reuse = "--reuse" in sys.argv
+    r = {program: run(directory, program, arguments, reuse) for program, arguments in RUNS}
     scene, field, start, save, draw = (r[p] for p, _ in RUNS)
 
     ms = lambda s: s * 1e3
     us = lambda s: s * 1e6
-    help_ms = ms(seconds(median(start, "BM_Help/iterations:1/repeats:15/manual_time")))
+    help_ms = ms(seconds(median(start, "BM_Help")))
     rows = []
 
     def row(figure, value, unit, budget, limit, digits=2):
         rows.append((figure, f"{value:.{digits}f} {unit}", budget, "yes" if value <= limit else "NO"))
 
     for level in ("3/5", "1/22"):
-        a = median(field, f"BM_PlayFieldAllocations/{level}/iterations:1")
+        a = median(field, f"BM_PlayFieldAllocations/{level}")
         row(f"allocations per steady frame, level {level.replace('/', ':')} (all)",
             a["steady_allocs"], "", "0", 0, 1)
         row(f"  of them through operator new (engine and game)", a["steady_new_allocs"], "",
@@ -84,25 +96,30 @@ def main():
         "< 0.3 ms", 0.3, 3)
     for level in ("3/5", "1/22"):
         name = level.replace("/", ":")
-        u = median(field, f"BM_PlayFieldUpdate/{level}/manual_time")
-        f = median(field, f"BM_PlayFieldFrame/{level}/manual_time")
+        u = median(field, f"BM_PlayFieldUpdate/{level}")
+        f = median(field, f"BM_PlayFieldFrame/{level}")
         row(f"busiest level {name}: update", u["median_us"], "us", "< 20 us", 20)
         row(f"busiest level {name}: update + offscreen software draw", f["median_us"] / 1e3, "ms",
             "< 0.5 ms", 0.5, 3)
     row("--help (the process's own start and exit)", help_ms, "ms", "baseline", float("inf"), 1)
-    menu = ms(seconds(median(start, "BM_FirstMenuFrame/iterations:1/repeats:15/manual_time")))
-    level = ms(seconds(median(start, "BM_FirstLevelFrame/iterations:1/repeats:15/manual_time")))
+    menu = ms(seconds(median(start, "BM_FirstMenuFrame")))
+    level = ms(seconds(median(start, "BM_FirstLevelFrame")))
     row("start-up to the first menu frame, above --help", menu - help_ms, "ms", "< 40 ms", 40, 1)
     row("start-up into a level (--level), above --help", level - help_ms, "ms", "< 50 ms", 50, 1)
     for level in ("3/5", "1/22"):
-        m = median(start, f"BM_BusiestLevelMemory/{level}/iterations:1/repeats:3/manual_time")
+        m = median(start, f"BM_BusiestLevelMemory/{level}")
         row(f"peak resident memory, level {level.replace('/', ':')}", m["peak_rss_mb"], "MB",
             "< 40 MB", 40, 1)
-    row("a save point", ms(seconds(median(save, "BM_SavePoint/manual_time"))), "ms", "< 5 ms", 5)
-    row("the first run's writes", ms(seconds(median(save, "BM_FirstRun/manual_time"))), "ms",
+    point = median(save, "BM_SavePoint")
+    first = median(save, "BM_FirstRun")
+    row(f"a save point ({point.get('fsyncs', 0):.0f} fsyncs)", ms(seconds(point)), "ms", "< 5 ms",
+        5)
+    row(f"the first run's writes ({first.get('fsyncs', 0):.0f} fsyncs)", ms(seconds(first)), "ms",
         "< 10 ms", 10)
-    row("readData()", ms(seconds(median(save, "BM_ReadData/manual_time"))), "ms", "< 1 ms", 1, 3)
-    ratio = median(draw, "BM_Ratio/min_time:3.000")["ratio"]
+    row("readData()", ms(seconds(median(save, "BM_ReadData"))), "ms", "< 1 ms", 1, 3)
+    row("  one fsync on this disk now, for reading the two above",
+        ms(seconds(median(save, "BM_Fsync"))), "ms", "-", float("inf"), 3)
+    ratio = median(draw, "BM_Ratio")["ratio"]
     row("draw overhead against a hand-written SDL loop", ratio, "x", "<= 1.05x", 1.05, 3)
 
     widths = [max(len(str(x[i])) for x in rows + [("figure", "measured", "budget", "met")])

@@ -5,7 +5,23 @@
 
 namespace engine {
 
-Ref::~Ref() = default;
+namespace {
+
+std::size_t liveCount = 0;
+
+} // namespace
+
+Ref::Ref() {
+    ++liveCount;
+}
+
+Ref::~Ref() {
+    --liveCount;
+}
+
+std::size_t Ref::getLiveCount() {
+    return liveCount;
+}
 
 void Ref::retain() {
     ++_referenceCount;

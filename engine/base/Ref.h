@@ -4,11 +4,16 @@
 // reference to the AutoreleasePool, which drops it at the end of the frame.
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 class Ref {
 public:
     virtual ~Ref();
+
+    // How many engine objects exist now (main thread only), for leak checks over many frames.
+    static std::size_t getLiveCount();
 
     void retain();
     void release();
@@ -16,7 +21,7 @@ public:
     unsigned int getReferenceCount() const { return _referenceCount; }
 
 protected:
-    Ref() = default;
+    Ref();
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 

@@ -115,7 +115,11 @@ void AtomicFile::setStageHook(StageHook hook) {
     stageHook() = std::move(hook);
 }
 
-bool AtomicFile::write(const std::string& path, std::string_view data) {
+void AtomicFile::syncDirectoryOf(const std::string& path) {
+    syncDirectory(std::filesystem::path(path).parent_path());
+}
+
+bool AtomicFile::write(const std::string& path, std::string_view data, DirectorySync sync) {
     const std::filesystem::path target(path);
     const std::filesystem::path directory = target.parent_path();
     if (!directory.empty()) {
@@ -154,7 +158,9 @@ bool AtomicFile::write(const std::string& path, std::string_view data) {
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         return fail(path, temp, "rename");
     }
-    syncDirectory(directory);
+    if (sync == DirectorySync::NOW) {
+        syncDirectory(directory);
+    }
     reachStage(AtomicWriteStage::RENAMED);
     return true;
 }

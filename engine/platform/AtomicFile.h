@@ -23,9 +23,17 @@ class AtomicFile {
 public:
     using StageHook = std::function<void(AtomicWriteStage)>;
 
+    // When a write's rename is made durable: before write returns, or by a later
+    // syncDirectoryOf, so that files replaced together in one folder share one wait for the
+    // disk.
+    enum class DirectorySync { NOW, LATER };
+
     // Creates missing parent directories. Returns false (and logs why) when the data could not
     // be written; the target is then unchanged.
-    static bool write(const std::string& path, std::string_view data);
+    static bool write(const std::string& path, std::string_view data,
+                      DirectorySync sync = DirectorySync::NOW);
+    // Makes the renames made in the folder of `path` durable.
+    static void syncDirectoryOf(const std::string& path);
 
     // Every temporary file of `path` starts with this; an interrupted write leaves one behind.
     static std::string temporaryPrefixFor(const std::string& path);

@@ -264,8 +264,8 @@ bool UserDefault::rejectLoadedGeneration(const std::string& problem) {
     return recover(loadedPath_, problem);
 }
 
-void UserDefault::refreshBackup(const Generation& generation) {
-    if (AtomicFile::write(getBackupFilePath(), generation.text)) {
+void UserDefault::refreshBackup(const Generation& generation, AtomicFile::DirectorySync sync) {
+    if (AtomicFile::write(getBackupFilePath(), generation.text, sync)) {
         backup_ = generation;
     }
 }
@@ -345,7 +345,7 @@ bool UserDefault::flush() {
     }
     const std::string path = getFilePath();
     Generation written{serialize(values_), values_};
-    if (!AtomicFile::write(path, written.text)) {
+    if (!AtomicFile::write(path, written.text, AtomicFile::DirectorySync::LATER)) {
         if (flushFailureHandler()) {
             flushFailureHandler()("cannot write " + path);
         }
@@ -353,8 +353,10 @@ bool UserDefault::flush() {
     }
     fileOutOfDate_ = false;
     if (!backup_ || backup_->text != written.text) {
-        refreshBackup(written);
+        refreshBackup(written, AtomicFile::DirectorySync::LATER);
     }
+    // The file and its backup lie in one folder: one wait makes both renames durable.
+    AtomicFile::syncDirectoryOf(path);
     loaded_ = std::move(written);
     loadedPath_ = path;
     return true;

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/AtomicFile.h"
+
 namespace engine {
 
 class UserDefault {
@@ -79,7 +81,8 @@ private:
     void load();
     // Moves the damaged file aside and loads the backup instead, when it is another one.
     bool recover(const std::string& damagedPath, const std::string& problem);
-    void refreshBackup(const Generation& generation);
+    void refreshBackup(const Generation& generation,
+                       AtomicFile::DirectorySync sync = AtomicFile::DirectorySync::NOW);
     void set(const std::string& key, std::string value);
 
     Values values_;

@@ -310,6 +310,11 @@ void ItemInfoPanel::btnEquipCallback(engine::Ref*) {
     onQuit();
 }
 
+void ItemInfoPanel::onQuit() {
+    actionArmed = false;
+    ZkExitableLayer::onQuit();
+}
+
 void ItemInfoPanel::btnCloseCallback(engine::Ref*) {
     GameData::getInstance()->playSoundEffect(BUTTON_SOUND);
     if (!actionArmed) {

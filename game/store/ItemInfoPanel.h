@@ -36,6 +36,8 @@ public:
     void btnCloseCallback(engine::Ref* sender);
     void buySuccessAction();
     void buyPropSuccessAnimation();
+    // Closing, by a button or the back key, disarms the panel until its next use.
+    void onQuit() override;
 
     StoreItemType getItemType() const { return itemType; }
     int getItemIndex() const { return itemIndex; }
@@ -63,7 +65,8 @@ private:
     int itemIndex = -1;
     int ownedCount = 0;
     // Cleared by the first back, equip or machine purchase (and by a purchase that lacks gold),
-    // so taps landing during the 0.5 s close do nothing.
+    // and whenever the panel starts to close, so taps landing during the 0.5 s close do
+    // nothing (a prop purchase is not guarded: each tap buys one).
     bool actionArmed = true;
     engine::Size panelSize;
     engine::Size buttonSize;

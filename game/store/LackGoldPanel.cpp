@@ -90,9 +90,12 @@ void LackGoldPanel::okCallback(engine::Ref*) {
 
 void LackGoldPanel::cancelCallback(engine::Ref*) {
     GameData::getInstance()->playSoundEffect(BUTTON_SOUND);
-    if (!actionArmed) {
-        return;
+    if (actionArmed) {
+        onQuit();
     }
+}
+
+void LackGoldPanel::onQuit() {
     actionArmed = false;
-    onQuit();
+    ZkExitableLayer::onQuit();
 }

@@ -2,7 +2,8 @@
 // and OK / cancel. The store opens it when the gold does not cover a price, the free-gold
 // button as its confirmation. OK asks the platform for the advertisement; the reward arrives
 // later through the platform callback. Both buttons close the dialog; the first tap on either
-// is the dialog's answer, and taps landing during its 0.5 s close do nothing.
+// is the dialog's answer, and taps landing during its 0.5 s close (however it was closed) do
+// nothing.
 #pragma once
 
 #include "game/app/ZkExitableLayer.h"
@@ -20,6 +21,8 @@ public:
 
     void okCallback(engine::Ref* sender);
     void cancelCallback(engine::Ref* sender);
+    // Closing, by a button or the back key, spends both buttons.
+    void onQuit() override;
 
     engine::Label* getMessageLabel() const { return messageLabel; }
     engine::MenuItemSprite* getOkItem() const { return okItem; }
@@ -33,6 +36,7 @@ private:
     engine::Label* messageLabel = nullptr;
     engine::MenuItemSprite* okItem = nullptr;
     engine::MenuItemSprite* cancelItem = nullptr;
-    // Cleared by the first OK or cancel: a second OK would ask for a second advertisement.
+    // Cleared when the dialog starts to close: an OK then would ask for an advertisement the
+    // player has already answered.
     bool actionArmed = true;
 };

@@ -162,24 +162,33 @@ TEST_F(StoreFreeGoldTest, AWatchedAdvertisementPaysOneHundredGoldIntoTheWallet) 
 TEST_F(StoreFreeGoldTest, TheConfirmDialogTakesOnlyItsFirstAnswer) {
     reportReady(true);
     engine.stepFrames(1);
+    enum Answer { OK, CANCEL, BACK_KEY };
     const struct {
-        bool firstOk;
-        bool secondOk;
+        Answer first;
+        Answer second;
         int requests;
-    } answers[] = {{true, true, 1}, {true, false, 1}, {false, true, 0}, {false, false, 0}};
+    } answers[] = {
+        {OK, OK, 1}, {OK, CANCEL, 1}, {CANCEL, OK, 0}, {CANCEL, CANCEL, 0}, {BACK_KEY, OK, 0}};
     for (const auto& a : answers) {
         rewardAdRequests = 0;
         engine.tap(0.93f * 1136.0f, 0.93f * 640.0f);
         engine.step(PANEL_SECONDS);
         auto* dialog = dynamic_cast<LackGoldPanel*>(openDialog());
         ASSERT_NE(dialog, nullptr);
-        tapNode(engine, a.firstOk ? dialog->getOkItem() : dialog->getCancelItem());
-        // The second tap lands on the closing dialog; it neither asks nor restarts the close.
+        const auto answer = [&](Answer given) {
+            if (given == BACK_KEY) {
+                engine.pressBack();
+            } else {
+                tapNode(engine, given == OK ? dialog->getOkItem() : dialog->getCancelItem());
+            }
+        };
+        answer(a.first);
+        // The second answer lands on the closing dialog; it neither asks nor restarts the close.
         engine.step(0.1f);
-        tapNode(engine, a.secondOk ? dialog->getOkItem() : dialog->getCancelItem());
+        answer(a.second);
         engine.step(0.4f);
-        EXPECT_EQ(openDialog(), nullptr) << a.firstOk << a.secondOk;
-        EXPECT_EQ(rewardAdRequests, a.requests) << a.firstOk << a.secondOk;
+        EXPECT_EQ(openDialog(), nullptr) << a.first << a.second;
+        EXPECT_EQ(rewardAdRequests, a.requests) << a.first << a.second;
     }
 }
 

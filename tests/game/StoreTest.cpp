@@ -363,6 +363,32 @@ TEST_F(StoreTest, ADoubleTapOnBackClosesThePanelOnce) {
     EXPECT_NE(storeLayer(), nullptr);
 }
 
+TEST_F(StoreTest, APanelClosingAfterTheBackKeyActsOnNoFurtherTap) {
+    const struct {
+        const char* name;
+        int machine;
+        bool owned;
+    } cases[] = {{"buy", 1, false}, {"equip", 1, true}, {"buy without the gold", 2, false}};
+    for (const auto& c : cases) {
+        data()->money = 1200u;
+        data()->carOwned[1] = ZkEncryptData(c.owned ? 1u : 0u);
+        data()->dataChanged();
+        ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_EQUIPMENT, c.machine);
+        ASSERT_NE(panel, nullptr) << c.name;
+        engine.pressBack();
+        engine.step(0.1f);
+        tapNode(engine, panel->getActionItem());
+        engine.step(0.4f);
+        EXPECT_EQ(panel->getParent(), nullptr) << c.name;
+        EXPECT_EQ(wallet(), "1200") << c.name;
+        EXPECT_EQ(data()->getEquiptStateByIndex(c.machine),
+                  c.owned ? EQUIP_STATE_OWNED : EQUIP_STATE_NOT_OWNED)
+            << c.name;
+        EXPECT_EQ(openDialog(), nullptr) << c.name;
+        EXPECT_EQ(firstChildOf<BuySuccess>(runningScene()), nullptr) << c.name;
+    }
+}
+
 TEST_F(StoreTest, TheBackKeyClosesThePanelThenLeavesTheStoreOnce) {
     ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_PROP, 2);
     ASSERT_NE(panel, nullptr);

@@ -1,0 +1,44 @@
+// A seeded monkey plays the game from a fresh install over every screen and checks, every
+// frame, that nothing breaks what must hold (see Monkey). `e2e_tests --gtest_filter=Monkey*
+// --frames N` plays N frames instead of the 200,000 of the test run.
+#include "Monkey.h"
+
+#include "support/GameStateTest.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned long DEFAULT_FRAMES = 200000;
+constexpr unsigned int SEED = 20261225;
+
+unsigned long framesToPlay() {
+    const std::vector<std::string> args = testing::internal::GetArgvs();
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--frames") {
+            return std::stoul(args[i + 1]);
+        }
+    }
+    return DEFAULT_FRAMES;
+}
+
+class MonkeyTest : public testsupport::GameStateTest {};
+
+TEST_F(MonkeyTest, PlaysEveryScreenAtRandomWithoutBreakingAnything) {
+    e2e::Monkey monkey(engine, SEED);
+    monkey.play(framesToPlay());
+    const e2e::Monkey::Report& report = monkey.report();
+    std::printf("%s", monkey.describe().c_str());
+    EXPECT_EQ(report.problems, std::vector<std::string>{});
+    for (const char* screen : {"splash", "menu", "mode", "map", "levels", "game", "game/pause",
+                               "game/results", "store", "background"}) {
+        EXPECT_GT(report.screens.count(screen), 0u) << screen << " never shown";
+    }
+    EXPECT_GT(report.levels.size(), 1u);
+    EXPECT_GT(report.savedStatesChecked, 0);
+}
+
+} // namespace
