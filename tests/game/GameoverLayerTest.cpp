@@ -4,6 +4,7 @@
 
 #include "HudFixture.h"
 
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -275,6 +276,37 @@ TEST_F(GameoverLayerTest, TheBackKeyReachesTheResultsOnlyWhenTheRunWasResumedUnd
     engine.stepFrames(1);
     EXPECT_NE(dynamic_cast<MenuScene*>(running()), nullptr);
     EXPECT_EQ(GameScene::getExistingInstance(), nullptr);
+}
+
+// Drawn as the game draws them, with the device's own font: the title on the board, the
+// suggestion inside the board's gilt frame, and the contest's title on the trophy's ribbon.
+TEST_F(GameoverLayerTest, ItsTextsFitInEveryLanguage) {
+    constexpr float kBoardWidth = 600.0f;
+    constexpr float kFrameShare = 0.93f;
+    constexpr float kRibbonWidth = 0.95f * 1.25f * 571.0f;
+    loadLevelSheets();
+    for (const char* language : {"en", "zh", "fr", "ru", "ko", "ja"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
+        ZkTextManager::releaseInstance();
+        data()->gameMode = GAME_MODE_SINGLE;
+        GameoverLayer* panel = GameoverLayer::create(nullptr);
+        ASSERT_NE(panel, nullptr);
+        for (const char* title : {"str_great", "str_sorry"}) {
+            panel->getTitleLabel()->setString(text(title));
+            EXPECT_LE(panel->getTitleLabel()->getContentSize().width, kBoardWidth) << title;
+        }
+        EXPECT_LE(panel->getSuggestLabel()->getContentSize().width, kFrameShare * kBoardWidth);
+        data()->gameMode = GAME_MODE_DOUBLE_PK;
+        GameoverLayer* contest = GameoverLayer::create(nullptr);
+        ASSERT_NE(contest, nullptr);
+        const engine::Label* title = testsupport::firstChildOf<engine::Label>(contest);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), text("str_game_over"));
+        EXPECT_LE(title->getContentSize().width, kRibbonWidth);
+    }
+    engine::DeviceLanguage::clearOverride();
+    ZkTextManager::releaseInstance();
 }
 
 } // namespace
