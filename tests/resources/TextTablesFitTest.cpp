@@ -99,8 +99,9 @@ const std::vector<CaptionFit> kCaptions{
     // The item name runs from 0.56 of the panel to its edge; on a tile it is centred.
     {kItemNames, "info_panel.png", 0.42, 28, 0},
     {kItemNames, "btn_store_item_nor.png", 0.9, 26, 4},
-    // The reset label is centred at 0.8 of the help panel.
-    {{"str_reset_help"}, "info_panel.png", 0.4, 38, 4},
+    // The reset label is centred at 0.8 of the help panel, whose gilt frame's inner line runs
+    // at 0.965 of it.
+    {{"str_reset_help"}, "info_panel.png", 0.33, 38, 4},
     // The hint box holds one unwrapped line.
     {{"baffle_suggest", "purchase_success", "teach_reseted"}, "hint_bg.png", 0.95, 30, 2},
     {{"str_purchase_success"}, "purchase_str_bg.png", 0.95, 36, 4},
