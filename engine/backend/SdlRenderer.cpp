@@ -7,6 +7,7 @@
 
 #include "engine/backend/ImageIO.h"
 #include "engine/backend/QuadBands.h"
+#include "engine/backend/QuadGrid.h"
 #include "engine/backend/SdlLibraries.h"
 #include "engine/backend/SoftwareQuad.h"
 #include "engine/backend/Texture2D.h"
@@ -17,8 +18,6 @@ namespace engine {
 namespace {
 
 constexpr int QUAD_INDICES = 6;
-// Two triangles over the corners bottom left, bottom right, top left, top right.
-constexpr int QUAD_TRIANGLES[QUAD_INDICES] = {0, 1, 2, 2, 1, 3};
 constexpr int TRIANGLE_CORNERS = 3;
 constexpr size_t RESERVED_VERTICES = 16384;
 constexpr uint8_t FULL_ALPHA = 255;
@@ -216,6 +215,15 @@ SDL_Texture* SdlRenderer::unmirrored(Texture2D* texture, SDL_Vertex* corners) {
     return region;
 }
 
+int SdlRenderer::gridCells(SDL_Texture* native, const SDL_Vertex* corners) {
+    int width = 0;
+    int height = 0;
+    if (native == nullptr || SDL_QueryTexture(native, nullptr, nullptr, &width, &height) != 0) {
+        return 1;
+    }
+    return QuadGrid::cellsPerSide(corners, width, height);
+}
+
 SDL_Vertex SdlRenderer::toSdlVertex(const TexturedVertex& v) const {
     const Vec2 pixel = toPixels(v.position);
     return {{pixel.x, pixel.y},
@@ -248,11 +256,8 @@ void SdlRenderer::drawQuad(Texture2D* texture, const TexturedVertex* corners, Bl
     if (bands > 0) {
         flush();
     }
-    const int base = static_cast<int>(_batch->vertices.size());
-    _batch->vertices.insert(_batch->vertices.end(), pixels, pixels + QUAD_CORNERS);
-    for (int index : QUAD_TRIANGLES) {
-        _batch->indices.push_back(base + index);
-    }
+    QuadGrid::append(pixels, _software ? gridCells(native, pixels) : 1, _batch->vertices,
+                     _batch->indices);
     if (bands > 0) {
         drawInBands(bands);
     }

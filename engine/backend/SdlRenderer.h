@@ -62,6 +62,8 @@ private:
     // and, when its picture runs mirrored, points it at an upright copy of the picture's
     // region, which it returns; nullptr when the quad keeps its own texture.
     SDL_Texture* unmirrored(Texture2D* texture, SDL_Vertex* corners);
+    // How many cells a side the quad is drawn as on the software renderer (see QuadGrid).
+    static int gridCells(SDL_Texture* native, const SDL_Vertex* corners);
     SDL_Vertex toSdlVertex(const TexturedVertex& v) const;
     // Sends the pending triangles to SDL; flush also empties the batch.
     void submit();

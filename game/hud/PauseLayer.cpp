@@ -40,6 +40,9 @@ constexpr float ELASTIC_PERIOD = 0.3f;
 constexpr float CAPTION_FONT_SIZE = 36.0f;
 constexpr int CAPTION_OUTLINE_WIDTH = 2;
 const engine::Vec2 CAPTION_AT(0.515f, 0.525f);
+// A caption wider than this share of its frame shrinks to it, so that long translations stay
+// on the frame's flat face, clear of its rims.
+constexpr float CAPTION_FACE_SHARE = 0.78f;
 const engine::Vec2 FIRST_FLASH_AT(0.06462585f, 0.69918698f);
 const engine::Vec2 SECOND_FLASH_AT(0.92857140f, 0.60975611f);
 
@@ -72,6 +75,11 @@ engine::Sprite* captionedFrame(const char* frame, const char* textName) {
         const engine::Size size = sprite->getContentSize();
         caption->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         caption->setPosition(size.width * CAPTION_AT.x, size.height * CAPTION_AT.y);
+        const float face = size.width * CAPTION_FACE_SHARE;
+        const float width = caption->getContentSize().width;
+        if (width > face) {
+            caption->setScale(face / width);
+        }
         sprite->addChild(caption);
     }
     return sprite;

@@ -141,11 +141,13 @@ void PropButton::activeHandler() {
     if (count.getValue() == 0u) {
         return;
     }
-    // A bomb that found nothing to blow up is kept.
+    count -= 1u;
+    // The bomb is spent before it goes off, so the change notice of the emptied hook shows the
+    // new count; one that found nothing to blow up is given back.
     if (propIndex == PROP_BOMB && (host == nullptr || !host->propBombHandler())) {
+        count += 1u;
         return;
     }
-    count -= 1u;
     if (activeBar != nullptr) {
         activeBar->setVisible(true);
         activeBar->stopAllActions();

@@ -35,6 +35,8 @@ constexpr float TITLE_DROP = 0.375f;
 constexpr std::array<const char*, GameData::MAP_COUNT> MAP_NAMES = {
     "str_map_name_0", "str_map_name_1", "str_map_name_2", "str_map_name_3"};
 constexpr engine::Vec2 TITLE_TEXT_SPOT{0.52f, 0.47f};
+// Captions wider than this share of their picture shrink to it, clear of the picture's rim.
+constexpr float TITLE_TEXT_ROOM = 0.84f;
 constexpr float TITLE_FONT_SIZE = 40.0f;
 constexpr engine::Color4B TITLE_COLOR{85, 41, 14, 255};
 constexpr int TITLE_OUTLINE_WIDTH = 4;
@@ -44,6 +46,7 @@ constexpr const char* STORE_NORMAL_FRAME = "btn_store_nor.png";
 constexpr const char* STORE_PRESSED_FRAME = "btn_store_dow.png";
 constexpr const char* STORE_TEXT = "str_store";
 constexpr engine::Vec2 STORE_TEXT_SPOT{0.5f, 0.55f};
+constexpr float STORE_TEXT_ROOM = 0.85f;
 constexpr float STORE_FONT_SIZE = 40.0f;
 constexpr engine::Color4B STORE_COLOR{253, 211, 26, 255};
 constexpr int STORE_OUTLINE_WIDTH = 4;
@@ -57,6 +60,14 @@ engine::MenuItemSprite* frameButton(const char* normal, const char* pressed,
     return engine::MenuItemSprite::create(engine::Sprite::createWithSpriteFrameName(normal),
                                           engine::Sprite::createWithSpriteFrameName(pressed),
                                           callback);
+}
+
+// Some languages' names are wider at the set font size than the picture they are drawn on.
+void shrinkToFit(engine::Label* caption, float room) {
+    const float width = caption->getContentSize().width;
+    if (width > room) {
+        caption->setScale(room / width);
+    }
 }
 
 } // namespace
@@ -114,6 +125,7 @@ bool LevelMapLayer::addButtons() {
             STORE_OUTLINE_WIDTH, STORE_OUTLINE_COLOR)) {
         caption->setPosition(STORE_TEXT_SPOT.x * storeSize.width,
                              STORE_TEXT_SPOT.y * storeSize.height);
+        shrinkToFit(caption, STORE_TEXT_ROOM * storeSize.width);
         store->addChild(caption);
     }
     menu->addChild(back);
@@ -135,6 +147,7 @@ void LevelMapLayer::addTitle(int map) {
             ZkTextManager::getInstance()->getStringByName(MAP_NAMES[static_cast<size_t>(map)]),
             TITLE_FONT_SIZE, TITLE_COLOR, TITLE_OUTLINE_WIDTH, TITLE_OUTLINE_COLOR)) {
         name->setPosition(TITLE_TEXT_SPOT.x * size.width, TITLE_TEXT_SPOT.y * size.height);
+        shrinkToFit(name, TITLE_TEXT_ROOM * size.width);
         title->addChild(name);
     }
     addChild(title, TITLE_Z);

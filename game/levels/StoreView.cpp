@@ -242,12 +242,16 @@ void StoreView::onEnter() {
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener, this);
 }
 
+// A scene pushed over the grid takes the listener away before the finger lifts: the touch
+// ends here as a cancelled one, so the pages settle and no level stays held.
 void StoreView::onExit() {
     if (touchListener != nullptr) {
         getEventDispatcher()->removeEventListener(touchListener);
         touchListener = nullptr;
     }
-    activeTouch = nullptr;
+    if (activeTouch != nullptr) {
+        endTouch(false);
+    }
     Node::onExit();
 }
 

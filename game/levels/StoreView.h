@@ -3,8 +3,8 @@
 // moves the pages with a horizontal drag and snaps to a page on release, gliding as fast as
 // the flick was made. It passes taps on to the buttons and cancels a tap that turns into a
 // drag. One finger drives it at a time: a second finger is refused while the first is down,
-// and a cancelled touch ends every held button without firing. It owns (retains) its buttons
-// and page backgrounds.
+// and a cancelled touch, or one still down when the view leaves the stage, ends every held
+// button without firing. It owns (retains) its buttons and page backgrounds.
 #pragma once
 
 #include <cstdint>

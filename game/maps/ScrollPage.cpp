@@ -101,6 +101,7 @@ void ScrollPage::onExit() {
         getEventDispatcher()->removeEventListener(touchListener);
         touchListener = nullptr;
     }
+    activeTouch = nullptr;
     unscheduleUpdate();
     Node::onExit();
 }
@@ -198,7 +199,12 @@ void ScrollPage::itemTouchEndHandle() {
     mapPressed = false;
 }
 
+// A second finger would restart the drag's values and make the cards jump between fingers.
 bool ScrollPage::onTouchBeganHandler(engine::Touch* touch, engine::Event*) {
+    if (activeTouch != nullptr) {
+        return false;
+    }
+    activeTouch = touch;
     mapPressed = false;
     touchStart = touch->getLocation();
     lastTouchX = touchStart.x;
@@ -207,6 +213,9 @@ bool ScrollPage::onTouchBeganHandler(engine::Touch* touch, engine::Event*) {
 }
 
 void ScrollPage::onTouchMovedHandler(engine::Touch* touch, engine::Event*) {
+    if (touch != activeTouch) {
+        return;
+    }
     touchCurrent = touch->getLocation();
     float step = touchCurrent.x - lastTouchX;
     lastTouchX = touchCurrent.x;
@@ -231,6 +240,10 @@ void ScrollPage::onTouchMovedHandler(engine::Touch* touch, engine::Event*) {
 }
 
 void ScrollPage::onTouchEndedHandler(engine::Touch* touch, engine::Event*) {
+    if (touch != activeTouch) {
+        return;
+    }
+    activeTouch = nullptr;
     if (!dragged) {
         for (MapNode* card : items) {
             if (card->onTouchBeganHandler(touch)) {
@@ -244,7 +257,11 @@ void ScrollPage::onTouchEndedHandler(engine::Touch* touch, engine::Event*) {
 
 // A cancelled touch may still turn the page, but it never chooses a map: it is not offered to
 // the cards, and any card press ends without firing.
-void ScrollPage::onTouchCancelledHandler(engine::Touch*, engine::Event*) {
+void ScrollPage::onTouchCancelledHandler(engine::Touch* touch, engine::Event*) {
+    if (touch != activeTouch) {
+        return;
+    }
+    activeTouch = nullptr;
     mapPressed = false;
     for (MapNode* card : items) {
         card->onTouchEndHandler(false);

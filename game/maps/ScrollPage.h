@@ -4,7 +4,8 @@
 // The previous and next buttons turn it too, and hide at the ends. Page dots mark the page in
 // front, whose card it lights every frame. It owns its cards (retained), its buttons, its dots
 // and its scroll view, and calls the select callback once after the page has been turned by a
-// drag (and once after it is built).
+// drag (and once after it is built). One finger drives it at a time: a second finger is
+// refused while the first is down.
 #pragma once
 
 #include <functional>
@@ -95,4 +96,6 @@ private:
     bool buttonsReady = true;
     Callback selectCallback;
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
+    // The finger that drives the carousel until it lifts; compared, never dereferenced.
+    const engine::Touch* activeTouch = nullptr;
 };

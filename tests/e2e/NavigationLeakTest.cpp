@@ -2,7 +2,8 @@
 // level run that ends, the store opened from its results, back into the next level, and home.
 // After the first round has filled the caches, every round must end with as many live engine
 // objects as the first one did: a screen that leaves nodes, actions or listeners behind grows
-// the count by the same amount each round.
+// the count by the same amount each round. The 500 rounds run as five tests of 100, so that
+// CTest can run them side by side.
 #include <gtest/gtest.h>
 
 #include "support/FirstChildOf.h"
@@ -31,13 +32,15 @@
 
 namespace {
 
-constexpr int ROUNDS = 500;
+constexpr int PARTS = 5;
+constexpr int ROUNDS_PER_PART = 100;
 // Long enough for the menu's sliding buttons and the results panel to come to rest.
 constexpr float SETTLE_SECONDS = 0.1f;
 constexpr float WINDOW_CENTRE_X = 568.0f;
 constexpr float WINDOW_CENTRE_Y = 320.0f;
 
-class NavigationLeakTest : public testsupport::GameStateTest {
+class NavigationLeakTest : public testsupport::GameStateTest,
+                           public testing::WithParamInterface<int> {
 protected:
     void TearDown() override {
         engine::JavaBridge::unregisterAllStaticMethods();
@@ -88,7 +91,7 @@ protected:
     GameApplication application;
 };
 
-TEST_F(NavigationLeakTest, LiveObjectsReturnToTheirCountAfterEveryRound) {
+TEST_P(NavigationLeakTest, LiveObjectsReturnToTheirCountAfterEveryRound) {
     ASSERT_TRUE(application.applicationDidFinishLaunching());
     engine.stepFrames(1);
     engine.step(SETTLE_SECONDS);
@@ -96,17 +99,19 @@ TEST_F(NavigationLeakTest, LiveObjectsReturnToTheirCountAfterEveryRound) {
     ASSERT_NO_FATAL_FAILURE(round());
     const std::size_t start = engine::Ref::getLiveCount();
     std::vector<std::size_t> grown;
-    for (int i = 1; i < ROUNDS; ++i) {
+    for (int i = 1; i < ROUNDS_PER_PART; ++i) {
         ASSERT_NO_FATAL_FAILURE(round()) << "round " << i;
         if (engine::Ref::getLiveCount() != start && grown.size() < 5) {
             grown.push_back(engine::Ref::getLiveCount());
         }
     }
-    std::printf("live engine objects: %zu after the first round, %zu after round %d\n", start,
-                engine::Ref::getLiveCount(), ROUNDS);
+    std::printf("part %d: live engine objects %zu after the first round, %zu after round %d\n",
+                GetParam(), start, engine::Ref::getLiveCount(), ROUNDS_PER_PART);
     EXPECT_EQ(engine::Ref::getLiveCount(), start);
     EXPECT_EQ(grown, std::vector<std::size_t>{});
     EXPECT_EQ(engine.missingResourceCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rounds, NavigationLeakTest, testing::Range(0, PARTS));
 
 } // namespace

@@ -48,6 +48,7 @@ const Color4B RIGHT_HALF(30, 30, 220, 255);
 const Color4B BAR(250, 250, 0, 255);
 const Color3B TINT(0, 128, 255);
 const Color4B GLOW(100, 0, 0, 255);
+const Color4B DECOY(255, 0, 255, 255);
 constexpr int GLYPH_W = 10;
 constexpr int GLYPH_H = 16;
 constexpr uint8_t GLYPH_STEP = 25;
@@ -129,9 +130,8 @@ std::vector<Shape> referenceShapes() {
     return shapes;
 }
 
-SDL_Surface* drawReference() {
+SDL_Surface* drawReference(const std::vector<Shape>& shapes) {
     SDL_Surface* surface = engine::ImageIO::create(WIDTH, HEIGHT);
-    const std::vector<Shape> shapes = referenceShapes();
     for (int py = 0; py < HEIGHT; ++py) {
         auto* row =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + py * surface->pitch);
@@ -148,6 +148,37 @@ SDL_Surface* drawReference() {
         }
     }
     return surface;
+}
+
+// The share of pixels that differ by more than the tolerance; both pictures, and a difference
+// picture when too many differ, are written as `name`-scene, -reference and -difference.
+double mismatchedShare(const testsupport::Picture& rendered, const testsupport::Picture& reference,
+                       const std::string& name) {
+    const std::string out = std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/" + name;
+    EXPECT_TRUE(rendered.save(out + "-scene.png"));
+    EXPECT_TRUE(reference.save(out + "-reference.png"));
+    if (rendered.width() != WIDTH || rendered.height() != HEIGHT) {
+        ADD_FAILURE() << name << " is " << rendered.width() << "x" << rendered.height();
+        return 1.0;
+    }
+    SDL_Surface* diff = engine::ImageIO::create(WIDTH, HEIGHT);
+    long mismatched = 0;
+    for (int y = 0; y < HEIGHT; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(diff->pixels) + y * diff->pitch);
+        for (int x = 0; x < WIDTH; ++x) {
+            const int distance = testsupport::colorDistance(rendered.at(x, y), reference.at(x, y));
+            if (distance > CHANNEL_TOLERANCE) {
+                ++mismatched;
+                row[x] = SDL_MapRGBA(diff->format, 255, 0, 255, 255);
+            }
+        }
+    }
+    const double share = static_cast<double>(mismatched) / (WIDTH * HEIGHT);
+    if (share > MAX_MISMATCHED_SHARE) {
+        engine::ImageIO::savePng(diff, out + "-difference.png");
+    }
+    SDL_FreeSurface(diff);
+    return share;
 }
 
 class GoldenImageTest : public testsupport::EngineTest {
@@ -225,32 +256,9 @@ protected:
 
 TEST_F(GoldenImageTest, ComposedSceneMatchesTheReferenceRasterisation) {
     engine.runScene(composeScene());
-    const std::string out = RAVELSTONE_TEST_OUTPUT_DIR;
-    ASSERT_TRUE(engine.screenshot(out + "/golden-scene.png"));
     testsupport::Picture rendered(engine.render());
-    testsupport::Picture reference(drawReference());
-    ASSERT_TRUE(reference.save(out + "/golden-reference.png"));
-    ASSERT_EQ(rendered.width(), WIDTH);
-    ASSERT_EQ(rendered.height(), HEIGHT);
-
-    SDL_Surface* diff = engine::ImageIO::create(WIDTH, HEIGHT);
-    long mismatched = 0;
-    for (int y = 0; y < HEIGHT; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(diff->pixels) + y * diff->pitch);
-        for (int x = 0; x < WIDTH; ++x) {
-            const int distance = testsupport::colorDistance(rendered.at(x, y), reference.at(x, y));
-            if (distance > CHANNEL_TOLERANCE) {
-                ++mismatched;
-                row[x] = SDL_MapRGBA(diff->format, 255, 0, 255, 255);
-            }
-        }
-    }
-    const double share = static_cast<double>(mismatched) / (WIDTH * HEIGHT);
-    if (share > MAX_MISMATCHED_SHARE) {
-        engine::ImageIO::savePng(diff, out + "/golden-difference.png");
-    }
-    SDL_FreeSurface(diff);
-    EXPECT_LE(share, MAX_MISMATCHED_SHARE) << mismatched << " pixels differ; see " << out;
+    testsupport::Picture reference(drawReference(referenceShapes()));
+    EXPECT_LE(mismatchedShare(rendered, reference, "golden"), MAX_MISMATCHED_SHARE);
     EXPECT_EQ(engine.missingResourceCount(), 0);
 
     // Interior probes must match closely wherever the shapes are.
@@ -264,4 +272,55 @@ TEST_F(GoldenImageTest, ComposedSceneMatchesTheReferenceRasterisation) {
                   CHANNEL_TOLERANCE)
             << "at " << p.x << "," << p.y;
     }
+}
+
+// Large turned pictures from the far end of a wide sheet, one reaching past the output's
+// edges: each triangle must still take its texels from its own frame.
+TEST_F(GoldenImageTest, LargeTurnedSheetPicturesMatchTheReferenceRasterisation) {
+    struct Placed {
+        const char* name;
+        Rect frame;
+        Vec2 centre;
+        float scale;
+        float clockwiseDegrees;
+    };
+    const std::vector<Placed> pictures = {
+        {"burst.png", Rect(1400, 20, 600, 600), Vec2(300, 400), 1.0f, 30},
+        {"spark.png", Rect(3700, 100, 300, 300), Vec2(870, 320), 1.3f, 20},
+    };
+    using Frame = testsupport::TestFiles::SheetFrame;
+    std::vector<Frame> frames;
+    for (const Placed& p : pictures) {
+        const float half = p.frame.size.width / 2;
+        const float y = p.frame.getMinY();
+        const float h = p.frame.size.height;
+        frames.push_back(
+            {std::string("left-") + p.name, Rect(p.frame.getMinX(), y, half, h), LEFT_HALF});
+        frames.push_back(
+            {std::string("right-") + p.name, Rect(p.frame.getMidX(), y, half, h), RIGHT_HALF});
+        frames.push_back({p.name, p.frame, BOX});
+    }
+    // Everything else on the sheet shows as a colour no frame has.
+    frames.push_back({"decoy.png", Rect(0, 0, 4096, 640), DECOY});
+    ASSERT_TRUE(files.writeSheet("res/wide", 4096, 640, frames));
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/wide.plist");
+
+    auto* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(BACKGROUND));
+    std::vector<Shape> shapes;
+    for (const Placed& p : pictures) {
+        auto* sprite = engine::Sprite::createWithSpriteFrameName(p.name);
+        ASSERT_NE(sprite, nullptr) << p.name;
+        sprite->setPosition(p.centre);
+        sprite->setScale(p.scale);
+        sprite->setRotation(p.clockwiseDegrees);
+        scene->addChild(sprite);
+        shapes.push_back({p.centre, p.frame.size, p.scale, p.clockwiseDegrees,
+                          [](float u, float) { return u < 0.5f ? LEFT_HALF : RIGHT_HALF; },
+                          Blend::ALPHA});
+    }
+    engine.runScene(scene);
+    EXPECT_LE(mismatchedShare(testsupport::Picture(engine.render()),
+                              testsupport::Picture(drawReference(shapes)), "large-turned"),
+              MAX_MISMATCHED_SHARE);
 }

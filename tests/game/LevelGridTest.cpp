@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/LevelScene.h"
@@ -13,6 +14,7 @@
 #include "game/levels/LevelButton.h"
 #include "game/levels/LevelMapLayer.h"
 #include "game/levels/StoreView.h"
+#include "game/ui/ZkTextManager.h"
 #include "support/ShowsFrame.h"
 
 namespace {
@@ -49,6 +51,27 @@ std::string numberShown(engine::Node* node) {
         }
     }
     return "";
+}
+
+// The node that shows `frame`, itself or through a child, and carries a caption; nullptr if none.
+engine::Node* captionedPicture(engine::Node* node, const char* frame) {
+    const auto& children = node->getChildren();
+    const bool shows = testsupport::showsFrame(node, frame) ||
+                       std::any_of(children.begin(), children.end(), [frame](engine::Node* child) {
+                           return testsupport::showsFrame(child, frame);
+                       });
+    const bool captioned = std::any_of(children.begin(), children.end(), [](engine::Node* child) {
+        return dynamic_cast<engine::Label*>(child) != nullptr;
+    });
+    if (shows && captioned) {
+        return node;
+    }
+    for (engine::Node* child : children) {
+        if (engine::Node* found = captionedPicture(child, frame)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 class LevelGridTest : public selectiontest::SelectionScreenTest {
@@ -361,6 +384,45 @@ TEST_F(LevelGridTest, TheStoreIsPushedOverTheGridOnceAndTheGridWorksAgainAfterIt
     EXPECT_NE(dynamic_cast<MapScene*>(director()->getRunningScene()), nullptr);
 }
 
+// A second finger opens the store while the first drags the pages or holds a level: the grid
+// comes back resting on a whole page, with no level held.
+TEST_F(LevelGridTest, AFingerStillDownWhenTheStoreOpensLeavesTheGridSettled) {
+    const struct {
+        const char* name;
+        bool onLevel;
+        float drag;
+        int page;
+    } cases[] = {
+        {"drag that turns the page", false, -150.0f, 2},
+        {"short drag", false, -40.0f, 1},
+        {"level held", true, 0.0f, 1},
+    };
+    for (const auto& c : cases) {
+        StoreView* view = openGrid(5);
+        const float rest = spot(view, 0).x;
+        const engine::Vec2 start = c.onLevel ? spot(view, 0) : engine::Vec2(EMPTY_X, EMPTY_Y);
+        engine.touchDown(0, start.x, start.y);
+        for (int i = 1; i <= 10; ++i) {
+            engine.touchMove(0, start.x + c.drag * static_cast<float>(i) / 10.0f, start.y);
+        }
+        engine.touchDown(1, WINDOW_WIDTH - 135.0f, 580.0f);
+        engine.touchUp(1, WINDOW_WIDTH - 135.0f, 580.0f);
+        engine.stepFrames(1);
+        ASSERT_NE(dynamic_cast<StoreScene*>(director()->getRunningScene()), nullptr) << c.name;
+        engine.touchUp(0, start.x + c.drag, start.y);
+        director()->popScene();
+        engine.step(0.5f);
+        EXPECT_EQ(view->getCurrentPage(), c.page) << c.name;
+        EXPECT_FLOAT_EQ(spot(view, 0).x, rest - WINDOW_WIDTH * static_cast<float>(c.page - 1))
+            << c.name;
+        EXPECT_FALSE(button(view, 0)->getIsPressed()) << c.name;
+        EXPECT_TRUE(
+            testsupport::showsFrame(button(view, 0)->getButtonSprite(), "btn_level_nor.png"))
+            << c.name;
+        EXPECT_FALSE(showsGameScene()) << c.name;
+    }
+}
+
 TEST_F(LevelGridTest, TheFirstSceneChangeAskedForInAFrameIsTheOneMade) {
     StoreView* view = openGrid(5);
     const engine::Vec2 level1 = spot(view, 0);
@@ -372,6 +434,36 @@ TEST_F(LevelGridTest, TheFirstSceneChangeAskedForInAFrameIsTheOneMade) {
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
 }
 
+// The frame's rim takes the outer twentieth of each side of the title plate and store button.
+TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionStayInsideTheirPicturesInEveryLanguage) {
+    constexpr float RIM = 0.05f;
+    for (const char* language : {"en", "zh", "ko", "ru", "fr", "ja"}) {
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
+        ZkTextManager::releaseInstance();
+        for (int map = 0; map < GameData::MAP_COUNT; ++map) {
+            GameData::getInstance()->currentMap = static_cast<uint32_t>(map);
+            runAfresh([] { return LevelScene::create(); });
+            for (const char* frame : {"map_name_bg.png", "btn_store_nor.png"}) {
+                engine::Node* picture = captionedPicture(director()->getRunningScene(), frame);
+                ASSERT_NE(picture, nullptr) << frame;
+                const float width = picture->getContentSize().width;
+                for (engine::Node* child : picture->getChildren()) {
+                    if (auto* caption = dynamic_cast<engine::Label*>(child)) {
+                        const float half =
+                            caption->getContentSize().width * caption->getScaleX() / 2;
+                        EXPECT_GE(caption->getPositionX() - half, RIM * width)
+                            << language << " " << caption->getString();
+                        EXPECT_LE(caption->getPositionX() + half, (1 - RIM) * width)
+                            << language << " " << caption->getString();
+                    }
+                }
+            }
+        }
+    }
+    engine::DeviceLanguage::clearOverride();
+    ZkTextManager::releaseInstance();
+}
+
 TEST_F(LevelGridTest, BothPagesWithStarsAndLocks) {
     StoreView* view = openGrid(15, {95, 70, 40, 20, 90, 61, 33, 89, 100, 21, 75, 50, 92, 66, 25});
     engine.stepFrames(1);
@@ -380,6 +472,13 @@ TEST_F(LevelGridTest, BothPagesWithStarsAndLocks) {
     timedDrag(-200.0f, 100);
     EXPECT_EQ(view->getCurrentPage(), 2);
     screenshot("levels-page-2.png");
+
+    // The second page's levels are the ones its buttons name.
+    const engine::Vec2 level16 = spot(view, 15);
+    engine.tap(level16.x, level16.y);
+    engine.stepFrames(1);
+    EXPECT_TRUE(showsGameScene());
+    EXPECT_EQ(GameData::getInstance()->currentLevel.getValue(), 15u);
 }
 
 } // namespace

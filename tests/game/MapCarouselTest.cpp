@@ -293,14 +293,41 @@ TEST_F(MapCarouselTest, ACancelledTouchTurnsPagesButNeverChoosesAMap) {
     EXPECT_NE(runningLayer<MapLayer>(), nullptr);
 }
 
+TEST_F(MapCarouselTest, ASecondFingerNeitherMovesTheCardsNorChoosesAMap) {
+    ScrollPage* page = openCarousel(1, {0, 0, 0, 0});
+    const float before = card(page, 1)->getPositionX();
+    engine.touchDown(0, CENTRE_X, CENTRE_Y);
+    engine.touchMove(0, CENTRE_X - 40.0f, CENTRE_Y);
+    engine.touchDown(1, CENTRE_X + 200.0f, CENTRE_Y);
+    engine.touchMove(1, CENTRE_X + 300.0f, CENTRE_Y);
+    engine.touchMove(0, CENTRE_X - 80.0f, CENTRE_Y);
+    EXPECT_FLOAT_EQ(card(page, 1)->getPositionX() - before, -80.0f);
+    engine.touchUp(1, CENTRE_X + 300.0f, CENTRE_Y);
+    EXPECT_FLOAT_EQ(card(page, 1)->getPositionX() - before, -80.0f);
+    engine.touchUp(0, CENTRE_X - 80.0f, CENTRE_Y);
+    engine.step(SETTLE_SECONDS);
+    EXPECT_EQ(page->getCurrentPage(), 3);
+
+    // A second finger's tap on the open card in front, while the first rests on it.
+    openCarousel(1, {0, 0, 0, 0});
+    engine.touchDown(0, CENTRE_X, CENTRE_Y + 100.0f);
+    engine.touchDown(1, CENTRE_X, CENTRE_Y);
+    engine.touchUp(1, CENTRE_X, CENTRE_Y);
+    engine.stepFrames(1);
+    EXPECT_NE(runningLayer<MapLayer>(), nullptr);
+    engine.touchCancel(0);
+}
+
 TEST_F(MapCarouselTest, TheBackKeyAndTheBackButtonReturnToTheModeSelection) {
     for (bool key : {true, false}) {
         openCarousel(0);
+        engine.audio().clear();
         if (key) {
             engine.pressBack();
         } else {
             engine.tap(60.0f, 580.0f);
         }
+        EXPECT_EQ(clicks(), 1) << key;
         engine.stepFrames(1);
         EXPECT_NE(dynamic_cast<GameModelScene*>(director()->getRunningScene()), nullptr) << key;
     }

@@ -4,11 +4,18 @@
 
 #include "HudFixture.h"
 
+#include <map>
+#include <string>
+
 #include "engine/platform/AudioObserver.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "game/app/MenuScene.h"
 #include "game/gameplay/GameMainLayer.h"
+#include "game/ui/ZkTextManager.h"
 
 namespace {
 
@@ -73,9 +80,16 @@ TEST_F(PauseLayerTest, TheMusicSwitchTurnsTheGameMusicOffAndOn) {
     tapPauseButton();
     engine.step(0.6f);
     engine::MenuItemToggle* music = pausePanel()->getMusicSwitch();
+    const auto shows = [music] {
+        auto* state = dynamic_cast<engine::MenuItemSprite*>(music->getSelectedItem());
+        return testsupport::firstChildOf<engine::Label>(state->getNormalImage())->getString();
+    };
+    ZkTextManager* texts = ZkTextManager::getInstance();
     EXPECT_EQ(music->getSelectedIndex(), 0u);
+    EXPECT_EQ(shows(), texts->getStringByName("pause_musicon"));
     tapOn(music);
     EXPECT_EQ(music->getSelectedIndex(), 1u);
+    EXPECT_EQ(shows(), texts->getStringByName("pause_musicoff"));
     EXPECT_FALSE(data()->musicOn);
     EXPECT_TRUE(lastMusicCallStops());
     tapOn(music);
@@ -163,6 +177,66 @@ TEST_F(PauseLayerTest, QuittingThePanelContinuesEvenBeforeItAcceptsAChoice) {
     engine.step(kLiftSeconds);
     EXPECT_EQ(host.resumes, 1);
     EXPECT_EQ(host.pauses, 0);
+}
+
+TEST_F(PauseLayerTest, EveryButtonShowsItsTextOnTheFramesFaceInItsPlaceInEveryLanguage) {
+    struct LanguageReset {
+        ~LanguageReset() {
+            engine::DeviceLanguage::clearOverride();
+            ZkTextManager::releaseInstance();
+        }
+    } reset;
+    struct Place {
+        const char* textName;
+        float height;
+    };
+    const Place places[] = {{"pause_musicon", 0.7552083f},
+                            {"pause_musicoff", 0.7552083f},
+                            {"pause_resume", 0.5924479f},
+                            {"pause_restart", 0.4296875f},
+                            {"pause_backmain", 0.2669271f}};
+    // The frame is 294 wide; its flat face, clear of the rims, takes 0.78 of it.
+    constexpr float kFace = 0.78f * 294.0f;
+    for (const char* language : {"en", "fr", "ru", "ko", "zh", "ja"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
+        ZkTextManager::releaseInstance();
+        std::map<std::string, float> expected;
+        for (const Place& place : places) {
+            expected[ZkTextManager::getInstance()->getStringByName(place.textName)] = place.height;
+        }
+        PauseLayer* panel = PauseLayer::create(nullptr);
+        ASSERT_NE(panel, nullptr);
+        std::map<std::string, float> shown;
+        // Both frames of a button carry its caption; `placed` is what the menu holds.
+        const auto checkButton = [&](engine::MenuItem* item, const engine::Node* placed) {
+            auto* button = dynamic_cast<engine::MenuItemSprite*>(item);
+            ASSERT_NE(button, nullptr);
+            for (engine::Node* frame : {button->getNormalImage(), button->getSelectedImage()}) {
+                ASSERT_NE(frame, nullptr);
+                auto* caption = testsupport::firstChildOf<engine::Label>(frame);
+                ASSERT_NE(caption, nullptr);
+                shown[caption->getString()] = placed->getPosition().y / 640.0f;
+                EXPECT_LE(caption->getContentSize().width * caption->getScale(), kFace + 0.01f)
+                    << caption->getString();
+            }
+            EXPECT_FLOAT_EQ(placed->getPosition().x, 568.0f);
+            EXPECT_FLOAT_EQ(placed->getScale(), 0.85f);
+        };
+        for (engine::Node* child : panel->getButtonMenu()->getChildren()) {
+            if (auto* toggle = dynamic_cast<engine::MenuItemToggle*>(child)) {
+                for (engine::MenuItem* state : toggle->getSubItems()) {
+                    checkButton(state, toggle);
+                }
+            } else {
+                checkButton(dynamic_cast<engine::MenuItem*>(child), child);
+            }
+        }
+        ASSERT_EQ(shown.size(), expected.size());
+        for (const auto& [text, height] : expected) {
+            EXPECT_NEAR(shown[text], height, 1e-5f) << text;
+        }
+    }
 }
 
 } // namespace

@@ -64,6 +64,8 @@ TEST_F(PropButtonTest, TimedPropsLastTheirPeriodOfUnpausedTime) {
         const auto inEffect = [this, &c] {
             switch (c.index) {
             case PropButton::PROP_POWER:
+                // The stations hand the rate on to their hooks, on the way in and back.
+                EXPECT_FLOAT_EQ(firstHook()->getPowerRate(), data()->powerRate);
                 return data()->powerRate == 2.0f;
             case PropButton::PROP_LUCK:
                 return data()->luckyOn;
@@ -141,6 +143,7 @@ TEST_F(PropButtonTest, TheBombBlowsUpWhatAHookHoldsAndIsKeptOtherwise) {
     EXPECT_FALSE(bomb->getIsDisabled());
     tapOn(bomb);
     EXPECT_EQ(count(PropButton::PROP_BOMB), 3u);
+    EXPECT_EQ(bomb->getCountLabel()->getString(), "3") << "the emptied hook's notice shows it";
     EXPECT_FALSE(firstHook()->isHoldItem());
     EXPECT_EQ(scene->getMainLayer()->getBombs().size(), 1u);
     engine.stepFrames(2);

@@ -352,6 +352,29 @@ TEST_F(StoreTest, EachTileOpensThePanelWithItsOwnRow) {
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 
+TEST_F(StoreTest, NothingBeneathAnOpenPanelTakesATap) {
+    ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_PROP, 0);
+    ASSERT_NE(panel, nullptr);
+    engine::MenuItemSprite* back = nullptr;
+    for (engine::Node* child : storeLayer()->getTabMenu()->getChildren()) {
+        back = back != nullptr ? back : dynamic_cast<engine::MenuItemSprite*>(child);
+    }
+    ASSERT_NE(back, nullptr);
+    engine.audio().clear();
+    // The machine tab, another tile (outside the panel's picture) and the store's back item.
+    tapNode(engine, tab(StoreLayer::TAB_EQUIPMENT_TAG));
+    engine.touchDown(0, 985.0f, 352.0f);
+    EXPECT_FALSE(tile(STORE_ITEM_PROP, 4)->isPressed());
+    engine.touchUp(0, 985.0f, 352.0f);
+    tapNode(engine, back);
+    engine.stepFrames(1);
+    EXPECT_NE(storeLayer(), nullptr);
+    EXPECT_EQ(storeLayer()->getCurrentTab(), STORE_ITEM_PROP);
+    EXPECT_EQ(openDialog(), panel);
+    EXPECT_EQ(panel->getItemIndex(), 0);
+    EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{});
+}
+
 TEST_F(StoreTest, ADoubleTapOnBackClosesThePanelOnce) {
     ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_PROP, 1);
     ASSERT_NE(panel, nullptr);
