@@ -202,17 +202,40 @@ BENCHMARK(BM_PlayFieldUpdate)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The Director draws every frame offscreen at the design size while it lives.
+class OffscreenDrawing {
+public:
+    explicit OffscreenDrawing(benchmark::State& state) {
+        const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
+        _renderer = engine::SdlRenderer::createOffscreen(static_cast<int>(design.width),
+                                                         static_cast<int>(design.height));
+        if (!_renderer) {
+            state.SkipWithError("no offscreen renderer");
+            return;
+        }
+        engine::Director::getInstance()->setRenderer(_renderer.get());
+    }
+    ~OffscreenDrawing() {
+        if (_renderer) {
+            engine::Director::getInstance()->setRenderer(nullptr);
+        }
+    }
+    OffscreenDrawing(const OffscreenDrawing&) = delete;
+    OffscreenDrawing& operator=(const OffscreenDrawing&) = delete;
+
+    bool ready() const { return _renderer != nullptr; }
+
+private:
+    std::unique_ptr<engine::SdlRenderer> _renderer;
+};
+
 void BM_PlayFieldFrame(benchmark::State& state) {
     PlayFieldFixture fixture(state);
-    const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
-    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createOffscreen(
-        static_cast<int>(design.width), static_cast<int>(design.height));
-    if (!renderer) {
-        state.SkipWithError("no offscreen renderer");
+    const OffscreenDrawing drawing(state);
+    if (!drawing.ready()) {
         return;
     }
     engine::Director* director = engine::Director::getInstance();
-    director->setRenderer(renderer.get());
     std::vector<double> frames;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -224,7 +247,6 @@ void BM_PlayFieldFrame(benchmark::State& state) {
         frames.push_back(elapsed.count());
         fixture.keepLevelGoing();
     }
-    director->setRenderer(nullptr);
     if (fixture.complete(state)) {
         reportFrames(state, frames);
     }
@@ -262,15 +284,10 @@ FrameAllocations allocationsPerFrame(PlayFieldFixture& fixture, int frames, bool
 
 void BM_PlayFieldAllocations(benchmark::State& state) {
     PlayFieldFixture fixture(state);
-    const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
-    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createOffscreen(
-        static_cast<int>(design.width), static_cast<int>(design.height));
-    if (!renderer) {
-        state.SkipWithError("no offscreen renderer");
+    const OffscreenDrawing drawing(state);
+    if (!drawing.ready()) {
         return;
     }
-    engine::Director* director = engine::Director::getInstance();
-    director->setRenderer(renderer.get());
     FrameAllocations steady;
     FrameAllocations busy;
     for (auto _ : state) {
@@ -278,7 +295,6 @@ void BM_PlayFieldAllocations(benchmark::State& state) {
         steady = allocationsPerFrame(fixture, kCountedFrames, false);
         busy = allocationsPerFrame(fixture, kCountedFrames, true);
     }
-    director->setRenderer(nullptr);
     if (fixture.complete(state)) {
         state.counters["steady_allocs"] = steady.all;
         state.counters["steady_new_allocs"] = steady.throughNew;
