@@ -35,18 +35,20 @@ EM_JS(void, pageTakeShot, (const char* name, const char* path), {
     FS.unlink(file);
 });
 
-EM_JS(void, pageFirstFrameDrawn, (), { Module.page.firstFrameDrawn(); });
+EM_JS(void, pageFrameDrawn, (int frames), { Module.page.frameDrawn(frames); });
 
-EM_JS(void, pageRunFinished, (int missing, const char* names, double frameMs, int frames), {
-    Module.page.runFinished({
-        missingResources : missing,
-        missingNames : UTF8ToString(names).split(String.fromCharCode(30)).filter(function(t) {
-            return t;
-        }),
-        averageFrameMs : frameMs,
-        frames : frames
-    });
-});
+EM_JS(void, pageRunFinished,
+      (int missing, const char* names, double frameMs, int frames, const char* scene), {
+          Module.page.runFinished({
+              scene : UTF8ToString(scene),
+              missingResources : missing,
+              missingNames : UTF8ToString(names).split(String.fromCharCode(30)).filter(function(t) {
+                  return t;
+              }),
+              averageFrameMs : frameMs,
+              frames : frames
+          });
+      });
 
 constexpr char UNIT_SEPARATOR = '\x1f';
 constexpr char RECORD_SEPARATOR = '\x1e';
@@ -100,13 +102,14 @@ void WebPage::takeShot(const std::string& name, const std::string& path) {
     pageTakeShot(name.c_str(), path.c_str());
 }
 
-void WebPage::firstFrameDrawn() {
-    pageFirstFrameDrawn();
+void WebPage::frameDrawn(int frames) {
+    pageFrameDrawn(frames);
 }
 
 void WebPage::runFinished(int missingResources, const std::vector<std::string>& missingNames,
-                          double averageFrameMs, int frames) {
-    pageRunFinished(missingResources, joined(missingNames).c_str(), averageFrameMs, frames);
+                          double averageFrameMs, int frames, const std::string& scene) {
+    pageRunFinished(missingResources, joined(missingNames).c_str(), averageFrameMs, frames,
+                    scene.c_str());
 }
 
 } // namespace web

@@ -25,10 +25,12 @@ public:
     static void persistSaves();
     // Hands the picture file to the page under its name.
     static void takeShot(const std::string& name, const std::string& path);
-    static void firstFrameDrawn();
-    // The scripted run is over: what it reports, once the saves are persisted.
+    // After every frame, with the number drawn so far.
+    static void frameDrawn(int frames);
+    // The scripted run is over: what it reports, once the saves are persisted (scene: the
+    // class of the scene it ended on).
     static void runFinished(int missingResources, const std::vector<std::string>& missingNames,
-                            double averageFrameMs, int frames);
+                            double averageFrameMs, int frames, const std::string& scene);
 };
 
 } // namespace web

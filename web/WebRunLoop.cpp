@@ -16,9 +16,14 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/UserDefault.h"
 
+#include "engine/scene/Scene.h"
+
 #include <SDL.h>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <emscripten.h>
 #include <sys/stat.h>
+#include <typeinfo>
 
 namespace web {
 
@@ -102,9 +107,7 @@ void WebRunLoop::frame() {
         measuredMs += frameMs;
         ++measuredFrames;
     }
-    if (++frames == 1) {
-        WebPage::firstFrameDrawn();
-    }
+    WebPage::frameDrawn(static_cast<int>(++frames));
     previousFrame = now;
     now = scripted ? static_cast<double>(frames) * interval
                    : emscripten_get_now() / MILLISECONDS - startTime;
@@ -230,8 +233,14 @@ void WebRunLoop::finish() {
     for (const std::string& sound : engine::Audio::getInstance()->getMissingSounds()) {
         names.push_back("sound: " + sound);
     }
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    int status = 0;
+    char* sceneClass = scene != nullptr
+                           ? abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status)
+                           : nullptr;
     WebPage::runFinished(missing, names, measuredFrames > 0 ? measuredMs / measuredFrames : 0.0,
-                         static_cast<int>(frames));
+                         static_cast<int>(frames), sceneClass != nullptr ? sceneClass : "");
+    std::free(sceneClass);
 }
 
 void WebRunLoop::persistIfSaved() {

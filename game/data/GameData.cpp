@@ -103,10 +103,14 @@ int GameData::getCurrentMap() {
     return MAP_COUNT - 1;
 }
 
-void GameData::addMoney(int amount) {
+void GameData::gainGold(int amount) {
     const int64_t sum = static_cast<int64_t>(money.getValue()) + amount;
     money = ZkEncryptData(
         static_cast<uint32_t>(std::clamp<int64_t>(sum, 0, static_cast<int64_t>(MONEY_LIMIT))));
+}
+
+void GameData::addMoney(int amount) {
+    gainGold(amount);
     dataChanged();
 }
 

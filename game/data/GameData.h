@@ -69,7 +69,9 @@ public:
     void setMusic(bool on, bool gameSceneShowing);
     // The index of the last unlocked map.
     int getCurrentMap();
-    // Adds to the gold (held within 0..MONEY_LIMIT), then notifies the listeners.
+    // Adds to the gold, held within 0..MONEY_LIMIT; neither saves nor notifies.
+    void gainGold(int amount);
+    // gainGold, then notifies the listeners.
     void addMoney(int amount);
     // Prepares the run values for a level run on currentMap / currentLevel.
     void resetLevelData();

@@ -339,7 +339,7 @@ void GameoverLayer::payWonRun() {
     const bool passedBefore = progress > static_cast<std::int32_t>(level);
     const int reward =
         rewardFor(map, data->runMoney[0].getValue(), data->levelTarget.getValue(), passedBefore);
-    data->money += static_cast<std::uint32_t>(reward);
+    data->gainGold(reward);
     if (rewardLabel != nullptr) {
         rewardLabel->setString(ZkTools::zkIntToStr(reward));
     }

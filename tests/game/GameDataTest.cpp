@@ -741,6 +741,10 @@ TEST_F(GameDataTest, AddingGoldStopsAtTheLimitInsteadOfWrapping) {
     data->money = 30u;
     data->addMoney(-100);
     EXPECT_EQ(data->money.getValue(), 0u);
+    // The results panel's bonus goes the same way.
+    data->money = GameData::MONEY_LIMIT - 1u;
+    data->gainGold(5000);
+    EXPECT_EQ(data->money.getValue(), GameData::MONEY_LIMIT);
 }
 
 } // namespace

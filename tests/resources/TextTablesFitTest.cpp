@@ -67,9 +67,11 @@ const std::vector<CaptionFit> kCaptions{
     {kMapNames, "unlock_panel.png", 0.95, 42, 2},
     {{"str_congratulation"}, "unlock_panel.png", 0.95, 40, 6},
     {{"str_target"}, "target_panel.png", 0.95, 48, 4},
-    {{"game_fail_suggest"}, "game_over_panel.png", 0.97, 32, 2},
+    // Inside the board's gilt frame.
+    {{"game_fail_suggest"}, "game_over_panel.png", 0.93, 32, 2},
     {{"str_great", "str_sorry"}, "game_over_panel.png", 1.0, 80, 8},
-    {{"str_game_over"}, "", 0.8, 100, 12},
+    // On the contest trophy's ribbon; the trophy is drawn at 1.25.
+    {{"str_game_over"}, "game_pk_bijou.png", 1.19, 100, 12},
     // Tabs are drawn at 0.86 of their picture.
     {{"storetab_prop", "storetab_equip"}, "btn_tab_nor.png", 0.82, 36, 2},
     {{"str_ok", "str_cancel", "iteminfopanel_buy", "iteminfopanel_equip", "str_back"},

@@ -178,8 +178,12 @@
       takeShot: function (name, bytes) {
         report("shot/" + encodeURIComponent(name), bytes);
       },
-      firstFrameDrawn: function () {
-        report("first-frame", String(performance.now()));
+      frames: 0,
+      frameDrawn: function (frames) {
+        Module.page.frames = frames;
+        if (frames === 1) {
+          report("first-frame", String(performance.now()));
+        }
       },
       runFinished: function (result) {
         whenPersisted(function () {
