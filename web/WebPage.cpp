@@ -38,9 +38,10 @@ EM_JS(void, pageTakeShot, (const char* name, const char* path), {
 EM_JS(void, pageFrameDrawn, (int frames), { Module.page.frameDrawn(frames); });
 
 EM_JS(void, pageRunFinished,
-      (int missing, const char* names, double frameMs, int frames, const char* scene), {
+      (int missing, const char* names, double frameMs, int frames, const char* scene, int sound), {
           Module.page.runFinished({
               scene : UTF8ToString(scene),
+              soundOpen : sound != 0,
               missingResources : missing,
               missingNames : UTF8ToString(names).split(String.fromCharCode(30)).filter(function(t) {
                   return t;
@@ -106,10 +107,10 @@ void WebPage::frameDrawn(int frames) {
     pageFrameDrawn(frames);
 }
 
-void WebPage::runFinished(int missingResources, const std::vector<std::string>& missingNames,
-                          double averageFrameMs, int frames, const std::string& scene) {
-    pageRunFinished(missingResources, joined(missingNames).c_str(), averageFrameMs, frames,
-                    scene.c_str());
+void WebPage::runFinished(const RunReport& report) {
+    pageRunFinished(report.missingResources, joined(report.missingNames).c_str(),
+                    report.averageFrameMs, report.frames, report.scene.c_str(),
+                    report.soundOpen ? 1 : 0);
 }
 
 } // namespace web

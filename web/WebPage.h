@@ -27,10 +27,16 @@ public:
     static void takeShot(const std::string& name, const std::string& path);
     // After every frame, with the number drawn so far.
     static void frameDrawn(int frames);
-    // The scripted run is over: what it reports, once the saves are persisted (scene: the
-    // class of the scene it ended on).
-    static void runFinished(int missingResources, const std::vector<std::string>& missingNames,
-                            double averageFrameMs, int frames, const std::string& scene);
+    struct RunReport {
+        int missingResources = 0;
+        std::vector<std::string> missingNames;
+        double averageFrameMs = 0.0;
+        int frames = 0;
+        std::string scene; // the class of the scene the run ended on
+        bool soundOpen = false;
+    };
+    // The scripted run is over: what it reports, once the saves are persisted.
+    static void runFinished(const RunReport& report);
 };
 
 } // namespace web

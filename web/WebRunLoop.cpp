@@ -227,20 +227,24 @@ void WebRunLoop::finish() {
     }
     persistIfSaved();
     emscripten_cancel_main_loop();
-    const int missing = engine::MissingResources::count() +
-                        static_cast<int>(engine::Audio::getInstance()->getMissingSoundCount());
-    std::vector<std::string> names = engine::MissingResources::names();
-    for (const std::string& sound : engine::Audio::getInstance()->getMissingSounds()) {
-        names.push_back("sound: " + sound);
+    WebPage::RunReport report;
+    engine::Audio* sound = engine::Audio::getInstance();
+    report.missingResources =
+        engine::MissingResources::count() + static_cast<int>(sound->getMissingSoundCount());
+    report.missingNames = engine::MissingResources::names();
+    for (const std::string& name : sound->getMissingSounds()) {
+        report.missingNames.push_back("sound: " + name);
     }
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    int status = 0;
-    char* sceneClass = scene != nullptr
-                           ? abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status)
-                           : nullptr;
-    WebPage::runFinished(missing, names, measuredFrames > 0 ? measuredMs / measuredFrames : 0.0,
-                         static_cast<int>(frames), sceneClass != nullptr ? sceneClass : "");
-    std::free(sceneClass);
+    report.averageFrameMs = measuredFrames > 0 ? measuredMs / measuredFrames : 0.0;
+    report.frames = static_cast<int>(frames);
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+        int status = 0;
+        char* sceneClass = abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status);
+        report.scene = sceneClass != nullptr ? sceneClass : "";
+        std::free(sceneClass);
+    }
+    report.soundOpen = audio && audio->isOpen();
+    WebPage::runFinished(report);
 }
 
 void WebRunLoop::persistIfSaved() {

@@ -141,6 +141,8 @@ def main():
             failures.append("page errors: %s" % [e.decode() for e in played["error"]])
         if played["saved-state"][0]:
             failures.append("a fresh browser profile already held a saved game")
+        if not finished["soundOpen"]:
+            failures.append("the page could not open its sound output (Web Audio)")
         if finished["missingResources"] != 0:
             failures.append("the page asked for missing resources: %s" % finished["missingNames"])
 

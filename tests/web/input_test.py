@@ -1,6 +1,7 @@
 """Real page input reaches the game: in headless Chromium, driven through its debugging
 protocol, a mouse click, touches, the browser's back gesture and the Escape key on the page's
-canvas walk the menus as a player would. A first visit clicks Play with the mouse, touches
+canvas, fitted into a window smaller than the design size, walk the menus as a player would.
+A first visit clicks Play with the mouse, touches
 Solo and the first map's card, and goes back from the level grid with the browser's back
 gesture: it must end on the map screen. A second visit presses Escape on the main menu: the
 page's exit dialog must show.
@@ -27,12 +28,16 @@ DESIGN_HEIGHT = 640
 PLAY_BUTTON = (820, 333)
 SOLO_CARD = (224, 292)
 FIRST_MAP_CARD = (568, 320)
+WINDOW_SIZE = "--window-size=1000,800"
 
 
 class Page:
     def __init__(self, server, profile, seconds, log):
-        settings = {"report": "1", "splash": "0", "script": "%.1f quit\n" % seconds}
-        self.browser = DevToolsPipe(chromium_command(profile, server.url(settings)), log)
+        # The canvas fitted into a window smaller than the design size, as a player sees it.
+        settings = {"report": "1", "fit": "1", "splash": "0", "script": "%.1f quit\n" % seconds}
+        command = [WINDOW_SIZE if arg.startswith("--window-size=") else arg
+                   for arg in chromium_command(profile, server.url(settings))]
+        self.browser = DevToolsPipe(command, log)
         self.browser.attach_to_page()
 
     def wait_for_frame(self, frame):
@@ -92,6 +97,10 @@ def main():
             page = Page(server, os.path.join(work, "walk"), 9.0, log)
             try:
                 page.at_second(2.5)
+                width = page.browser.evaluate(
+                    "document.getElementById('canvas').getBoundingClientRect().width")
+                if width >= 1136:
+                    failures.append("the canvas was not fitted into the window (%s px)" % width)
                 page.click(PLAY_BUTTON)
                 page.at_second(3.5)
                 page.touch(SOLO_CARD)
