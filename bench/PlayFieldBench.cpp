@@ -1,6 +1,7 @@
 // Cost of one frame of the play field on the busiest levels, map 3 level 5 (24 diamonds) and
 // map 1 level 22, in the contest mode with two machine 5 stations (four hooks), every hook
-// fired as soon as it swings so that the field is as busy as play makes it. The shared sheet the
+// fired as soon as it swings and an explosion set off every one and a half seconds, so that
+// the field is as busy as play makes it. The shared sheet the
 // menu loads stays loaded, as in a real run, so every picture of the field is drawn; a run with
 // missing pictures is reported as an error.
 //   BM_PlayFieldUpdate: the update alone, every hook's per-frame step and the field's logic
@@ -9,8 +10,8 @@
 //     1136 x 640).
 //   BM_PlayFieldAllocations: heap allocations per frame (drawing included), first in steady
 //     play (hooks swinging, animals walking, nothing fired), then with every hook fired
-//     continuously (the touches themselves not counted); all of them, and those made through
-//     operator new (the engine's and the game's own, without SDL's inside).
+//     continuously and explosions going off (the touches themselves not counted); all of them, and
+//     those made through operator new (the engine's and the game's own, without SDL's inside).
 // The level is rebuilt whenever it has been emptied or has run for a level's time; the rebuild
 // and its start panel are not timed. Each reports the median and 99th percentile of single
 // frames beside the mean. The arguments are the map and the level, from 0.
@@ -32,6 +33,7 @@
 #include "game/gameplay/GameScene.h"
 #include "game/gameplay/Hook.h"
 #include "game/gameplay/Player.h"
+#include "game/hud/GameoverLayer.h"
 #include "support/AllocationCounter.h"
 #include "support/HeadlessEngine.h"
 
@@ -48,6 +50,10 @@ constexpr int kStartFrameLimit = 10 * 60;
 // Frames to settle before counting allocations, and frames counted in each phase.
 constexpr int kSettleFrames = 120;
 constexpr int kCountedFrames = 600;
+// An explosion is set off this often, in frames, low in the field's left corner.
+constexpr int kExplosionEvery = 90;
+constexpr float kExplosionX = 80.0f;
+constexpr float kExplosionY = 80.0f;
 constexpr double kMedian = 0.5;
 constexpr double kHighPercentile = 0.99;
 constexpr double kMicroseconds = 1e6;
@@ -105,11 +111,26 @@ public:
         }
     }
 
+    // Sets off an explosion once every kExplosionEvery calls.
+    void keepExplosionsGoing() {
+        if (++framesSinceExplosion >= kExplosionEvery) {
+            framesSinceExplosion = 0;
+            field()->addABomb(false, kExplosionX, kExplosionY);
+        }
+    }
+
     // Starts the level again once it is empty, over or has run its time.
     void keepLevelGoing() {
         ++framesInRun;
         if (framesInRun < kFramesPerRun && !field()->getGoods().empty() && !scene->isGameOver()) {
             return;
+        }
+        // The results panel goes first, as its restart button takes it away.
+        const engine::Vector<engine::Node*> children = scene->getChildren();
+        for (engine::Node* child : children) {
+            if (dynamic_cast<GameoverLayer*>(child) != nullptr) {
+                child->removeFromParent();
+            }
         }
         scene->restartGame();
         waitForRun();
@@ -127,6 +148,7 @@ private:
     }
 
     int framesInRun = 0;
+    int framesSinceExplosion = 0;
 };
 
 void reportFrames(benchmark::State& state, std::vector<double>& seconds) {
@@ -149,6 +171,7 @@ void BM_PlayFieldUpdate(benchmark::State& state) {
     std::vector<double> frames;
     for (auto _ : state) {
         fixture.fireHooks();
+        fixture.keepExplosionsGoing();
         GameMainLayer* field = fixture.field();
         const Clock::time_point start = Clock::now();
         for (Player* station : field->getPlayers()) {
@@ -169,34 +192,61 @@ void BM_PlayFieldUpdate(benchmark::State& state) {
         reportFrames(state, frames);
     }
 }
+// A fixed number of frames: the level's rebuilds, untimed, would otherwise dominate the run.
+constexpr int kTimedFrames = 6000;
+
 BENCHMARK(BM_PlayFieldUpdate)
     ->Args({3, 5})
     ->Args({1, 22})
+    ->Iterations(kTimedFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The Director draws every frame offscreen at the design size while it lives.
+class OffscreenDrawing {
+public:
+    explicit OffscreenDrawing(benchmark::State& state) {
+        const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
+        _renderer = engine::SdlRenderer::createOffscreen(static_cast<int>(design.width),
+                                                         static_cast<int>(design.height));
+        if (!_renderer) {
+            state.SkipWithError("no offscreen renderer");
+            return;
+        }
+        engine::Director::getInstance()->setRenderer(_renderer.get());
+    }
+    ~OffscreenDrawing() {
+        if (_renderer) {
+            engine::Director::getInstance()->setRenderer(nullptr);
+        }
+    }
+    OffscreenDrawing(const OffscreenDrawing&) = delete;
+    OffscreenDrawing& operator=(const OffscreenDrawing&) = delete;
+
+    bool ready() const { return _renderer != nullptr; }
+
+private:
+    std::unique_ptr<engine::SdlRenderer> _renderer;
+};
+
 void BM_PlayFieldFrame(benchmark::State& state) {
     PlayFieldFixture fixture(state);
-    const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
-    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createOffscreen(
-        static_cast<int>(design.width), static_cast<int>(design.height));
-    if (!renderer) {
-        state.SkipWithError("no offscreen renderer");
+    const OffscreenDrawing drawing(state);
+    if (!drawing.ready()) {
         return;
     }
     engine::Director* director = engine::Director::getInstance();
-    director->setRenderer(renderer.get());
     std::vector<double> frames;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         fixture.fireHooks();
+        fixture.keepExplosionsGoing();
         director->mainLoop(kDt);
         const std::chrono::duration<double> elapsed = Clock::now() - start;
         state.SetIterationTime(elapsed.count());
         frames.push_back(elapsed.count());
         fixture.keepLevelGoing();
     }
-    director->setRenderer(nullptr);
     if (fixture.complete(state)) {
         reportFrames(state, frames);
     }
@@ -204,6 +254,7 @@ void BM_PlayFieldFrame(benchmark::State& state) {
 BENCHMARK(BM_PlayFieldFrame)
     ->Args({3, 5})
     ->Args({1, 22})
+    ->Iterations(kTimedFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -220,6 +271,7 @@ FrameAllocations allocationsPerFrame(PlayFieldFixture& fixture, int frames, bool
     for (int i = 0; i < frames; ++i) {
         if (fire) {
             fixture.fireHooks();
+            fixture.keepExplosionsGoing();
         }
         const bench::AllocationScope scope;
         director->mainLoop(kDt);
@@ -232,15 +284,10 @@ FrameAllocations allocationsPerFrame(PlayFieldFixture& fixture, int frames, bool
 
 void BM_PlayFieldAllocations(benchmark::State& state) {
     PlayFieldFixture fixture(state);
-    const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
-    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createOffscreen(
-        static_cast<int>(design.width), static_cast<int>(design.height));
-    if (!renderer) {
-        state.SkipWithError("no offscreen renderer");
+    const OffscreenDrawing drawing(state);
+    if (!drawing.ready()) {
         return;
     }
-    engine::Director* director = engine::Director::getInstance();
-    director->setRenderer(renderer.get());
     FrameAllocations steady;
     FrameAllocations busy;
     for (auto _ : state) {
@@ -248,7 +295,6 @@ void BM_PlayFieldAllocations(benchmark::State& state) {
         steady = allocationsPerFrame(fixture, kCountedFrames, false);
         busy = allocationsPerFrame(fixture, kCountedFrames, true);
     }
-    director->setRenderer(nullptr);
     if (fixture.complete(state)) {
         state.counters["steady_allocs"] = steady.all;
         state.counters["steady_new_allocs"] = steady.throughNew;

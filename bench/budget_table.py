@@ -74,18 +74,19 @@ def main():
     rows = []
 
     def row(figure, value, unit, budget, limit, digits=2):
-        rows.append((figure, f"{value:.{digits}f} {unit}", budget, "yes" if value <= limit else "NO"))
+        met = "-" if limit == float("inf") else ("yes" if value <= limit else "NO")
+        rows.append((figure, f"{value:.{digits}f} {unit}".strip(), budget, met))
 
     for level in ("3/5", "1/22"):
         a = median(field, f"BM_PlayFieldAllocations/{level}")
         row(f"allocations per steady frame, level {level.replace('/', ':')} (all)",
-            a["steady_allocs"], "", "0", 0, 1)
+            a["steady_allocs"], "", "0", 0, 2)
         row(f"  of them through operator new (engine and game)", a["steady_new_allocs"], "",
-            "0", 0, 1)
+            "0", 0, 2)
         row(f"allocations per frame, hooks firing, level {level.replace('/', ':')} (all)",
-            a["fired_allocs"], "", "<= 1", 1, 1)
+            a["fired_allocs"], "", "<= 1", 1, 2)
         row(f"  of them through operator new (engine and game)", a["fired_new_allocs"], "",
-            "<= 1", 1, 1)
+            "<= 1", 1, 2)
     row("20,000 nodes built and torn down", ms(seconds(median(scene, "BM_BuildAndTeardown/20000"))),
         "ms", "< 40 ms", 40)
     row("a tap with 1,000 listeners", ms(seconds(median(scene, "BM_Tap/1000"))), "ms",

@@ -35,18 +35,21 @@ EM_JS(void, pageTakeShot, (const char* name, const char* path), {
     FS.unlink(file);
 });
 
-EM_JS(void, pageFirstFrameDrawn, (), { Module.page.firstFrameDrawn(); });
+EM_JS(void, pageFrameDrawn, (int frames), { Module.page.frameDrawn(frames); });
 
-EM_JS(void, pageRunFinished, (int missing, const char* names, double frameMs, int frames), {
-    Module.page.runFinished({
-        missingResources : missing,
-        missingNames : UTF8ToString(names).split(String.fromCharCode(30)).filter(function(t) {
-            return t;
-        }),
-        averageFrameMs : frameMs,
-        frames : frames
-    });
-});
+EM_JS(void, pageRunFinished,
+      (int missing, const char* names, double frameMs, int frames, const char* scene, int sound), {
+          Module.page.runFinished({
+              scene : UTF8ToString(scene),
+              soundOpen : sound != 0,
+              missingResources : missing,
+              missingNames : UTF8ToString(names).split(String.fromCharCode(30)).filter(function(t) {
+                  return t;
+              }),
+              averageFrameMs : frameMs,
+              frames : frames
+          });
+      });
 
 constexpr char UNIT_SEPARATOR = '\x1f';
 constexpr char RECORD_SEPARATOR = '\x1e';
@@ -100,13 +103,14 @@ void WebPage::takeShot(const std::string& name, const std::string& path) {
     pageTakeShot(name.c_str(), path.c_str());
 }
 
-void WebPage::firstFrameDrawn() {
-    pageFirstFrameDrawn();
+void WebPage::frameDrawn(int frames) {
+    pageFrameDrawn(frames);
 }
 
-void WebPage::runFinished(int missingResources, const std::vector<std::string>& missingNames,
-                          double averageFrameMs, int frames) {
-    pageRunFinished(missingResources, joined(missingNames).c_str(), averageFrameMs, frames);
+void WebPage::runFinished(const RunReport& report) {
+    pageRunFinished(report.missingResources, joined(report.missingNames).c_str(),
+                    report.averageFrameMs, report.frames, report.scene.c_str(),
+                    report.soundOpen ? 1 : 0);
 }
 
 } // namespace web

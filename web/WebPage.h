@@ -25,10 +25,18 @@ public:
     static void persistSaves();
     // Hands the picture file to the page under its name.
     static void takeShot(const std::string& name, const std::string& path);
-    static void firstFrameDrawn();
+    // After every frame, with the number drawn so far.
+    static void frameDrawn(int frames);
+    struct RunReport {
+        int missingResources = 0;
+        std::vector<std::string> missingNames;
+        double averageFrameMs = 0.0;
+        int frames = 0;
+        std::string scene; // the class of the scene the run ended on
+        bool soundOpen = false;
+    };
     // The scripted run is over: what it reports, once the saves are persisted.
-    static void runFinished(int missingResources, const std::vector<std::string>& missingNames,
-                            double averageFrameMs, int frames);
+    static void runFinished(const RunReport& report);
 };
 
 } // namespace web

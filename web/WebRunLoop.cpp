@@ -16,9 +16,14 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/UserDefault.h"
 
+#include "engine/scene/Scene.h"
+
 #include <SDL.h>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <emscripten.h>
 #include <sys/stat.h>
+#include <typeinfo>
 
 namespace web {
 
@@ -102,9 +107,7 @@ void WebRunLoop::frame() {
         measuredMs += frameMs;
         ++measuredFrames;
     }
-    if (++frames == 1) {
-        WebPage::firstFrameDrawn();
-    }
+    WebPage::frameDrawn(static_cast<int>(++frames));
     previousFrame = now;
     now = scripted ? static_cast<double>(frames) * interval
                    : emscripten_get_now() / MILLISECONDS - startTime;
@@ -224,14 +227,24 @@ void WebRunLoop::finish() {
     }
     persistIfSaved();
     emscripten_cancel_main_loop();
-    const int missing = engine::MissingResources::count() +
-                        static_cast<int>(engine::Audio::getInstance()->getMissingSoundCount());
-    std::vector<std::string> names = engine::MissingResources::names();
-    for (const std::string& sound : engine::Audio::getInstance()->getMissingSounds()) {
-        names.push_back("sound: " + sound);
+    WebPage::RunReport report;
+    engine::Audio* sound = engine::Audio::getInstance();
+    report.missingResources =
+        engine::MissingResources::count() + static_cast<int>(sound->getMissingSoundCount());
+    report.missingNames = engine::MissingResources::names();
+    for (const std::string& name : sound->getMissingSounds()) {
+        report.missingNames.push_back("sound: " + name);
     }
-    WebPage::runFinished(missing, names, measuredFrames > 0 ? measuredMs / measuredFrames : 0.0,
-                         static_cast<int>(frames));
+    report.averageFrameMs = measuredFrames > 0 ? measuredMs / measuredFrames : 0.0;
+    report.frames = static_cast<int>(frames);
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+        int status = 0;
+        char* sceneClass = abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status);
+        report.scene = sceneClass != nullptr ? sceneClass : "";
+        std::free(sceneClass);
+    }
+    report.soundOpen = audio && audio->isOpen();
+    WebPage::runFinished(report);
 }
 
 void WebRunLoop::persistIfSaved() {

@@ -18,7 +18,7 @@ std::uint64_t newCount();
 // Counts the allocations made during its lifetime.
 class AllocationScope {
 public:
-    AllocationScope() : _start(allocationCount()), _startNew(newCount()) {}
+    AllocationScope() : _start(bench::allocationCount()), _startNew(bench::newCount()) {}
     std::uint64_t count() const { return allocationCount() - _start; }
     std::uint64_t newCount() const { return bench::newCount() - _startNew; }
 

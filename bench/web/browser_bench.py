@@ -68,6 +68,7 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--program", required=True)
     args = parser.parse_args()
+    args.program = os.path.abspath(args.program)
 
     rows = []
     total_raw = total_gz = 0
@@ -98,12 +99,12 @@ def main():
     short_run = min(desktop_seconds(args.program, BUSY_SECONDS // 2) for _ in range(3))
     desktop_frame_ms = 1000 * (long_run - short_run) / frames
 
-    mb = 1024 * 1024
+    kb = 1024
     print("| file | as served | gzip -9 |")
     print("|---|---:|---:|")
     for name, raw, packed in rows:
-        print("| %s | %.2f MB | %.2f MB |" % (name, raw / mb, packed / mb))
-    print("| **site** | **%.2f MB** | **%.2f MB** |" % (total_raw / mb, total_gz / mb))
+        print("| %s | %d KB | %d KB |" % (name, round(raw / kb), round(packed / kb)))
+    print("| **site** | **%.2f MB** | **%.2f MB** |" % (total_raw / kb / kb, total_gz / kb / kb))
     print()
     print("First drawn frame of the main menu after navigation (%d visits, fresh profiles): "
           "median %.0f ms, range %.0f-%.0f ms." % (FIRST_FRAME_VISITS, statistics.median(firsts),

@@ -3,11 +3,15 @@
 // status at start, or play and save, and never hang or report a lost save as success.
 #include "ProgramRun.h"
 
+#include "engine/platform/UserDefault.h"
+#include "game/data/ZkTools.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -88,6 +92,39 @@ TEST(SaveFolderProgramTest, WhatLiesWhereTheFilesGoNeitherHangsNorStopsTheSave) 
         EXPECT_TRUE(std::filesystem::is_regular_file(save + "/settings.xml"));
         EXPECT_NE(run.readFile("save/settings.xml").find("isHaveSaveFileXml"), std::string::npos);
     }
+}
+
+TEST(SaveFolderProgramTest, ALevelRunOnADamagedSaveKeepsTheProgressOfTheIntactGeneration) {
+    ProgramRun run;
+    const std::string save = run.path("save");
+    ASSERT_EQ(run.run({"--headless", "--save-dir", save, "--frames", "5"}), 0) << run.errors();
+    // Progress worth keeping: map 1 open, written as the game writes it.
+    std::string good = run.readFile("save/settings.xml");
+    const std::string lockedMap1 =
+        "key=\"luvedkve1\" value=\"" +
+        ZkTools::zkEncodeData(reinterpret_cast<const unsigned char*>("-1"), 2) + "\"";
+    const size_t at = good.find(lockedMap1);
+    ASSERT_NE(at, std::string::npos);
+    good.replace(at, lockedMap1.size(),
+                 "key=\"luvedkve1\" value=\"" +
+                     ZkTools::zkEncodeData(reinterpret_cast<const unsigned char*>("7"), 1) + "\"");
+    ASSERT_TRUE(run.writeFile("save/settings.xml.bak", good));
+    ASSERT_TRUE(run.writeFile("save/settings.xml", good.substr(0, good.size() / 3)));
+
+    // A level run saves as it starts: from the intact generation, not from defaults.
+    ASSERT_EQ(run.run({"--headless", "--level", "0:0", "--save-dir", save, "--frames", "5"}), 0)
+        << run.errors();
+    EXPECT_NE(run.errors().find("loaded the intact generation"), std::string::npos) << run.errors();
+    std::map<std::string, std::string> values;
+    std::string problem;
+    ASSERT_TRUE(engine::UserDefault::parseText(run.readFile("save/settings.xml"), values, problem))
+        << problem;
+    EXPECT_EQ(ZkTools::zkDecodeData(values["luvedkve1"]), "7");
+    size_t setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(save)) {
+        setAside += entry.path().filename().string().rfind("settings.xml.damaged", 0) == 0;
+    }
+    EXPECT_EQ(setAside, 1u) << "the damaged file is kept";
 }
 
 // Started by hand: the child needs a file-size limit, and must see a write past it fail

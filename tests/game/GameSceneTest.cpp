@@ -23,6 +23,8 @@
 #include "game/gameplay/LevelTables.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/ValuableThing.h"
+#include "game/hud/GameBottomLayer.h"
+#include "game/hud/GameTopLayer.h"
 #include "game/hud/ZkGameStartPanel.h"
 
 namespace {
@@ -145,6 +147,25 @@ TEST_F(GameSceneTest, UnloadsWhatItLoadedForTheMapAndMachineItWasBuiltWith) {
         EXPECT_EQ(textures->getTextureForKey("res/cars.png"), nullptr);
     }
     EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded("res/comm.plist"));
+}
+
+TEST_F(GameSceneTest, TheTopStripDropsIntoPlaceBetweenTheBackgroundAndTheField) {
+    setLevel(0, 0);
+    scene = GameScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    GameTopLayer* top = scene->getTopLayer();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->getParent(), scene);
+    EXPECT_EQ(top->getLocalZOrder(), GameScene::TOP_LAYER_Z_ORDER);
+    EXPECT_EQ(scene->getBottomLayer()->getLocalZOrder(), GameScene::BOTTOM_LAYER_Z_ORDER);
+    // A tenth of the 640-point window, truncated, above its place.
+    EXPECT_FLOAT_EQ(top->getPosition().y, 64.0f);
+    engine.runScene(scene);
+    engine.step(1.0f);
+    EXPECT_LT(top->getPosition().y, 64.0f);
+    engine.step(2.1f);
+    EXPECT_NEAR(top->getPosition().y, 0.0f, 0.001f);
+    EXPECT_FLOAT_EQ(top->getPosition().x, 0.0f);
 }
 
 TEST_F(GameSceneTest, TheClockStartsWhenTheStartPanelHasFinished) {

@@ -4,12 +4,17 @@
 
 #include "HudFixture.h"
 
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/MenuScene.h"
 #include "game/gameplay/GameMainLayer.h"
+#include "game/gameplay/Hook.h"
+#include "game/gameplay/Player.h"
 #include "game/hud/ParticleMoreValue.h"
+#include "game/platform/PlatformHandler.h"
 #include "game/ui/ZkTextManager.h"
 
 namespace {
@@ -138,15 +143,22 @@ TEST_F(GameoverLayerTest, TheContestShowsTheWinnersSide) {
     struct ContestCase {
         unsigned int first;
         unsigned int second;
+        int progress;
         bool shown;
         float anchorX;
         float x;
     };
-    const ContestCase cases[] = {{500, 300, true, 0.0f, 0.08f * 1136.0f},
-                                 {300, 500, true, 1.0f, 0.92f * 1136.0f},
-                                 {400, 400, false, 0.0f, 0.0f}};
+    // The next button follows the map's progress alone: a contest opens nothing.
+    const ContestCase cases[] = {{500, 300, GameData::MAP_LOCKED, true, 0.0f, 0.08f * 1136.0f},
+                                 {300, 500, GameData::MAP_LOCKED, true, 1.0f, 0.92f * 1136.0f},
+                                 {400, 400, GameData::MAP_LOCKED, false, 0.0f, 0.0f},
+                                 {400, 400, 4, false, 0.0f, 0.0f},
+                                 {300, 500, 3, true, 1.0f, 0.92f * 1136.0f}};
     for (const ContestCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.first << " to " << c.second);
+        SCOPED_TRACE(testing::Message()
+                     << c.first << " to " << c.second << ", progress " << c.progress);
+        GameData::releaseInstance();
+        data()->mapProgress[1] = c.progress;
         enterRunningScene(1, 3, GAME_MODE_DOUBLE_PK);
         const unsigned int gold = data()->money.getValue();
         data()->runMoney[1] = ZkEncryptData(c.second);
@@ -160,9 +172,10 @@ TEST_F(GameoverLayerTest, TheContestShowsTheWinnersSide) {
             EXPECT_FLOAT_EQ(panel->getWinnerSign()->getPosition().x, c.x);
         }
         EXPECT_EQ(data()->money.getValue(), gold);
-        EXPECT_EQ(data()->mapProgress[1], GameData::MAP_LOCKED);
-        EXPECT_FALSE(panel->getNextButton()->isEnabled());
-        if (c.first > c.second) {
+        EXPECT_EQ(data()->mapProgress[1], c.progress);
+        EXPECT_EQ(data()->levelRecords[GameData::LEVELS_PER_MAP + 3].getValue(), 0u);
+        EXPECT_EQ(panel->getNextButton()->isEnabled(), c.progress > 3);
+        if (c.first > c.second && c.progress < 0) {
             engine.step(kSlideSeconds);
             screenshot("Results_contest.png");
         }
@@ -203,9 +216,17 @@ TEST_F(GameoverLayerTest, HomeAndBackKeyGoToTheMenuOnlyOnceThePanelRests) {
     engine::Scene* stage = engine::Scene::create();
     engine.runScene(stage);
     data()->levelTarget = ZkEncryptData(500u);
+    int adverts = 0;
+    engine::JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "showInterstitialAd",
+                                             "()V", [&adverts](const engine::ValueVector&) {
+                                                 ++adverts;
+                                                 return engine::Value();
+                                             });
     GameoverLayer* panel = GameoverLayer::create(&host);
     ASSERT_NE(panel, nullptr);
     panel->showPanel();
+    engine::JavaBridge::unregisterAllStaticMethods();
+    EXPECT_EQ(adverts, 1);
     EXPECT_EQ(stage->getChildByTag(GAME_PANEL_TAG), panel);
     EXPECT_FLOAT_EQ(panel->getPosition().y, GameoverLayer::HIDDEN_HEIGHT);
     panel->onQuit();
@@ -236,6 +257,11 @@ TEST_F(GameoverLayerTest, TheBackKeyReachesTheResultsOnlyWhenTheRunWasResumedUnd
     // The map-unlock panel resumes a run even under the results; the run, already over, neither
     // ends nor pays again, and the back key then means home.
     scene->gameResume();
+    // A touch beside the buttons stays on the panel: the hook under it does not fire.
+    engine.tap(150.0f, 300.0f);
+    engine.stepFrames(1);
+    EXPECT_EQ(scene->getMainLayer()->getPlayers().at(0)->getHooks().at(0)->getHookState(),
+              HOOK_SWING);
     const unsigned int gold = data()->money.getValue();
     scene->gameOver();
     int panels = 0;
@@ -250,6 +276,37 @@ TEST_F(GameoverLayerTest, TheBackKeyReachesTheResultsOnlyWhenTheRunWasResumedUnd
     engine.stepFrames(1);
     EXPECT_NE(dynamic_cast<MenuScene*>(running()), nullptr);
     EXPECT_EQ(GameScene::getExistingInstance(), nullptr);
+}
+
+// Drawn as the game draws them, with the device's own font: the title on the board, the
+// suggestion inside the board's gilt frame, and the contest's title on the trophy's ribbon.
+TEST_F(GameoverLayerTest, ItsTextsFitInEveryLanguage) {
+    constexpr float kBoardWidth = 600.0f;
+    constexpr float kFrameShare = 0.93f;
+    constexpr float kRibbonWidth = 0.95f * 1.25f * 571.0f;
+    loadLevelSheets();
+    for (const char* language : {"en", "zh", "fr", "ru", "ko", "ja"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
+        ZkTextManager::releaseInstance();
+        data()->gameMode = GAME_MODE_SINGLE;
+        GameoverLayer* panel = GameoverLayer::create(nullptr);
+        ASSERT_NE(panel, nullptr);
+        for (const char* title : {"str_great", "str_sorry"}) {
+            panel->getTitleLabel()->setString(text(title));
+            EXPECT_LE(panel->getTitleLabel()->getContentSize().width, kBoardWidth) << title;
+        }
+        EXPECT_LE(panel->getSuggestLabel()->getContentSize().width, kFrameShare * kBoardWidth);
+        data()->gameMode = GAME_MODE_DOUBLE_PK;
+        GameoverLayer* contest = GameoverLayer::create(nullptr);
+        ASSERT_NE(contest, nullptr);
+        const engine::Label* title = testsupport::firstChildOf<engine::Label>(contest);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), text("str_game_over"));
+        EXPECT_LE(title->getContentSize().width, kRibbonWidth);
+    }
+    engine::DeviceLanguage::clearOverride();
+    ZkTextManager::releaseInstance();
 }
 
 } // namespace

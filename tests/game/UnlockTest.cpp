@@ -4,7 +4,9 @@
 
 #include "HudFixture.h"
 
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "game/gameplay/GameMainLayer.h"
 #include "game/gameplay/Hook.h"
 #include "game/gameplay/Player.h"
@@ -29,6 +31,16 @@ protected:
             }
         }
         return false;
+    }
+
+    static const engine::Label* labelShowing(const engine::Node* parent, const std::string& text) {
+        for (engine::Node* child : parent->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child);
+            if (label != nullptr && label->getString() == text) {
+                return label;
+            }
+        }
+        return nullptr;
     }
 
     // Collects the map's four gems on a running level, which opens the next map.
@@ -78,6 +90,47 @@ TEST_F(UnlockTest, ATouchClosesThePanelAndTheRunGoesOnWithoutFiringTheHook) {
     EXPECT_EQ(scene->getMainLayer()->getPlayers().at(0)->getHooks().at(0)->getHookState(),
               HOOK_SWING);
     EXPECT_LT(top()->getRemainingSeconds(), left);
+}
+
+// Drawn as the game draws them, with the device's own font: the title, the map's name and the
+// message each within the panel, and the message in at most the two lines it has room for.
+TEST_F(UnlockTest, ItsTextsFitThePanelInEveryLanguage) {
+    loadLevelSheets();
+    for (const char* language : {"en", "zh", "fr", "ru", "ko", "ja"}) {
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
+        ZkTextManager::releaseInstance();
+        ZkTextManager* texts = ZkTextManager::getInstance();
+        for (int map = 1; map < GameData::MAP_COUNT; ++map) {
+            SCOPED_TRACE(testing::Message() << language << ", map " << map);
+            for (int open = 1; open < GameData::MAP_COUNT; ++open) {
+                data()->mapProgress[static_cast<std::size_t>(open)] = open <= map ? 0 : -1;
+            }
+            Unlock* panel = Unlock::create(nullptr);
+            ASSERT_NE(panel, nullptr);
+            // The board is the picture that carries the texts; the halo behind it has none.
+            const engine::Node* board = nullptr;
+            for (engine::Node* child : panel->getChildren()) {
+                if (dynamic_cast<engine::Sprite*>(child) != nullptr &&
+                    !child->getChildren().empty()) {
+                    board = child;
+                }
+            }
+            ASSERT_NE(board, nullptr);
+            const float width = board->getContentSize().width;
+            const engine::Label* column[] = {
+                labelShowing(board, texts->getStringByName("str_congratulation")),
+                labelShowing(board, texts->getStringByName(Unlock::MAP_NAMES[map])),
+                labelShowing(board, texts->getStringByName("unlock_map"))};
+            for (const engine::Label* label : column) {
+                ASSERT_NE(label, nullptr);
+                EXPECT_LE(label->getContentSize().width, width) << label->getString();
+            }
+            // A third line would run into the map's name.
+            EXPECT_LE(column[2]->getLineCount(), 2) << column[2]->getString();
+        }
+    }
+    engine::DeviceLanguage::clearOverride();
+    ZkTextManager::releaseInstance();
 }
 
 } // namespace

@@ -1,16 +1,32 @@
 // Texts fit the pictures they are drawn on: a caption is no wider than its button, plate or
-// box, and a wrapped text needs no more lines than its panel has room for. Widths are
-// measured with the pack's font at the label's size plus its outline on both sides, and
-// picture widths come from the manifest, so the check follows the art. Wrapping breaks at
-// spaces, and anywhere between Chinese and Japanese characters, as labels do.
-#include "resources/FontFile.h"
+// box, and a wrapped text needs no more lines than its panel has room for. Each text is drawn
+// as the game draws it in each language: a label from the game's label factory with the
+// language's table loaded (so in the font that table selects, with the system font's
+// per-character fallback), at the screen's size and outline, wrapped by the label itself.
+// Picture widths come from the manifest, so the check follows the art. Captions that their
+// screen shrinks to fit are checked on the built screen.
 #include "resources/PackFiles.h"
 #include "resources/TextTables.h"
+#include "support/EngineTest.h"
+
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/core/Director.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/GameModelScene.h"
+#include "game/data/GameData.h"
+#include "game/platform/AdData.h"
+#include "game/platform/FreeGoldLayer.h"
+#include "game/ui/ZkLabelUtils.h"
+#include "game/ui/ZkTextManager.h"
+#include "support/ShowsFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,8 +34,8 @@ namespace {
 
 constexpr double kWindowWidth = 1136.0;
 
-// A caption on one line: its width (plus outline) must stay within fraction × the width of
-// the picture (or of the window when picture is empty).
+// A caption as drawn, outline included, must stay within fraction × the width of the picture
+// (or of the window when picture is empty); a caption of several lines, its widest line.
 struct CaptionFit {
     std::vector<std::string> names;
     const char* picture;
@@ -34,6 +50,7 @@ struct WrapFit {
     const char* picture;
     double fraction;
     int fontSize;
+    int outline;
     int maxLines;
 };
 
@@ -46,6 +63,8 @@ const std::vector<std::string> kItemInfos{"prop1_info", "prop2_info", "prop3_inf
 const std::vector<std::string> kMapNames{"str_map_name_0", "str_map_name_1", "str_map_name_2",
                                          "str_map_name_3"};
 
+// The mode captions, the free-gold caption and the level grid's title and store caption are
+// shrunk by their screens to fit; the screens are checked below and in the level grid's test.
 const std::vector<CaptionFit> kCaptions{
     // Standard buttons: main menu, help panel, pause column.
     {{"menuscene_gamestart", "menuscene_store", "str_back", "pause_musicon", "pause_musicoff",
@@ -54,22 +73,19 @@ const std::vector<CaptionFit> kCaptions{
      0.92,
      36,
      2},
-    {{"str_single_mode", "str_double_mode", "str_battle_mode"}, "mode_bg.png", 0.95, 34, 4},
-    // Hangs under the free-gold button near the right screen edge.
-    {{"btn_ad_reward"}, "btn_free_gold_nor.png", 1.68, 32, 2},
     // The desktop's dialogs and advertisement overlay.
     {{"str_yes", "str_no"}, "btn_nor.png", 0.9, 36, 2},
     {{"ad_close"}, "btn_panel_nor.png", 0.9, 30, 2},
     {{"ad_title"}, "", 0.7, 34, 2},
     {{"ad_reward_tips"}, "", 0.7, 30, 2},
-    {{"str_store"}, "btn_store_nor.png", 0.95, 40, 4},
-    {kMapNames, "map_name_bg.png", 0.95, 40, 4},
     {kMapNames, "unlock_panel.png", 0.95, 42, 2},
     {{"str_congratulation"}, "unlock_panel.png", 0.95, 40, 6},
     {{"str_target"}, "target_panel.png", 0.95, 48, 4},
-    {{"game_fail_suggest"}, "game_over_panel.png", 0.97, 32, 2},
+    // Inside the board's gilt frame.
+    {{"game_fail_suggest"}, "game_over_panel.png", 0.93, 32, 2},
     {{"str_great", "str_sorry"}, "game_over_panel.png", 1.0, 80, 8},
-    {{"str_game_over"}, "", 0.8, 100, 12},
+    // On the contest trophy's ribbon; the trophy is drawn at 1.25.
+    {{"str_game_over"}, "game_pk_bijou.png", 1.19, 100, 12},
     // Tabs are drawn at 0.86 of their picture.
     {{"storetab_prop", "storetab_equip"}, "btn_tab_nor.png", 0.82, 36, 2},
     {{"str_ok", "str_cancel", "iteminfopanel_buy", "iteminfopanel_equip", "str_back"},
@@ -83,21 +99,22 @@ const std::vector<CaptionFit> kCaptions{
     // The item name runs from 0.56 of the panel to its edge; on a tile it is centred.
     {kItemNames, "info_panel.png", 0.42, 28, 0},
     {kItemNames, "btn_store_item_nor.png", 0.9, 26, 4},
-    // The reset label is centred at 0.8 of the help panel.
-    {{"str_reset_help"}, "info_panel.png", 0.4, 38, 4},
+    // The reset label is centred at 0.8 of the help panel, whose gilt frame's inner line runs
+    // at 0.965 of it.
+    {{"str_reset_help"}, "info_panel.png", 0.33, 38, 4},
     // The hint box holds one unwrapped line.
     {{"baffle_suggest", "purchase_success", "teach_reseted"}, "hint_bg.png", 0.95, 30, 2},
     {{"str_purchase_success"}, "purchase_str_bg.png", 0.95, 36, 4},
 };
 
 const std::vector<WrapFit> kWrapped{
-    {{"help_str"}, "info_panel.png", 0.8, 32, 6},
-    {{"help_keys"}, "", 0.94, 20, 2},
-    {{"exit_tips"}, "dialog_bg.png", 0.8, 32, 3},
-    {{"about_text"}, "info_panel.png", 0.8, 32, 6},
-    {{"unlock_map"}, "unlock_panel.png", 0.6, 32, 2},
-    {{"str_lack_gold", "str_watch_ad_tips"}, "dialog_bg.png", 0.8, 32, 4},
-    {kItemInfos, "info_panel.png", 0.68, 28, 4},
+    {{"help_str"}, "info_panel.png", 0.8, 32, 0, 6},
+    {{"help_keys"}, "", 0.94, 20, 0, 2},
+    {{"exit_tips"}, "dialog_bg.png", 0.8, 32, 0, 3},
+    {{"about_text"}, "info_panel.png", 0.8, 32, 0, 6},
+    {{"unlock_map"}, "unlock_panel.png", 0.6, 32, 0, 2},
+    {{"str_lack_gold", "str_watch_ad_tips"}, "dialog_bg.png", 0.8, 32, 2, 4},
+    {kItemInfos, "info_panel.png", 0.68, 28, 0, 4},
     {{"game_help_item_0", "game_help_item_1", "game_help_item_2", "game_help_item_3",
       "game_help_item_4", "game_help_item_5", "game_help_item_6", "game_help_item_7",
       "game_help_item_8", "game_help_item_9", "game_help_item_10", "game_help_item_11",
@@ -105,6 +122,7 @@ const std::vector<WrapFit> kWrapped{
      "",
      0.7,
      28,
+     0,
      3},
 };
 
@@ -120,96 +138,75 @@ double widthOfPicture(const std::string& picture) {
     return 0.0;
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
+class TextTablesFit : public testsupport::EngineTest {
+protected:
+    // The frames every screen shares: buttons, ornaments, stars.
+    void SetUp() override {
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
     }
-    return lines;
-}
 
-// Characters between which a line may break without a space.
-bool breaksAnywhere(char32_t c) {
-    constexpr char32_t kCjkFirst = 0x2E80; // radicals, kana, ideographs
-    constexpr char32_t kCjkLast = 0x9FFF;
-    constexpr char32_t kFullWidthFirst = 0xFF00;
-    constexpr char32_t kFullWidthLast = 0xFFEF;
-    return (c >= kCjkFirst && c <= kCjkLast) || (c >= kFullWidthFirst && c <= kFullWidthLast);
-}
-
-std::string encode(const std::u32string& codes) {
-    std::string out;
-    for (char32_t c : codes) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+    void TearDown() override {
+        resetSingletons();
+        EngineTest::TearDown();
     }
-    return out;
-}
 
-// Greedy wrapping of one paragraph; returns the number of lines.
-int wrappedLines(FontFile& font, const std::string& paragraph, int fontSize, double width) {
-    bool utf8 = false;
-    const std::u32string codes = texttables::decodeUtf8(paragraph, utf8);
-    // Break opportunities: after a space, and before a character that breaks anywhere
-    // (closing punctuation stays with what it closes).
-    std::vector<std::u32string> pieces{U""};
-    for (char32_t c : codes) {
-        if (breaksAnywhere(c) && !pieces.back().empty() && c != U'。' && c != U'、' && c != U'！' &&
-            c != U'？' && c != U'：' && c != U'，' && c != U'ー') {
-            pieces.emplace_back();
-        }
-        pieces.back().push_back(c);
-        if (c == U' ') {
-            pieces.emplace_back();
-        }
+    // The device language for the next lookups; the table is read afresh.
+    static void useLanguage(const std::string& code) {
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride(code)) << code;
+        ZkTextManager::releaseInstance();
     }
-    int lines = 1;
-    std::u32string line;
-    for (const std::u32string& piece : pieces) {
-        std::u32string candidate = line + piece;
-        while (!candidate.empty() && candidate.back() == U' ') {
-            candidate.pop_back();
-        }
-        if (!line.empty() && font.widthOf(encode(candidate), fontSize) > width) {
-            ++lines;
-            line = piece;
-        } else {
-            line += piece;
-        }
-    }
-    return lines;
-}
 
-TEST(TextTablesFit, CaptionsFitTheirPictures) {
-    FontFile font;
-    ASSERT_NE(font.at(32), nullptr) << FontFile::path();
+    static std::string textOf(const std::string& name) {
+        return ZkTextManager::getInstance()->getStringByName(name);
+    }
+
+    // A label as the screens make it; the colours do not change its size.
+    static engine::Label* labelOf(const std::string& text, int fontSize, int outline) {
+        return ZkLabelUtils::createLabelWithSizeColorAndOutline(text, static_cast<float>(fontSize),
+                                                                engine::Color4B::WHITE, outline,
+                                                                engine::Color4B::BLACK);
+    }
+
+    static float widthOf(const std::string& text, int fontSize, int outline) {
+        engine::Label* label = labelOf(text, fontSize, outline);
+        return label != nullptr ? label->getContentSize().width : -1.0f;
+    }
+
+    static int linesOf(const std::string& text, int fontSize, int outline, float wrapWidth) {
+        engine::Label* label = labelOf(text, fontSize, outline);
+        if (label == nullptr) {
+            return -1;
+        }
+        label->setMaxLineWidth(wrapWidth);
+        return label->getLineCount();
+    }
+
+    // The width a caption takes on screen, with the scale of its own and its parents'.
+    static float shownWidth(engine::Node* caption) {
+        const engine::Size size = caption->getContentSize();
+        return caption->convertToWorldSpace(engine::Vec2(size.width, 0.0f)).x -
+               caption->convertToWorldSpace(engine::Vec2::ZERO).x;
+    }
+
+    static void resetSingletons() {
+        ZkTextManager::releaseInstance();
+        AdData::releaseInstance();
+        GameData::releaseInstance();
+        engine::DeviceLanguage::clearOverride();
+    }
+};
+
+TEST_F(TextTablesFit, CaptionsFitTheirPictures) {
     for (const std::string& language : texttables::languages()) {
-        const texttables::Table table = texttables::load(texttables::sourcePath(language));
+        useLanguage(language);
         for (const CaptionFit& fit : kCaptions) {
             const double room = widthOfPicture(fit.picture) * fit.fraction;
             ASSERT_GT(room, 0.0) << fit.picture << " is not in the manifest";
             for (const std::string& name : fit.names) {
-                const auto text = table.strings.find(name);
-                ASSERT_NE(text, table.strings.end()) << language << " " << name;
-                for (const std::string& line : linesOf(texttables::shown(text->second))) {
-                    const int width = font.widthOf(line, fit.fontSize) + 2 * fit.outline;
-                    EXPECT_LE(width, room)
-                        << language << " " << name << " \"" << line << "\" on " << fit.picture;
-                }
+                const std::string text = textOf(name);
+                ASSERT_FALSE(text.empty()) << language << " " << name;
+                EXPECT_LE(widthOf(text, fit.fontSize, fit.outline), room)
+                    << language << " " << name << " \"" << text << "\" on " << fit.picture;
             }
         }
     }
@@ -217,7 +214,7 @@ TEST(TextTablesFit, CaptionsFitTheirPictures) {
 
 // The main menu's bottom bar: the music toggle, then help, rate, more games and about, one
 // pitch (1.2 button widths) apart, with centred captions that must not run into each other.
-TEST(TextTablesFit, BottomBarCaptionsDoNotTouch) {
+TEST_F(TextTablesFit, BottomBarCaptionsDoNotTouch) {
     constexpr double kPitch = 1.2;
     constexpr int kFontSize = 26;
     constexpr int kOutline = 2;
@@ -227,21 +224,16 @@ TEST(TextTablesFit, BottomBarCaptionsDoNotTouch) {
                                                     {"str_rate"},
                                                     {"str_more_games"},
                                                     {"str_about"}};
-    FontFile font;
-    ASSERT_NE(font.at(kFontSize), nullptr) << FontFile::path();
     const double pitch = static_cast<int>(kPitch * widthOfPicture("btn_help_nor.png"));
     ASSERT_GT(pitch, 0.0);
     for (const std::string& language : texttables::languages()) {
-        const texttables::Table table = texttables::load(texttables::sourcePath(language));
+        useLanguage(language);
         auto widest = [&](const std::vector<std::string>& names) {
-            int w = 0;
+            float w = 0.0f;
             for (const std::string& name : names) {
-                const auto text = table.strings.find(name);
-                if (text != table.strings.end()) {
-                    w = std::max(w, font.widthOf(texttables::shown(text->second), kFontSize));
-                }
+                w = std::max(w, widthOf(textOf(name), kFontSize, kOutline));
             }
-            return w + 2 * kOutline;
+            return w;
         };
         for (size_t i = 0; i + 1 < row.size(); ++i) {
             EXPECT_LE((widest(row[i]) + widest(row[i + 1])) / 2.0 + kGap, pitch)
@@ -250,34 +242,94 @@ TEST(TextTablesFit, BottomBarCaptionsDoNotTouch) {
     }
 }
 
-TEST(TextTablesFit, WrappedTextsFitTheirPanels) {
-    FontFile font;
-    ASSERT_NE(font.at(32), nullptr) << FontFile::path();
+TEST_F(TextTablesFit, WrappedTextsFitTheirPanels) {
     for (const std::string& language : texttables::languages()) {
-        const texttables::Table table = texttables::load(texttables::sourcePath(language));
+        useLanguage(language);
         for (const WrapFit& fit : kWrapped) {
             const double width = widthOfPicture(fit.picture) * fit.fraction;
             ASSERT_GT(width, 0.0) << fit.picture << " is not in the manifest";
             for (const std::string& name : fit.names) {
-                const auto text = table.strings.find(name);
-                ASSERT_NE(text, table.strings.end()) << language << " " << name;
-                int lines = 0;
-                for (const std::string& paragraph : linesOf(texttables::shown(text->second))) {
-                    lines += wrappedLines(font, paragraph, fit.fontSize, width);
-                }
-                EXPECT_LE(lines, fit.maxLines) << language << " " << name;
+                const std::string text = textOf(name);
+                ASSERT_FALSE(text.empty()) << language << " " << name;
+                EXPECT_LE(linesOf(text, fit.fontSize, fit.outline, static_cast<float>(width)),
+                          fit.maxLines)
+                    << language << " " << name;
             }
         }
     }
 }
 
-// The wrapping itself: a long English line breaks at spaces, a Chinese one between characters.
-TEST(TextTablesFit, WrappingBreaksLongLines) {
-    FontFile font;
-    ASSERT_NE(font.at(32), nullptr) << FontFile::path();
-    EXPECT_EQ(wrappedLines(font, "Gold", 32, 400.0), 1);
-    EXPECT_GE(wrappedLines(font, "Grab gold and gems before the time runs out", 32, 200.0), 3);
-    EXPECT_GE(wrappedLines(font, "抓取金块和宝石，在时间结束前赚够目标金币！", 32, 200.0), 3);
+// The measure itself: a long English line breaks at spaces, a Chinese one between characters,
+// and a wider font size or outline makes a wider caption.
+TEST_F(TextTablesFit, LabelsWrapAndGrowAsDrawn) {
+    useLanguage("en");
+    EXPECT_EQ(linesOf("Gold", 32, 0, 400.0f), 1);
+    EXPECT_GE(linesOf("Grab gold and gems before the time runs out", 32, 0, 200.0f), 3);
+    EXPECT_GE(linesOf("抓取金块和宝石，在时间结束前赚够目标金币！", 32, 0, 200.0f), 3);
+    EXPECT_GT(widthOf("Gold", 40, 0), widthOf("Gold", 32, 0));
+    EXPECT_FLOAT_EQ(widthOf("Gold", 32, 4), widthOf("Gold", 32, 0) + 8.0f);
+}
+
+// The mode screen shrinks a caption wider than its plate's face; what it shows fits the plate.
+TEST_F(TextTablesFit, ModeCaptionsAsShownFitTheirPlates) {
+    constexpr double kFraction = 0.95;
+    const double room = kFraction * widthOfPicture("mode_bg.png");
+    for (const std::string& language : texttables::languages()) {
+        useLanguage(language);
+        auto* modes = GameModelScene::create();
+        ASSERT_NE(modes, nullptr);
+        engine.runScene(modes);
+        int plates = 0;
+        std::vector<engine::Node*> nodes{modes};
+        while (!nodes.empty()) {
+            engine::Node* node = nodes.back();
+            nodes.pop_back();
+            for (engine::Node* child : node->getChildren()) {
+                nodes.push_back(child);
+            }
+            if (!testsupport::showsFrame(node, "mode_bg.png")) {
+                continue;
+            }
+            ++plates;
+            for (engine::Node* child : node->getChildren()) {
+                if (auto* caption = dynamic_cast<engine::Label*>(child)) {
+                    EXPECT_LE(shownWidth(caption), room)
+                        << language << " \"" << caption->getString() << "\"";
+                }
+            }
+        }
+        EXPECT_EQ(plates, 3) << language;
+        // Leaving the screen unloads its sheet, so the next one loads it afresh.
+        engine.runScene(engine::Scene::create());
+    }
+}
+
+// The free-gold caption hangs under its button near the window's right edge; the layer
+// shrinks it so that what it shows stays in the window.
+TEST_F(TextTablesFit, FreeGoldCaptionAsShownStaysInTheWindow) {
+    for (const std::string& language : texttables::languages()) {
+        useLanguage(language);
+        engine::Scene* scene = engine::Scene::create();
+        engine.runScene(scene);
+        FreeGoldLayer* layer = FreeGoldLayer::create();
+        ASSERT_NE(layer, nullptr);
+        scene->addChild(layer);
+        layer->setBtnPosition(FreeGoldLayer::buttonSpot());
+        ASSERT_GT(layer->getFreeGoldMenu()->getChildrenCount(), 0u);
+        engine::Node* button = layer->getFreeGoldMenu()->getChildren().at(0);
+        int captions = 0;
+        for (engine::Node* child : button->getChildren()) {
+            if (auto* caption = dynamic_cast<engine::Label*>(child)) {
+                ++captions;
+                const engine::Size size = caption->getContentSize();
+                EXPECT_GE(caption->convertToWorldSpace(engine::Vec2::ZERO).x, 0.0f) << language;
+                EXPECT_LE(caption->convertToWorldSpace(engine::Vec2(size.width, 0.0f)).x,
+                          kWindowWidth)
+                    << language << " \"" << caption->getString() << "\"";
+            }
+        }
+        EXPECT_EQ(captions, 1) << language;
+    }
 }
 
 } // namespace

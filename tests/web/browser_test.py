@@ -22,14 +22,17 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from site_server import SiteServer  # noqa: E402
 
 SKIPPED = 77
-# The page opens the level the desktop program is told to open.
-PROGRAM_FLAGS = ["--level", "0:0"]
-PAGE_SETTINGS = {"level": "0:0", "ads": "simulated"}
-# WebGL and SDL's software renderer sample sprite edges a pixel apart, so a pixel matches when
-# it is within CHANNEL_TOLERANCE of some pixel in the other picture's 3 x 3 neighbourhood;
-# a frame one hook movement off differs in about 0.4 % of its pixels by that measure.
+# Both open on the main menu, with the desktop's simulated advertisements.
+PROGRAM_FLAGS = ["--no-splash"]
+PAGE_SETTINGS = {"splash": "0", "ads": "simulated"}
+# WebGL and SDL's software renderer sample sprite edges a pixel or two apart (more on scaled
+# sprites), so a pixel matches when it is within CHANNEL_TOLERANCE of some pixel in the other
+# picture's 3 x 3 neighbourhood, and a picture may differ so in MAX_DIFFERING_SHARE of its
+# pixels. A frame from another moment can stay under that (a hook a little further along
+# differs in about 0.5 %), so each page picture must also be closer to the desktop's picture
+# of its own frame than to the desktop's pictures of every other moment of the script.
 CHANNEL_TOLERANCE = 16
-MAX_DIFFERING_SHARE = 0.002
+MAX_DIFFERING_SHARE = 0.01
 PAGE_TIMEOUT_SECONDS = 120
 
 
@@ -72,8 +75,14 @@ def differing_share(a, b):
     near_max = b.filter(ImageFilter.MaxFilter(3))
     near_min = b.filter(ImageFilter.MinFilter(3))
     off = ImageChops.lighter(ImageChops.subtract(a, near_max), ImageChops.subtract(near_min, a))
-    differing = sum(1 for p in off.getdata() if max(p) > CHANNEL_TOLERANCE)
+    red, green, blue = off.split()
+    worst = ImageChops.lighter(ImageChops.lighter(red, green), blue)
+    differing = worst.point(lambda v: 255 if v > CHANNEL_TOLERANCE else 0).histogram()[255]
     return differing / (a.width * a.height)
+
+
+def distance(a, b):
+    return max(differing_share(a, b), differing_share(b, a))
 
 
 def settings_of(xml_bytes):
@@ -132,11 +141,13 @@ def main():
             failures.append("page errors: %s" % [e.decode() for e in played["error"]])
         if played["saved-state"][0]:
             failures.append("a fresh browser profile already held a saved game")
+        if not finished["soundOpen"]:
+            failures.append("the page could not open its sound output (Web Audio)")
         if finished["missingResources"] != 0:
             failures.append("the page asked for missing resources: %s" % finished["missingNames"])
 
+        pictures = {}
         for name in shots:
-            desktop_path = os.path.join(desktop_dir, name)
             page_shots = played.get("shot/" + name)
             if not page_shots:
                 failures.append("the page sent no screenshot %s" % name)
@@ -144,19 +155,25 @@ def main():
             page_path = os.path.join(args.output, "Web_" + name)
             with open(page_path, "wb") as f:
                 f.write(page_shots[0])
-            shutil.copy(desktop_path, os.path.join(args.output, "WebDesktop_" + name))
-            page = Image.open(page_path).convert("RGB")
-            desktop = Image.open(desktop_path).convert("RGB")
+            desktop_path = os.path.join(args.output, "WebDesktop_" + name)
+            shutil.copy(os.path.join(desktop_dir, name), desktop_path)
+            pictures[name] = (Image.open(page_path).convert("RGB"),
+                              Image.open(desktop_path).convert("RGB"))
+        for name, (page, desktop) in pictures.items():
             if page.size != desktop.size:
                 failures.append("%s: the page drew %s, the desktop %s" % (name, page.size,
                                                                            desktop.size))
                 continue
-            share = max(differing_share(page, desktop), differing_share(desktop, page))
+            share = distance(page, desktop)
             print("%s: %.3f %% of pixels differ" % (name, 100 * share))
             if share > MAX_DIFFERING_SHARE:
                 failures.append("%s: %.3f %% of pixels differ (at most %.3f %%); see Web_%s "
                                 "beside WebDesktop_%s" % (name, 100 * share,
                                                           100 * MAX_DIFFERING_SHARE, name, name))
+            for other, (_, other_desktop) in pictures.items():
+                if other != name and distance(page, other_desktop) <= share:
+                    failures.append("%s: the page's picture is as close to the desktop's %s as "
+                                    "to its own frame" % (name, other))
 
         read_back = played["saved-state"][1]
         if not read_back:

@@ -14,9 +14,11 @@
   var started = false;
   var log = [];
 
-  // A test's pictures are compared pixel for pixel, so a reporting page keeps the design size.
+  // A test's pictures are compared pixel for pixel, so a reporting page keeps the design size
+  // unless the address asks it to fit the window all the same (fit=1).
+  var designSize = reporting && params.get("fit") !== "1";
   function fit() {
-    var scale = reporting ? 1 : Math.min(window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
+    var scale = designSize ? 1 : Math.min(window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
     canvas.style.width = Math.floor(WIDTH * scale) + "px";
     canvas.style.height = Math.floor(HEIGHT * scale) + "px";
   }
@@ -178,8 +180,12 @@
       takeShot: function (name, bytes) {
         report("shot/" + encodeURIComponent(name), bytes);
       },
-      firstFrameDrawn: function () {
-        report("first-frame", String(performance.now()));
+      frames: 0,
+      frameDrawn: function (frames) {
+        Module.page.frames = frames;
+        if (frames === 1) {
+          report("first-frame", String(performance.now()));
+        }
       },
       runFinished: function (result) {
         whenPersisted(function () {

@@ -1,0 +1,70 @@
+"""DevToolsPipe: headless Chromium driven through its remote-debugging protocol over a pipe
+(--remote-debugging-pipe: commands in on file descriptor 3, answers out on 4, each message
+JSON ended by a NUL byte), so no port is opened and no WebSocket library is needed."""
+
+import json
+import os
+import subprocess
+
+
+class DevToolsPipe:
+    def __init__(self, command, log):
+        to_browser_read, self._to_browser = os.pipe()
+        self._from_browser, from_browser_write = os.pipe()
+
+        def hand_over():
+            os.dup2(to_browser_read, 3)
+            os.dup2(from_browser_write, 4)
+
+        self.process = subprocess.Popen(command + ["--remote-debugging-pipe"],
+                                        stdout=subprocess.DEVNULL, stderr=log,
+                                        preexec_fn=hand_over, pass_fds=(3, 4))
+        os.close(to_browser_read)
+        os.close(from_browser_write)
+        self._next_id = 0
+        self._pending = b""
+        self.session = None
+
+    def _read_message(self):
+        while b"\0" not in self._pending:
+            chunk = os.read(self._from_browser, 65536)
+            if not chunk:
+                raise RuntimeError("the browser closed its debugging pipe")
+            self._pending += chunk
+        message, self._pending = self._pending.split(b"\0", 1)
+        return json.loads(message)
+
+    def call(self, method, params=None, in_page=True):
+        """Sends a command (to the attached page unless in_page is False); its result."""
+        self._next_id += 1
+        message = {"id": self._next_id, "method": method, "params": params or {}}
+        if in_page and self.session:
+            message["sessionId"] = self.session
+        os.write(self._to_browser, json.dumps(message).encode() + b"\0")
+        while True:
+            answer = self._read_message()
+            if answer.get("id") == self._next_id:
+                if "error" in answer:
+                    raise RuntimeError("%s failed: %s" % (method, answer["error"]))
+                return answer.get("result", {})
+
+    def attach_to_page(self):
+        targets = self.call("Target.getTargets", in_page=False)["targetInfos"]
+        page = next(t for t in targets if t["type"] == "page")
+        self.session = self.call("Target.attachToTarget",
+                                 {"targetId": page["targetId"], "flatten": True},
+                                 in_page=False)["sessionId"]
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+        return result["result"].get("value")
+
+    def close(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        os.close(self._to_browser)
+        os.close(self._from_browser)
