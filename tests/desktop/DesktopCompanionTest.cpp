@@ -62,6 +62,12 @@ protected:
             engine.stepFrames(1);
         }
     }
+    // Starts the companion's clock again and plays until both kinds have loaded.
+    void startWithAdvertsLoaded(DesktopCompanion& companion) {
+        companion.start();
+        frame = 0;
+        play(companion, DesktopCompanion::AD_LOAD_SECONDS + FRAME);
+    }
     // A screen of the game below: a background, a turning node, and a touch and a key
     // listener counting what reaches the game.
     void runGameScreen() {
@@ -186,9 +192,7 @@ TEST_F(DesktopCompanionTest, ARewardedAdvertisementClosedEarlyPaysNothing) {
     for (const auto& way : ways) {
         runGameScreen();
         DesktopCompanion companion(true);
-        companion.start();
-        frame = 0;
-        play(companion, DesktopCompanion::AD_LOAD_SECONDS + FRAME);
+        startWithAdvertsLoaded(companion);
         const uint32_t before = gold();
         PlatformHandler::showRewardAd();
         play(companion, 2.0);
@@ -258,9 +262,7 @@ TEST_F(DesktopCompanionTest, AnAdvertisementsCountdownHoldsWhileTheProgramIsInTh
         const bool rewarded = k.kind == AdvertOverlay::Kind::REWARDED;
         runGameScreen();
         DesktopCompanion companion(true);
-        companion.start();
-        frame = 0;
-        play(companion, DesktopCompanion::AD_LOAD_SECONDS + FRAME);
+        startWithAdvertsLoaded(companion);
         const uint32_t before = gold();
         if (rewarded) {
             PlatformHandler::showRewardAd();
