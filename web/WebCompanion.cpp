@@ -29,8 +29,8 @@ void WebCompanion::registerPageMethods() {
                                      });
 }
 
-void WebCompanion::update(double now) {
-    desktop.update(now);
+void WebCompanion::update(double now, bool pageHidden) {
+    desktop.update(now, pageHidden);
     std::vector<std::string> texts;
     for (const desktop::DesktopCompanion::Notice& notice : desktop.getNotices()) {
         texts.push_back(notice.text);

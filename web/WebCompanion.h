@@ -18,8 +18,9 @@ public:
     WebCompanion(bool showSplash, bool simulatedAds);
 
     void start();
-    // The page clock in seconds; runs what is due and refreshes the page's notices.
-    void update(double now);
+    // The page clock in seconds; runs what is due and refreshes the page's notices. An
+    // advertisement's countdown holds while the page is hidden.
+    void update(double now, bool pageHidden = false);
 
 private:
     void registerPageMethods();

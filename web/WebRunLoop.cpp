@@ -92,7 +92,7 @@ void WebRunLoop::frame() {
         finish();
         return;
     }
-    companion.update(now);
+    companion.update(now, input->isInBackground());
     engine::Director* director = engine::Director::getInstance();
     window->getRenderer()->setDesignSize(window->getView()->getDesignResolutionSize());
     const double interval = director->getAnimationInterval();
@@ -109,8 +109,7 @@ void WebRunLoop::frame() {
     }
     WebPage::frameDrawn(static_cast<int>(++frames));
     previousFrame = now;
-    now = scripted ? static_cast<double>(frames) * interval
-                   : emscripten_get_now() / MILLISECONDS - startTime;
+    now = pageClock();
     takeDueShots(now);
     persistIfSaved();
     if (scripted && nextEvent == script.size() && !script.empty()) {
@@ -152,12 +151,23 @@ void WebRunLoop::setPageHidden(bool hidden) {
     if (finished) {
         return;
     }
+    // A hidden page draws no frames: the advertisement's countdown stops now, and the first
+    // frame back starts from the time shown, not from the last frame before hiding.
+    now = pageClock();
     if (hidden) {
         input->enterBackground();
+        companion.update(now, true);
     } else {
         input->enterForeground();
     }
     persistIfSaved();
+}
+
+double WebRunLoop::pageClock() const {
+    if (scripted) {
+        return static_cast<double>(frames) * engine::Director::getInstance()->getAnimationInterval();
+    }
+    return emscripten_get_now() / MILLISECONDS - startTime;
 }
 
 void WebRunLoop::pressBack() {

@@ -59,6 +59,8 @@ private:
     void takeDueShots(double now);
     void finish();
     void persistIfSaved();
+    // Seconds since start: frames times the interval with a script, else the page's clock.
+    double pageClock() const;
 
     engine::Application* application = nullptr;
     std::vector<desktop::ScriptEvent> script;
