@@ -165,7 +165,8 @@ void WebRunLoop::setPageHidden(bool hidden) {
 
 double WebRunLoop::pageClock() const {
     if (scripted) {
-        return static_cast<double>(frames) * engine::Director::getInstance()->getAnimationInterval();
+        return static_cast<double>(frames) *
+               engine::Director::getInstance()->getAnimationInterval();
     }
     return emscripten_get_now() / MILLISECONDS - startTime;
 }
