@@ -60,8 +60,6 @@ public:
     Node* getChildByName(const std::string& name) const;
     const Vector<Node*>& getChildren() const { return _children; }
     std::size_t getChildrenCount() const { return _children.size(); }
-    // Makes room for `count` children, so adding up to that many allocates nothing.
-    void reserveChildren(std::size_t count) { _children.reserve(count); }
     Node* getParent() const { return _parent; }
     // Changes whenever any node gains, loses or reorders a child (or is destroyed), so that
     // what is derived from the shape of the tree knows when to derive it again.

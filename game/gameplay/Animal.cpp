@@ -44,9 +44,6 @@ constexpr engine::Vec2 kCartLoadOffsets[kFamilyCount] = {
 constexpr float kLowTurnHeights = 2.0f;
 constexpr float kHighTurnFraction = 2.0f / 3.0f;
 
-// Loads a cart has room for without allocating in play; more than one at once is rare.
-constexpr std::size_t kCartLoadRoom = 2;
-
 bool isKnownKind(int kind) {
     return kind >= 0 && kind < kAnimalKindCount;
 }
@@ -64,9 +61,6 @@ void Animal::setIndex(int kind) {
     weight = table.weight;
     category = table.category;
     speed = static_cast<float>(table.speed);
-    if (category == ITEM_ANIMAL_CART) {
-        reserveChildren(getChildrenCount() + kCartLoadRoom);
-    }
     loadAnimations();
     setAnimalState(ANIMAL_WALK);
 }
