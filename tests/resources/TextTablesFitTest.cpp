@@ -10,7 +10,6 @@
 #include "support/EngineTest.h"
 
 #include "engine/cache/SpriteFrameCache.h"
-#include "engine/core/Director.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
