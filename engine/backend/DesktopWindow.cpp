@@ -117,6 +117,14 @@ DesktopWindow::Frame DesktopWindow::currentFrame() const {
     Frame frame;
     SDL_GetWindowPosition(_window, &frame.x, &frame.y);
     SDL_GetWindowSize(_window, &frame.width, &frame.height);
+    // The position read back is the inside's, the one set is the frame's: without taking
+    // the title bar off, the window would creep down by it at every run.
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(_window, &top, &left, nullptr, nullptr) == 0) {
+        frame.x -= left;
+        frame.y -= top;
+    }
     return frame;
 }
 
