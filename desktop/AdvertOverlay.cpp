@@ -132,8 +132,9 @@ void AdvertOverlay::open(Kind advertKind, double time, Closed onClosed) {
         return;
     }
     kind = advertKind;
-    openedAt = time;
+    watched = 0.0;
     now = time;
+    wasInBackground = false;
     pressing = false;
     closed = std::move(onClosed);
     build();
@@ -150,11 +151,15 @@ void AdvertOverlay::open(Kind advertKind, double time, Closed onClosed) {
     refresh();
 }
 
-void AdvertOverlay::update(double time) {
+void AdvertOverlay::update(double time, bool inBackground) {
     if (!isOpen()) {
         return;
     }
+    if (!wasInBackground) {
+        watched += time - now;
+    }
     now = time;
+    wasInBackground = inBackground;
     // Coming back from the background resumes the director; the game stays held.
     engine::Director::getInstance()->pause();
     keepOnTop();
@@ -176,7 +181,7 @@ bool AdvertOverlay::canClose() const {
 }
 
 int AdvertOverlay::secondsLeft() const {
-    const double left = SHOW_SECONDS - (now - openedAt);
+    const double left = SHOW_SECONDS - watched;
     return left <= TIME_SLACK ? 0 : static_cast<int>(std::ceil(left - TIME_SLACK));
 }
 

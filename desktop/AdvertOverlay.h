@@ -6,7 +6,9 @@
 // closed at any time (not watched to the end) and closes by itself when its countdown ends
 // (watched); an interstitial one shows its close button only once its countdown has ended. The back
 // key presses the close button while it is shown. Time is the host's clock passed to update(), so
-// headless runs, whose clock moves exactly one frame per frame, replay it identically.
+// headless runs, whose clock moves exactly one frame per frame, replay it identically. The
+// countdown holds while the program is in the background, as an advertisement's playback stops
+// while a phone's app is away, and goes on from where it was on coming back.
 #pragma once
 
 #include "engine/base/Rect.h"
@@ -43,8 +45,9 @@ public:
 
     // Shows an advertisement from `now`; `closed` runs once when it goes.
     void open(Kind kind, double now, Closed closed);
-    // Moves the countdown on to `now`; call once a frame, before the engine's frame.
-    void update(double now);
+    // Moves the countdown on to `now`; call once a frame, before the engine's frame. The time
+    // since the last update counts only if the program was in the foreground at that update.
+    void update(double now, bool inBackground);
     // The close button, when it is shown.
     void close();
 
@@ -68,8 +71,11 @@ private:
     engine::EventListenerTouchOneByOne* touches;
     engine::EventListenerKeyboard* keys;
     Kind kind = Kind::REWARDED;
-    double openedAt = 0.0;
+    // Seconds of the advertisement played so far.
+    double watched = 0.0;
+    // The time of the last update, and whether the program was in the background then.
     double now = 0.0;
+    bool wasInBackground = false;
     bool pressing = false;
     // Whether the director was already paused when the advertisement opened.
     bool gameWasPaused = false;

@@ -88,7 +88,7 @@ void DesktopCompanion::registerMethods() {
     }
 }
 
-void DesktopCompanion::update(double time) {
+void DesktopCompanion::update(double time, bool inBackground) {
     now = time;
     // Actions may schedule more; those wait for a later update.
     std::vector<Pending> due;
@@ -100,7 +100,7 @@ void DesktopCompanion::update(double time) {
     for (Pending& p : due) {
         p.action();
     }
-    advert.update(time);
+    advert.update(time, inBackground);
     std::erase_if(notices, [time](const Notice& n) { return n.until <= time; });
 }
 

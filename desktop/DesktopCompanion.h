@@ -7,7 +7,10 @@
 // to). Advertisements play as a full-window overlay (AdvertOverlay) whose outcome goes back
 // through the same exported callbacks the phone uses. Each kind is reported ready
 // AD_LOAD_SECONDS after start and again that long after each one has been shown; with ads off
-// neither is ever ready. Time is the host's clock given to update().
+// neither is ever ready. Time is the host's clock given to update(). An advertisement's
+// countdown holds while the program is in the background; the loading and the toasts go on, since
+// loading one plays nothing and pays nothing, and one that became ready while away is ready on
+// coming back, as a phone's advertisement network keeps loading for an app in the background.
 #pragma once
 
 #include "AdvertOverlay.h"
@@ -40,8 +43,9 @@ public:
     // Registers the methods and starts loading the advertisements.
     void start();
     // The host's clock, in seconds since start: runs what is now due and moves the
-    // advertisement on. Call once a frame, before the engine's frame.
-    void update(double now);
+    // advertisement on (not while the program is in the background). Call once a frame, before
+    // the engine's frame.
+    void update(double now, bool inBackground = false);
 
     // The toasts still to be shown at the last update.
     const std::vector<Notice>& getNotices() const { return notices; }

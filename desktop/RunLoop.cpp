@@ -124,8 +124,7 @@ int RunLoop::run(engine::Application& application, const char* windowTitle) {
     // Work the Java side queued for the next frame (an advertisement's reward that came in the
     // background, or just before the quit) runs before the final save, and is saved with it.
     const bool queuedWorkRan = engine::JavaBridge::drainMainThreadQueue() > 0;
-    const bool inBackground = scriptInBackground || (windowInput && windowInput->isInBackground());
-    if (!inBackground || queuedWorkRan) {
+    if (!isInBackground() || queuedWorkRan) {
         application.applicationDidEnterBackground();
     }
     // After the game's own save: a store holding only these keys would look damaged to it.
@@ -155,7 +154,7 @@ void RunLoop::loop(engine::Application& application) {
             return;
         }
         if (companion) {
-            companion->update(now);
+            companion->update(now, isInBackground());
         }
         if (companion || !saveFailure.empty()) {
             notices.show(noticeTexts(now));
@@ -230,6 +229,10 @@ bool RunLoop::handleWindowEvents() {
         }
     }
     return !window->getView()->isCloseRequested();
+}
+
+bool RunLoop::isInBackground() const {
+    return scriptInBackground || (windowInput && windowInput->isInBackground());
 }
 
 void RunLoop::enterBackground(engine::Application& application) {

@@ -69,6 +69,8 @@ private:
     bool handleWindowEvents();
     // Runs the script inputs due by `now`; false when one of them quits.
     bool playDueInputs(double now, engine::Application& application);
+    // By the script or by the window (minimised or unfocused).
+    bool isInBackground() const;
     void enterBackground(engine::Application& application);
     void enterForeground(engine::Application& application);
     bool writeScreenshot(const std::string& path);

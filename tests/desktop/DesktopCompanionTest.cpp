@@ -55,12 +55,18 @@ protected:
     }
     // Runs frames as the host loop does (the companion first, then the engine's frame) until
     // `seconds` more have passed on the companion's clock.
-    void play(DesktopCompanion& companion, double seconds) {
+    void play(DesktopCompanion& companion, double seconds, bool inBackground = false) {
         const long until = frame + std::max(1L, std::lround(seconds / FRAME));
         for (; frame < until; ++frame) {
-            companion.update(static_cast<double>(frame) * FRAME);
+            companion.update(static_cast<double>(frame) * FRAME, inBackground);
             engine.stepFrames(1);
         }
+    }
+    // Starts the companion's clock again and plays until both kinds have loaded.
+    void startWithAdvertsLoaded(DesktopCompanion& companion) {
+        companion.start();
+        frame = 0;
+        play(companion, DesktopCompanion::AD_LOAD_SECONDS + FRAME);
     }
     // A screen of the game below: a background, a turning node, and a touch and a key
     // listener counting what reaches the game.
@@ -186,9 +192,7 @@ TEST_F(DesktopCompanionTest, ARewardedAdvertisementClosedEarlyPaysNothing) {
     for (const auto& way : ways) {
         runGameScreen();
         DesktopCompanion companion(true);
-        companion.start();
-        frame = 0;
-        play(companion, DesktopCompanion::AD_LOAD_SECONDS + FRAME);
+        startWithAdvertsLoaded(companion);
         const uint32_t before = gold();
         PlatformHandler::showRewardAd();
         play(companion, 2.0);
@@ -247,6 +251,53 @@ TEST_F(DesktopCompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountd
     EXPECT_EQ(gameTouches + gameKeys, 0);
     play(companion, DesktopCompanion::AD_LOAD_SECONDS);
     EXPECT_TRUE(AdData::getInstance()->getIsInterstitialAdReady());
+}
+
+TEST_F(DesktopCompanionTest, AnAdvertisementsCountdownHoldsWhileTheProgramIsInTheBackground) {
+    const struct {
+        AdvertOverlay::Kind kind;
+        uint32_t reward;
+    } kinds[] = {{AdvertOverlay::Kind::REWARDED, 100u}, {AdvertOverlay::Kind::INTERSTITIAL, 0u}};
+    for (const auto& k : kinds) {
+        const bool rewarded = k.kind == AdvertOverlay::Kind::REWARDED;
+        runGameScreen();
+        DesktopCompanion companion(true);
+        startWithAdvertsLoaded(companion);
+        const uint32_t before = gold();
+        if (rewarded) {
+            PlatformHandler::showRewardAd();
+        } else {
+            PlatformHandler::showInterstitialAd();
+        }
+        play(companion, 2.0);
+        AdvertOverlay& advert = companion.getAdvert();
+        const int left = advert.secondsLeft();
+        ASSERT_EQ(left, 3) << rewarded;
+
+        play(companion, 2 * AdvertOverlay::SHOW_SECONDS, true);
+        play(companion, FRAME);
+        ASSERT_TRUE(advert.isOpen()) << rewarded;
+        EXPECT_EQ(advert.secondsLeft(), left) << rewarded;
+        EXPECT_EQ(advert.canClose(), rewarded) << rewarded;
+        EXPECT_EQ(gold(), before) << rewarded;
+
+        play(companion, left - 0.5);
+        EXPECT_TRUE(advert.isOpen()) << rewarded;
+        EXPECT_EQ(advert.canClose(), rewarded) << rewarded;
+        play(companion, 0.5 + FRAME);
+        if (!rewarded) {
+            ASSERT_TRUE(advert.canClose());
+            tapCloseButton(companion);
+        }
+        EXPECT_FALSE(advert.isOpen()) << rewarded;
+        play(companion, 1.0);
+        EXPECT_EQ(gold(), before + k.reward) << rewarded;
+        EXPECT_EQ(companion.getToastLog(),
+                  rewarded ? std::vector<std::string>{REWARD_TOAST} : std::vector<std::string>{})
+            << rewarded;
+        AdData::releaseInstance();
+        GameData::releaseInstance();
+    }
 }
 
 TEST_F(DesktopCompanionTest, TheExitDialogLeavesOnYesAndStaysOnNoOrTheBackKey) {

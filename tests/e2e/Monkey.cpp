@@ -26,9 +26,12 @@
 #include "tools/levelcheck/LevelBot.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <fstream>
 #include <numeric>
 #include <sstream>
+#include <typeinfo>
 
 namespace e2e {
 
@@ -97,6 +100,14 @@ void collectButtons(engine::Node* node, std::vector<engine::Vec2>& centres) {
     for (engine::Node* child : node->getChildren()) {
         collectButtons(child, centres);
     }
+}
+
+std::string className(const engine::Node& node) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable != nullptr ? readable : typeid(node).name();
+    std::free(readable);
+    return name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
 }
 
 template <class Type> bool hasChild(const engine::Node* node) {
@@ -338,8 +349,9 @@ std::string Monkey::screenName() const {
         name += "/results";
     } else if (hasChild<GameHelpLayer>(scene)) {
         name += "/tour";
-    } else if (scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG) != nullptr) {
-        name += "/dialog";
+    } else if (const engine::Node* dialog =
+                   scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG)) {
+        name += "/dialog:" + className(*dialog);
     }
     return name;
 }

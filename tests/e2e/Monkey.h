@@ -28,7 +28,7 @@ class Monkey {
 public:
     struct Report {
         unsigned long frames = 0;
-        // Frames spent on each screen ("menu", "game", "game/pause", "store/dialog", ...).
+        // Frames spent on each screen ("menu", "game/pause", "store/dialog:ItemInfoPanel", ...).
         std::map<std::string, unsigned long> screens;
         // (map, level) of every level run that started.
         std::set<std::pair<uint32_t, uint32_t>> levels;

@@ -5,6 +5,7 @@
 
 #include "support/GameStateTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -37,6 +38,11 @@ TEST_F(MonkeyTest, PlaysEveryScreenAtRandomWithoutBreakingAnything) {
                                "game/results", "store", "background"}) {
         EXPECT_GT(report.screens.count(screen), 0u) << screen << " never shown";
     }
+    const auto dialogs =
+        std::count_if(report.screens.begin(), report.screens.end(), [](const auto& seen) {
+            return seen.first.find("/dialog:") != std::string::npos;
+        });
+    EXPECT_GT(dialogs, 1) << "the dialogs were not reached";
     EXPECT_GT(report.levels.size(), 1u);
     EXPECT_GT(report.savedStatesChecked, 0);
 }

@@ -161,18 +161,46 @@ TEST_F(ProgramTest, AMalformedScriptStopsBeforeTheFirstFrameNamingTheLine) {
 }
 
 TEST_F(ProgramTest, ARewardThatArrivesInTheBackgroundIsSavedWhenTheProgramQuits) {
-    // The free-gold button and its confirmation, then away before the advertisement ends
-    // (5 s later); the reward comes in while the game is in the background.
+    // The free-gold button and its confirmation (taken before the clock moves on to 4.6 s, so
+    // the advertisement starts at 4.583 s), then away on the frame its 5 s end: the reward comes
+    // in as the game goes to the background, and the game runs it only at the quit.
     ProgramRun run;
     ASSERT_TRUE(run.writeFile("play.txt", "4.0 tap 1056 595\n"
                                           "4.6 tap 456 238\n"
-                                          "5.0 background\n"
+                                          "9.58 background\n"
                                           "12.0 quit\n"));
     ASSERT_EQ(
         run.run({"--headless", "--save-dir", run.path("save"), "--script", run.path("play.txt")}),
         0)
         << run.errors();
     EXPECT_EQ(decoded(settingsIn(run), "ntbjditn01"), "300");
+}
+
+TEST_F(ProgramTest, AnAdvertisementHoldsInTheBackgroundAndPaysOnlyOnceWatchedToTheEnd) {
+    // The advertisement starts at 4.583 s and has played 1.4 s of its 5 when the program goes
+    // away for 14 s; back in front it ends 3.6 s later, at 23.583 s.
+    const struct {
+        const char* quit;
+        const char* gold;
+    } runs[] = {{"23.0", "200"}, {"24.0", "300"}};
+    for (const auto& r : runs) {
+        ProgramRun run;
+        ASSERT_TRUE(run.writeFile("play.txt", std::string("4.0 tap 1056 595\n"
+                                                          "4.6 tap 456 238\n"
+                                                          "6.0 background\n"
+                                                          "20.0 foreground\n"
+                                                          "20.5 shot ") +
+                                                  run.path("resumed.png") + "\n" + r.quit +
+                                                  " quit\n"));
+        ASSERT_EQ(run.run({"--headless", "--save-dir", run.path("save"), "--script",
+                           run.path("play.txt")}),
+                  0)
+            << run.errors();
+        EXPECT_EQ(decoded(settingsIn(run), "ntbjditn01"), r.gold) << r.quit;
+        std::ofstream(std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/Program_advert_resumed.png",
+                      std::ios::binary)
+            << run.readFile("resumed.png");
+    }
 }
 
 TEST_F(ProgramTest, AScriptThatIsADirectoryOrRunsPastADayStopsTheProgram) {
