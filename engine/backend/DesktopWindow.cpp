@@ -1,6 +1,7 @@
 #include "engine/backend/DesktopWindow.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 #include "engine/backend/DesktopView.h"
 #include "engine/backend/SdlLibraries.h"
@@ -67,8 +68,15 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, Pla
     window->_view->retain();
     window->_windowed = window->currentFrame();
     if (placement.fullscreen) {
-        window->_windowed.width = placement.width;
-        window->_windowed.height = placement.height;
+        // A full-screen window stands at the display's corner: return to where it would
+        // have opened in a window.
+        window->_windowed = {x, y, placement.width, placement.height};
+        if (SDL_WINDOWPOS_ISCENTERED(x)) {
+            SDL_Rect bounds{0, 0, placement.width, placement.height};
+            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window->_window)), &bounds);
+            window->_windowed.x = bounds.x + (bounds.w - placement.width) / 2;
+            window->_windowed.y = bounds.y + (bounds.h - placement.height) / 2;
+        }
     }
     return window;
 }
@@ -109,6 +117,14 @@ DesktopWindow::Frame DesktopWindow::currentFrame() const {
     Frame frame;
     SDL_GetWindowPosition(_window, &frame.x, &frame.y);
     SDL_GetWindowSize(_window, &frame.width, &frame.height);
+    // The position read back is the inside's, the one set is the frame's: without taking
+    // the title bar off, the window would creep down by it at every run.
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(_window, &top, &left, nullptr, nullptr) == 0) {
+        frame.x -= left;
+        frame.y -= top;
+    }
     return frame;
 }
 

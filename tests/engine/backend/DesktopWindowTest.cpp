@@ -30,3 +30,23 @@ TEST_F(DesktopWindowTest, OpensAtTheDesignSizeAndSwitchesFullScreen) {
     window->getView()->end();
     EXPECT_TRUE(window->getView()->isCloseRequested());
 }
+
+// Opened straight into full screen, the window still knows where it stood in a window: it
+// returns there and reports that place to be remembered, not the display's corner.
+TEST_F(DesktopWindowTest, AWindowOpenedFullScreenKeepsItsWindowedPosition) {
+    engine::DesktopWindow::Placement placement;
+    placement.x = 120;
+    placement.y = 90;
+    placement.width = 568;
+    placement.height = 320;
+    placement.fullscreen = true;
+    auto window = engine::DesktopWindow::open("test", placement, false);
+    if (!window) {
+        GTEST_SKIP() << "no video driver";
+    }
+    ASSERT_TRUE(window->isFullscreen());
+    EXPECT_EQ(window->getPlacement(), placement);
+    window->toggleFullscreen();
+    placement.fullscreen = false;
+    EXPECT_EQ(window->getPlacement(), placement);
+}
