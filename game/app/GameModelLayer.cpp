@@ -17,6 +17,7 @@
 #include "game/data/GameData.h"
 #include "game/ui/CornerBorders.h"
 #include "game/ui/Flash.h"
+#include "game/ui/ScreenBackground.h"
 #include "game/ui/ZkLabelUtils.h"
 #include "game/ui/ZkTextManager.h"
 
@@ -85,10 +86,7 @@ bool GameModelLayer::init() {
         return false;
     }
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    if (engine::Sprite* background = engine::Sprite::create(BACKGROUND_PICTURE)) {
-        background->setPosition(window.width / 2, window.height / 2);
-        addChild(background);
-    }
+    ScreenBackground::addTo(this, BACKGROUND_PICTURE);
     CornerBorders::addTo(this);
 
     modeMenu = engine::Menu::create();

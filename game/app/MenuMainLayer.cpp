@@ -18,6 +18,7 @@
 #include "game/platform/PlatformHandler.h"
 #include "game/ui/Flash.h"
 #include "game/ui/GameLogic.h"
+#include "game/ui/ScreenBackground.h"
 
 namespace {
 
@@ -55,10 +56,7 @@ bool MenuMainLayer::init() {
         return false;
     }
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    if (engine::Sprite* background = engine::Sprite::create(BACKGROUND_PICTURE)) {
-        background->setPosition(window.width / 2, window.height / 2);
-        addChild(background);
-    }
+    ScreenBackground::addTo(this, BACKGROUND_PICTURE);
 
     buttonMenu = engine::Menu::create();
     if (buttonMenu == nullptr) {

@@ -13,6 +13,7 @@
 #include "game/maps/MapNode.h"
 #include "game/maps/ScrollPage.h"
 #include "game/ui/CornerBorders.h"
+#include "game/ui/ScreenBackground.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ bool MapLayer::init() {
         return false;
     }
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    if (engine::Sprite* background = engine::Sprite::create(BACKGROUND_IMAGE)) {
-        background->setPosition(window.width / 2, window.height / 2);
-        addChild(background);
-    }
+    ScreenBackground::addTo(this, BACKGROUND_IMAGE);
     CornerBorders::addTo(this);
 
     engine::MenuItemSprite* back = engine::MenuItemSprite::create(
