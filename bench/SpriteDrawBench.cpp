@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/Texture2D.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Director.h"

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "host/ProgramVersion.h"
+
 #include "game/data/GameData.h"
 
 #include <CLI/CLI.hpp>
@@ -13,7 +15,6 @@ namespace desktop {
 
 namespace {
 
-constexpr const char* PROGRAM_NAME = "ravelstone";
 constexpr const char* GROUP_GAME = "Game";
 constexpr const char* GROUP_LEVEL = "Level run";
 constexpr const char* GROUP_TESTING = "Testing";
@@ -236,7 +237,7 @@ std::string CommandLine::usage(const std::string& programName) {
 }
 
 std::string CommandLine::versionText() {
-    return std::string(PROGRAM_NAME) + " " + RAVELSTONE_VERSION;
+    return ProgramVersion::text();
 }
 
 } // namespace desktop

@@ -7,7 +7,7 @@
 #include "engine/action/ProgressFromTo.h"
 #include "engine/action/RepeatForever.h"
 #include "engine/action/RotateBy.h"
-#include "engine/backend/ImageIO.h"
+#include "engine/backend/sdl/ImageIO.h"
 #include "engine/backend/Texture2D.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"

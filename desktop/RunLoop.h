@@ -16,10 +16,10 @@
 #pragma once
 
 #include "CommandLine.h"
-#include "InputScript.h"
+#include "host/InputScript.h"
 #include "NoticeOverlay.h"
 
-#include "engine/backend/SdlControllers.h"
+#include "engine/backend/sdl/SdlControllers.h"
 #include "engine/core/InputInjector.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // the default placement: the design size, centred, in a window.
 #pragma once
 
-#include "engine/backend/DesktopWindow.h"
+#include "host/Window.h"
 
 namespace engine {
 class UserDefault;

@@ -2,16 +2,16 @@
 // the language, the resource pack and the random seed, then hands over to the host loop with
 // the game's application object and the desktop companion of the Java side.
 #include "CommandLine.h"
-#include "ControllerBindings.h"
-#include "DesktopCompanion.h"
+#include "host/ControllerBindings.h"
+#include "host/Companion.h"
 #include "EngineTestApp.h"
-#include "HookKeys.h"
-#include "InputScript.h"
-#include "LevelStartApp.h"
+#include "host/HookKeys.h"
+#include "host/InputScript.h"
+#include "host/LevelStartApp.h"
 #include "PackLocation.h"
-#include "PauseKey.h"
+#include "host/PauseKey.h"
 #include "RunLoop.h"
-#include "SaveFolder.h"
+#include "host/SaveFolder.h"
 
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"

@@ -9,7 +9,7 @@
 //   ads=simulated   simulated advertisements instead of none
 #pragma once
 
-#include "LevelShortcut.h"
+#include "host/LevelShortcut.h"
 
 #include <map>
 #include <optional>

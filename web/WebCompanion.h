@@ -6,7 +6,7 @@
 // companion it builds on.
 #pragma once
 
-#include "DesktopCompanion.h"
+#include "host/Companion.h"
 
 #include <string>
 #include <vector>

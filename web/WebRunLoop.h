@@ -11,7 +11,7 @@
 // background (which saves) and reporting to the page.
 #pragma once
 
-#include "InputScript.h"
+#include "host/InputScript.h"
 
 #include "engine/core/KeyCode.h"
 

@@ -2,8 +2,8 @@
 // at the IndexedDB folder the page has mounted and the resources at the downloaded pack, then
 // hands over to the browser's frame loop with the game's application object and the page's
 // companion of the Java side.
-#include "InputScript.h"
-#include "LevelStartApp.h"
+#include "host/InputScript.h"
+#include "host/LevelStartApp.h"
 #include "PageSettings.h"
 #include "WebCompanion.h"
 #include "WebPage.h"

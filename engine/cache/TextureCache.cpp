@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/backend/ImageIO.h"
+#include "engine/backend/sdl/ImageIO.h"
 #include "engine/backend/Texture2D.h"
 #include "engine/cache/MissingResources.h"
 #include "engine/platform/FileUtils.h"

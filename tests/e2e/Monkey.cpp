@@ -1,6 +1,6 @@
 #include "Monkey.h"
 
-#include "HookKeys.h"
+#include "host/HookKeys.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/EventTouch.h"

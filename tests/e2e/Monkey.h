@@ -8,7 +8,7 @@
 // frame it checks what must always hold and notes the screen showing and the level played.
 #pragma once
 
-#include "DesktopCompanion.h"
+#include "host/Companion.h"
 
 #include "support/HeadlessEngine.h"
 

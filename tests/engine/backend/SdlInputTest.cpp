@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/DesktopHost.h"
-#include "engine/backend/SdlInput.h"
+#include "host/FrameTime.h"
+#include "engine/backend/sdl/SdlInput.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/ImageIO.h"
-#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/sdl/ImageIO.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/Texture2D.h"
 #include "engine/scene/CustomCommand.h"
 #include "support/EngineTest.h"

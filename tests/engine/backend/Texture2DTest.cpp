@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/backend/ImageIO.h"
-#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/sdl/ImageIO.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/Texture2D.h"
 #include "support/EngineTest.h"
 

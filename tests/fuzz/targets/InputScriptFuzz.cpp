@@ -3,7 +3,7 @@
 // line and prints no raw control byte.
 #include "FuzzSupport.h"
 
-#include "InputScript.h"
+#include "host/InputScript.h"
 
 #include <cstddef>
 #include <cstdint>
