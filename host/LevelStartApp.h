@@ -10,7 +10,7 @@
 #include "host/LevelShortcut.h"
 
 #include "game/app/GameApplication.h"
-#include "game/app/SceneResources.h"
+#include "game/navigation/SceneResources.h"
 
 #include <memory>
 

@@ -3,10 +3,11 @@
 #include <SDL.h>
 #include <algorithm>
 
-#include "host/WindowView.h"
+#include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/Log.h"
+#include "host/WindowView.h"
 
 namespace engine {
 
@@ -53,14 +54,14 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, Pla
     }
     std::unique_ptr<DesktopWindow> window(new DesktopWindow());
     window->_window =
-        SDL_CreateWindow(title.c_str(), x, y, placement.width, placement.height,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                             (placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+        toNative(SDL_CreateWindow(title.c_str(), x, y, placement.width, placement.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                      (placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (window->_window == nullptr) {
         log("cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
-    window->_renderer = SdlRenderer::createForWindow(window->_window, vsync);
+    window->_renderer = SdlRenderer::createForWindow(toSdl(window->_window), vsync);
     window->_view = DesktopView::create(window->_window);
     if (!window->_renderer || window->_view == nullptr) {
         return nullptr;
@@ -73,7 +74,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, Pla
         window->_windowed = {x, y, placement.width, placement.height};
         if (SDL_WINDOWPOS_ISCENTERED(x)) {
             SDL_Rect bounds{0, 0, placement.width, placement.height};
-            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window->_window)), &bounds);
+            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(toSdl(window->_window))),
+                                 &bounds);
             window->_windowed.x = bounds.x + (bounds.w - placement.width) / 2;
             window->_windowed.y = bounds.y + (bounds.h - placement.height) / 2;
         }
@@ -87,17 +89,17 @@ DesktopWindow::~DesktopWindow() {
         _view->release();
     }
     if (_window != nullptr) {
-        SDL_DestroyWindow(_window);
+        SDL_DestroyWindow(toSdl(_window));
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 unsigned int DesktopWindow::getWindowId() const {
-    return SDL_GetWindowID(_window);
+    return SDL_GetWindowID(toSdl(_window));
 }
 
 bool DesktopWindow::isFullscreen() const {
-    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return (SDL_GetWindowFlags(toSdl(_window)) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void DesktopWindow::toggleFullscreen() {
@@ -105,23 +107,23 @@ void DesktopWindow::toggleFullscreen() {
     if (!leaving) {
         _windowed = currentFrame();
     }
-    SDL_SetWindowFullscreen(_window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(toSdl(_window), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (leaving) {
-        SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
-        SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+        SDL_SetWindowSize(toSdl(_window), _windowed.width, _windowed.height);
+        SDL_SetWindowPosition(toSdl(_window), _windowed.x, _windowed.y);
     }
     refreshSize();
 }
 
 DesktopWindow::Frame DesktopWindow::currentFrame() const {
     Frame frame;
-    SDL_GetWindowPosition(_window, &frame.x, &frame.y);
-    SDL_GetWindowSize(_window, &frame.width, &frame.height);
+    SDL_GetWindowPosition(toSdl(_window), &frame.x, &frame.y);
+    SDL_GetWindowSize(toSdl(_window), &frame.width, &frame.height);
     // The position read back is the inside's, the one set is the frame's: without taking
     // the title bar off, the window would creep down by it at every run.
     int top = 0;
     int left = 0;
-    if (SDL_GetWindowBordersSize(_window, &top, &left, nullptr, nullptr) == 0) {
+    if (SDL_GetWindowBordersSize(toSdl(_window), &top, &left, nullptr, nullptr) == 0) {
         frame.x -= left;
         frame.y -= top;
     }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-struct SDL_Window;
+#include "engine/backend/NativeHandles.h"
 
 // The desktop window: an SDL window (resizable; F11 switches full screen on and off) with its
 // renderer and its View. The design window is stretched over the whole window whatever its
@@ -49,7 +49,7 @@ public:
 
     SdlRenderer* getRenderer() const { return _renderer.get(); }
     DesktopView* getView() const { return _view; }
-    SDL_Window* getNativeWindow() const { return _window; }
+    NativeWindow* getNativeWindow() const { return _window; }
     unsigned int getWindowId() const;
 
     void toggleFullscreen();
@@ -70,7 +70,7 @@ private:
     };
     Frame currentFrame() const;
 
-    SDL_Window* _window = nullptr;
+    NativeWindow* _window = nullptr;
     // The windowed frame to return to from full screen.
     Frame _windowed;
     std::unique_ptr<SdlRenderer> _renderer;

@@ -3,11 +3,12 @@
 #include <SDL.h>
 #include <new>
 
+#include "engine/backend/sdl/SdlHandles.h"
 #include "engine/base/Macros.h"
 
 namespace engine {
 
-DesktopView* DesktopView::create(SDL_Window* window) {
+DesktopView* DesktopView::create(NativeWindow* window) {
     if (window == nullptr) {
         return nullptr;
     }
@@ -23,7 +24,7 @@ DesktopView* DesktopView::create(SDL_Window* window) {
 void DesktopView::refreshFrameSize() {
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(_window, &width, &height);
+    SDL_GetWindowSize(toSdl(_window), &width, &height);
     setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
 }
 

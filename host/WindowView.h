@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/backend/NativeHandles.h"
 #include "engine/core/View.h"
-
-struct SDL_Window;
 
 // The View of a desktop window: its frame size is the window's size in window coordinates
 // (the space mouse positions come in), refreshed whenever the window changes size, so that
@@ -13,7 +12,7 @@ namespace engine {
 class DesktopView : public View {
 public:
     // Autoreleased; nullptr for a null window.
-    static DesktopView* create(SDL_Window* window);
+    static DesktopView* create(NativeWindow* window);
 
     // Reads the window's current size.
     void refreshFrameSize();
@@ -24,7 +23,7 @@ protected:
     DesktopView() = default;
 
 private:
-    SDL_Window* _window = nullptr;
+    NativeWindow* _window = nullptr;
     bool _closeRequested = false;
 };
 

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "engine/backend/FontLocator.h"
+#include "engine/backend/NativeHandles.h"
 
-struct SDL_Surface;
-
-// Turns a string into a picture with SDL_ttf: breaks it into lines at "\n" and, with a wrap
-// width, between words (and between CJK characters, which have no spaces), draws an optional
-// outline under every glyph, and aligns the lines in a box. Opened fonts are kept for the life
-// of the process, keyed by file, face, size and outline.
+// Turns a string into a picture (the SDL backend draws the glyphs): breaks it into lines at "\n"
+// and, with a wrap width, between words (and between CJK characters, which have no spaces), draws
+// an optional outline under every glyph, and aligns the lines in a box. Opened fonts are kept for
+// the life of the process, keyed by file, face, size and outline.
 namespace engine {
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
@@ -42,8 +41,8 @@ public:
     // false when the style's font cannot be opened (logged once per file).
     static bool canOpen(const TextStyle& style);
     static std::vector<std::string> breakLines(const std::string& text, const TextStyle& style);
-    // A new surface, or nullptr for an empty text, an unusable font or an empty box.
-    static SDL_Surface* render(const std::string& text, const TextStyle& style);
+    // A new picture in memory, or nullptr for an empty text, an unusable font or an empty box.
+    static NativeSurface* render(const std::string& text, const TextStyle& style);
 };
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 struct SDL_Surface;
 
@@ -14,20 +13,6 @@ class ImageIO {
 public:
     // nullptr, after a log line naming the file, when the file is missing or not a picture.
     static SDL_Surface* load(const std::string& path);
-    // A picture file and the memory made ready for its pixels (rows `pitch` bytes apart).
-    struct Destination {
-        std::string path;
-        void* pixels = nullptr;
-        int pitch = 0;
-        int width = 0;
-        int height = 0;
-    };
-    // The size of a loadable picture; false, without a log line, for a file load() refuses
-    // (load() says why).
-    static bool pictureSize(const std::string& path, int& width, int& height);
-    // Reads every picture into its destination at once, on worker threads; for each, whether
-    // it was read (no log line otherwise: load() says why).
-    static std::vector<char> readAllInto(const std::vector<Destination>& pictures);
     // A transparent surface, or nullptr for a non-positive size.
     static SDL_Surface* create(int width, int height);
     static SDL_Surface* convert(SDL_Surface* surface);

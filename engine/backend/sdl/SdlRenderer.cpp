@@ -5,12 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/backend/Texture2D.h"
 #include "engine/backend/sdl/ImageIO.h"
 #include "engine/backend/sdl/QuadBands.h"
 #include "engine/backend/sdl/QuadGrid.h"
+#include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/backend/sdl/SoftwareQuad.h"
-#include "engine/backend/Texture2D.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -131,13 +132,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* target, bool presents)
     _software = SDL_GetRendererInfo(_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (_software) {
         // Pictures loaded from now on go straight into this renderer's memory.
-        Texture2D::setSoftwareHome(_sdl);
+        Texture2D::setSoftwareHome(toNative(_sdl));
     }
     refreshOutputSize();
 }
 
 SdlRenderer::~SdlRenderer() {
-    Texture2D::forgetRenderer(_sdl);
+    Texture2D::forgetRenderer(toNative(_sdl));
     SDL_DestroyRenderer(_sdl);
     SDL_FreeSurface(_target);
 }
@@ -204,7 +205,8 @@ SDL_Texture* SdlRenderer::unmirrored(Texture2D* texture, SDL_Vertex* corners) {
         !wholeTexels(topLeft.y, bottomRight.y, texture->getPixelsHigh(), y, h)) {
         return nullptr;
     }
-    SDL_Texture* region = texture->getMirroredRegion(_sdl, x, y, w, h, mirroring.x, mirroring.y);
+    SDL_Texture* region =
+        toSdl(texture->getMirroredRegion(toNative(_sdl), x, y, w, h, mirroring.x, mirroring.y));
     if (region != nullptr) {
         // Bottom left, bottom right, top left, top right of the whole upright copy.
         constexpr SDL_FPoint WHOLE[Renderer::QUAD_CORNERS] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
@@ -232,7 +234,7 @@ SDL_Vertex SdlRenderer::toSdlVertex(const TexturedVertex& v) const {
 }
 
 void SdlRenderer::drawQuad(Texture2D* texture, const TexturedVertex* corners, BlendFunc blend) {
-    if (texture != nullptr && texture->getNativeTexture(_sdl) == nullptr) {
+    if (texture != nullptr && texture->getNativeTexture(toNative(_sdl)) == nullptr) {
         return;
     }
     const BlendFunc effective = effectiveBlend(texture, corners, QUAD_CORNERS, blend);
@@ -240,7 +242,8 @@ void SdlRenderer::drawQuad(Texture2D* texture, const TexturedVertex* corners, Bl
     for (int i = 0; i < QUAD_CORNERS; ++i) {
         pixels[i] = toSdlVertex(corners[i]);
     }
-    SDL_Texture* native = texture != nullptr ? texture->getNativeTexture(_sdl) : nullptr;
+    SDL_Texture* native =
+        texture != nullptr ? toSdl(texture->getNativeTexture(toNative(_sdl))) : nullptr;
     if (_software) {
         if (SDL_Texture* region = unmirrored(texture, pixels)) {
             native = region;
@@ -288,11 +291,11 @@ void SdlRenderer::drawInBands(int bands) {
 void SdlRenderer::drawTriangles(Texture2D* texture, const TexturedVertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendFunc blend) {
     if (vertexCount <= 0 || indexCount <= 0 ||
-        (texture != nullptr && texture->getNativeTexture(_sdl) == nullptr)) {
+        (texture != nullptr && texture->getNativeTexture(toNative(_sdl)) == nullptr)) {
         return;
     }
     clearIfPending();
-    prepareBatch(texture != nullptr ? texture->getNativeTexture(_sdl) : nullptr,
+    prepareBatch(texture != nullptr ? toSdl(texture->getNativeTexture(toNative(_sdl))) : nullptr,
                  effectiveBlend(texture, vertices, vertexCount, blend));
     const int base = static_cast<int>(_batch->vertices.size());
     for (int i = 0; i < vertexCount; ++i) {

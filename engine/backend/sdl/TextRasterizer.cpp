@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/backend/sdl/ImageIO.h"
+#include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
@@ -236,7 +237,7 @@ std::vector<std::string> TextRasterizer::breakLines(const std::string& text,
     return lines;
 }
 
-SDL_Surface* TextRasterizer::render(const std::string& text, const TextStyle& style) {
+NativeSurface* TextRasterizer::render(const std::string& text, const TextStyle& style) {
     TTF_Font* fill = openFont(style.face, style.pointSize, 0);
     TTF_Font* outline = style.outlineWidth > 0
                             ? openFont(style.face, style.pointSize, style.outlineWidth)
@@ -278,7 +279,7 @@ SDL_Surface* TextRasterizer::render(const std::string& text, const TextStyle& st
         }
         drawLine(surface, fill, lines[i], style.color, x + border, y + border);
     }
-    return surface;
+    return toNative(surface);
 }
 
 } // namespace engine

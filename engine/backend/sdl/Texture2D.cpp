@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/backend/sdl/ImageIO.h"
+#include "engine/backend/sdl/SdlHandles.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -31,7 +32,8 @@ void prepareNative(SDL_Texture* native) {
 
 } // namespace
 
-Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
+Texture2D* Texture2D::createWithSurface(NativeSurface* picture) {
+    SDL_Surface* surface = toSdl(picture);
     SDL_Surface* converted = surface;
     // A picture already in the engine's format is kept as it is, not copied.
     if (!ImageIO::hasEngineFormat(surface)) {
@@ -41,7 +43,7 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
     if (converted == nullptr) {
         return nullptr;
     }
-    auto* texture = new (std::nothrow) Texture2D(converted);
+    auto* texture = new (std::nothrow) Texture2D(toNative(converted));
     if (texture == nullptr) {
         SDL_FreeSurface(converted);
         return nullptr;
@@ -66,9 +68,9 @@ Texture2D* Texture2D::createForFilling(int width, int height, void*& pixels, int
             return nullptr;
         }
         prepareNative(native);
-        texture->_uploads.emplace(home, native);
-        texture->_pixelHome = home;
-        texture->_filling = native;
+        texture->_uploads.emplace(toNative(home), toNative(native));
+        texture->_pixelHome = toNative(home);
+        texture->_filling = toNative(native);
         texture->autorelease();
         return texture;
     }
@@ -81,22 +83,22 @@ Texture2D* Texture2D::createForFilling(int width, int height, void*& pixels, int
     }
     pixels = surface->pixels;
     pitch = surface->pitch;
-    return createWithSurface(surface);
+    return createWithSurface(toNative(surface));
 }
 
 void Texture2D::finishFilling() {
     if (_filling != nullptr) {
-        SDL_UnlockTexture(_filling);
+        SDL_UnlockTexture(toSdl(_filling));
         _filling = nullptr;
     }
 }
 
-void Texture2D::setSoftwareHome(SDL_Renderer* renderer) {
-    softwareHome() = renderer;
+void Texture2D::setSoftwareHome(NativeRenderer* renderer) {
+    softwareHome() = toSdl(renderer);
 }
 
-Texture2D::Texture2D(SDL_Surface* surface)
-    : _surface(surface), _width(surface->w), _height(surface->h) {
+Texture2D::Texture2D(NativeSurface* surface)
+    : _surface(surface), _width(toSdl(surface)->w), _height(toSdl(surface)->h) {
     liveTextures().insert(this);
 }
 
@@ -108,15 +110,15 @@ Texture2D::~Texture2D() {
     liveTextures().erase(this);
     for (auto& upload : _uploads) {
         if (upload.second != nullptr) {
-            SDL_DestroyTexture(upload.second);
+            SDL_DestroyTexture(toSdl(upload.second));
         }
     }
     for (auto& region : _mirroredRegions) {
         if (region.second != nullptr) {
-            SDL_DestroyTexture(region.second);
+            SDL_DestroyTexture(toSdl(region.second));
         }
     }
-    SDL_FreeSurface(_surface);
+    SDL_FreeSurface(toSdl(_surface));
 }
 
 Size Texture2D::getContentSize() const {
@@ -125,10 +127,10 @@ Size Texture2D::getContentSize() const {
 
 template <class Use> void Texture2D::readPixels(const Use& use) const {
     if (_surface != nullptr) {
-        use(PixelView{_surface->pixels, _surface->pitch});
+        use(PixelView{toSdl(_surface)->pixels, toSdl(_surface)->pitch});
         return;
     }
-    SDL_Texture* home = _uploads.at(_pixelHome);
+    SDL_Texture* home = toSdl(_uploads.at(_pixelHome));
     void* pixels = nullptr;
     int pitch = 0;
     // A software renderer's streaming texture locks onto its own memory, contents and all.
@@ -168,23 +170,24 @@ bool Texture2D::isOpaque() const {
     return opaque;
 }
 
-SDL_Texture* Texture2D::getNativeTexture(SDL_Renderer* renderer) {
+NativeTexture* Texture2D::getNativeTexture(NativeRenderer* renderer) {
     auto it = _uploads.find(renderer);
     if (it != _uploads.end()) {
         return it->second;
     }
     // A failed upload is remembered too, so it is reported once and not retried every frame.
-    SDL_Texture* native = upload(renderer);
+    NativeTexture* native = upload(renderer);
     if (native == nullptr) {
         log("cannot upload a %dx%d picture: %s", _width, _height, SDL_GetError());
     } else {
-        prepareNative(native);
+        prepareNative(toSdl(native));
     }
     _uploads.emplace(renderer, native);
     return native;
 }
 
-SDL_Texture* Texture2D::upload(SDL_Renderer* renderer) {
+NativeTexture* Texture2D::upload(NativeRenderer* handle) {
+    SDL_Renderer* renderer = toSdl(handle);
     SDL_RendererInfo info;
     const bool software =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -197,7 +200,7 @@ SDL_Texture* Texture2D::upload(SDL_Renderer* renderer) {
             native = surface != nullptr ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
             SDL_FreeSurface(surface);
         });
-        return native;
+        return toNative(native);
     }
     SDL_Texture* native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                             SDL_TEXTUREACCESS_STREAMING, _width, _height);
@@ -218,11 +221,11 @@ SDL_Texture* Texture2D::upload(SDL_Renderer* renderer) {
     });
     SDL_UnlockTexture(native);
     if (_surface != nullptr) {
-        SDL_FreeSurface(_surface);
+        SDL_FreeSurface(toSdl(_surface));
         _surface = nullptr;
-        _pixelHome = renderer;
+        _pixelHome = handle;
     }
-    return native;
+    return toNative(native);
 }
 
 void Texture2D::takeBackPixels() {
@@ -237,12 +240,12 @@ void Texture2D::takeBackPixels() {
                         static_cast<const uint8_t*>(view.pixels) + y * view.pitch, rowBytes);
         }
     });
-    _surface = surface;
+    _surface = toNative(surface);
     _pixelHome = nullptr;
 }
 
-SDL_Texture* Texture2D::getMirroredRegion(SDL_Renderer* renderer, int x, int y, int w, int h,
-                                          bool mirrorX, bool mirrorY) {
+NativeTexture* Texture2D::getMirroredRegion(NativeRenderer* renderer, int x, int y, int w, int h,
+                                            bool mirrorX, bool mirrorY) {
     const RegionKey key{renderer, x, y, w, h, mirrorX, mirrorY};
     auto it = _mirroredRegions.find(key);
     if (it != _mirroredRegions.end()) {
@@ -269,18 +272,18 @@ SDL_Texture* Texture2D::getMirroredRegion(SDL_Renderer* renderer, int x, int y, 
                 }
             }
         });
-        native = SDL_CreateTextureFromSurface(renderer, copy);
+        native = SDL_CreateTextureFromSurface(toSdl(renderer), copy);
         SDL_FreeSurface(copy);
         if (native != nullptr) {
             SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
         }
     }
-    _mirroredRegions.emplace(key, native);
-    return native;
+    _mirroredRegions.emplace(key, toNative(native));
+    return toNative(native);
 }
 
-void Texture2D::forgetRenderer(SDL_Renderer* renderer) {
-    if (softwareHome() == renderer) {
+void Texture2D::forgetRenderer(NativeRenderer* renderer) {
+    if (softwareHome() == toSdl(renderer)) {
         softwareHome() = nullptr;
     }
     for (Texture2D* texture : liveTextures()) {
@@ -291,7 +294,7 @@ void Texture2D::forgetRenderer(SDL_Renderer* renderer) {
              region != texture->_mirroredRegions.end();) {
             if (std::get<0>(region->first) == renderer) {
                 if (region->second != nullptr) {
-                    SDL_DestroyTexture(region->second);
+                    SDL_DestroyTexture(toSdl(region->second));
                 }
                 region = texture->_mirroredRegions.erase(region);
             } else {
@@ -301,7 +304,7 @@ void Texture2D::forgetRenderer(SDL_Renderer* renderer) {
         auto it = texture->_uploads.find(renderer);
         if (it != texture->_uploads.end()) {
             if (it->second != nullptr) {
-                SDL_DestroyTexture(it->second);
+                SDL_DestroyTexture(toSdl(it->second));
             }
             texture->_uploads.erase(it);
         }

@@ -3,7 +3,8 @@
 // again: pop twice (an empty stack), or build a twin scene whose destruction unloads the
 // pictures the survivor just loaded. Once a change has been asked for, every further request
 // is ignored until it has taken effect; the scene to show is only built when the request is
-// taken. Holds no state of its own: the director's pending change is the one record.
+// taken. Holds no state of its own: the director's pending change is the one record. It is the
+// one place that knows the screens' classes.
 #pragma once
 
 #include "engine/core/Director.h"
@@ -46,4 +47,11 @@ public:
     static bool replace(engine::Scene* scene);
     // Goes back to the scene below. Returns false when a change is already pending.
     static bool pop();
+
+    // The screens by name, for scenes that do not know the screens' classes (the level run).
+    // Each returns false when a change is already pending or the screen could not be made
+    // (logged).
+    static bool replaceWithMenu();
+    static bool replaceWithLevelGrid();
+    static bool pushStoreFromGame();
 };

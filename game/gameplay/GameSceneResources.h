@@ -5,7 +5,7 @@
 // since (a map's last level won). Indices outside the tables load nothing of their kind.
 #pragma once
 
-#include "game/app/SceneResources.h"
+#include "game/navigation/SceneResources.h"
 
 #include <cstdint>
 

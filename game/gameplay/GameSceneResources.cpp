@@ -1,4 +1,4 @@
-#include "game/app/GameSceneResources.h"
+#include "game/gameplay/GameSceneResources.h"
 
 #include "game/data/GameData.h"
 

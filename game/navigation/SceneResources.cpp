@@ -1,4 +1,4 @@
-#include "game/app/SceneResources.h"
+#include "game/navigation/SceneResources.h"
 
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
