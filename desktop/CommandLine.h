@@ -24,8 +24,8 @@ struct Options {
     std::optional<unsigned long> frames;
     std::string screenshotPath; // the last frame, as PNG, when the program ends
     std::string scriptPath;
-    std::optional<LevelChoice> level; // open this level's run instead of the menus
-    LevelPlay levelPlay;
+    std::optional<host::LevelChoice> level; // open this level's run instead of the menus
+    host::LevelPlay levelPlay;
     bool engineTestScene = false; // the engine's test scene instead of the game
     bool help = false;
     bool version = false;

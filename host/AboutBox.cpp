@@ -5,7 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/ui/ZkTextManager.h"
 
-namespace desktop {
+namespace host {
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr struct {
 } // namespace
 
 bool AboutBox::init() {
-    if (!DesktopDialog::init()) {
+    if (!CompanionDialog::init()) {
         return false;
     }
     engine::Sprite* panel = addPanel(PANEL_FRAME);
@@ -42,4 +42,4 @@ bool AboutBox::init() {
     return true;
 }
 
-} // namespace desktop
+} // namespace host

@@ -1,13 +1,13 @@
-// AboutBox: the desktop's answer to the Java side's about page: the text of "about_text" and
+// AboutBox: the companion's answer to the Java side's about page: the text of "about_text" and
 // the program's version on the game's information panel, closed by its "str_ok" button, the
 // back key or Escape.
 #pragma once
 
 #include "host/CompanionDialog.h"
 
-namespace desktop {
+namespace host {
 
-class AboutBox : public DesktopDialog {
+class AboutBox : public CompanionDialog {
 public:
     static constexpr const char* PANEL_FRAME = "info_panel.png";
     static constexpr const char* TEXT_ABOUT = "about_text";
@@ -26,4 +26,4 @@ private:
     engine::MenuItemSprite* okButton = nullptr;
 };
 
-} // namespace desktop
+} // namespace host

@@ -21,7 +21,7 @@
 #include <cmath>
 #include <string>
 
-namespace desktop {
+namespace host {
 
 namespace {
 
@@ -277,4 +277,4 @@ void AdvertOverlay::finish(bool watchedToEnd) {
     done(watchedToEnd);
 }
 
-} // namespace desktop
+} // namespace host

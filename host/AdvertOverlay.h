@@ -1,4 +1,4 @@
-// AdvertOverlay: what a player sees of an advertisement on the desktop. It covers the whole
+// AdvertOverlay: what a player sees of an advertisement on a computer. It covers the whole
 // window over the running scene with a picture of the game's own art, a title, a countdown of
 // SHOW_SECONDS and a close button, and keeps the game below paused (the director's updates
 // stop, drawing goes on, the music holds) while it shows, as an advertisement on a phone does. It
@@ -23,7 +23,7 @@ class MenuItemSprite;
 class Node;
 } // namespace engine
 
-namespace desktop {
+namespace host {
 
 class AdvertOverlay {
 public:
@@ -32,7 +32,7 @@ public:
     static constexpr double SHOW_SECONDS = 5.0;
     // Below the notices (which show the reward's toast) and above everything of the game.
     static constexpr int OVERLAY_Z_ORDER = (1 << 20) - 1;
-    // Ahead of the game's listeners and of the desktop's dialogs.
+    // Ahead of the game's listeners and of the companion's dialogs.
     static constexpr int INPUT_PRIORITY = -(1 << 21);
 
     // watchedToEnd: a rewarded advertisement ran its whole countdown.
@@ -84,4 +84,4 @@ private:
     Closed closed;
 };
 
-} // namespace desktop
+} // namespace host

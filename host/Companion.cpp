@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace desktop {
+namespace host {
 
 namespace {
 
@@ -31,14 +31,14 @@ jboolean javaBoolean(bool value) {
 
 } // namespace
 
-DesktopCompanion::DesktopCompanion(bool showSplashScene, bool advertsOn)
+Companion::Companion(bool showSplashScene, bool advertsOn)
     : showSplash(showSplashScene), adsOn(advertsOn) {}
 
-DesktopCompanion::~DesktopCompanion() {
+Companion::~Companion() {
     engine::JavaBridge::unregisterAllStaticMethods();
 }
 
-void DesktopCompanion::start() {
+void Companion::start() {
     registerMethods();
     if (adsOn) {
         after(AD_LOAD_SECONDS, [this] { reportRewardReady(true); });
@@ -46,7 +46,7 @@ void DesktopCompanion::start() {
     }
 }
 
-void DesktopCompanion::registerMethods() {
+void Companion::registerMethods() {
     const auto answer = [](Value value) { return [value](const ValueVector&) { return value; }; };
     const auto act = [](std::function<void()> action) {
         return [action](const ValueVector&) {
@@ -88,7 +88,7 @@ void DesktopCompanion::registerMethods() {
     }
 }
 
-void DesktopCompanion::update(double time, bool inBackground) {
+void Companion::update(double time, bool inBackground) {
     now = time;
     // Actions may schedule more; those wait for a later update.
     std::vector<Pending> due;
@@ -104,17 +104,17 @@ void DesktopCompanion::update(double time, bool inBackground) {
     std::erase_if(notices, [time](const Notice& n) { return n.until <= time; });
 }
 
-void DesktopCompanion::after(double seconds, std::function<void()> action) {
+void Companion::after(double seconds, std::function<void()> action) {
     pending.push_back({now + seconds, std::move(action)});
 }
 
-void DesktopCompanion::showToast(const std::string& text) {
+void Companion::showToast(const std::string& text) {
     engine::log("toast: %s", text.c_str());
     toastLog.push_back(text);
     notices.push_back({text, now + NOTICE_SECONDS});
 }
 
-void DesktopCompanion::showRewardAd() {
+void Companion::showRewardAd() {
     if (!rewardReady || advert.isOpen()) {
         engine::log("desktop companion: no rewarded advertisement is ready");
         Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_FALSE);
@@ -128,7 +128,7 @@ void DesktopCompanion::showRewardAd() {
     });
 }
 
-void DesktopCompanion::showInterstitialAd() {
+void Companion::showInterstitialAd() {
     if (!interstitialReady || advert.isOpen()) {
         engine::log("desktop companion: no interstitial advertisement is ready");
         return;
@@ -139,15 +139,15 @@ void DesktopCompanion::showInterstitialAd() {
     });
 }
 
-void DesktopCompanion::reportRewardReady(bool ready) {
+void Companion::reportRewardReady(bool ready) {
     rewardReady = ready;
     Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdReady(nullptr, nullptr, javaBoolean(ready));
 }
 
-void DesktopCompanion::reportInterstitialReady(bool ready) {
+void Companion::reportInterstitialReady(bool ready) {
     interstitialReady = ready;
     Java_com_kwpt_mvlibs_MvPlatformHandler_interstitialAdReady(nullptr, nullptr,
                                                                javaBoolean(ready));
 }
 
-} // namespace desktop
+} // namespace host

@@ -1,4 +1,4 @@
-// DesktopCompanion: the desktop's stand-in for the phone's Java class
+// Companion: the stand-in of both programs (desktop and browser) for the phone's Java class
 // "com/kwpt/mvlibs/MvPlatformHandler". It registers that class's static methods in the
 // engine's in-process Java bridge and answers them as a desktop should: the splash unless
 // told otherwise, fixed age and registration texts, toasts kept as notices (and logged), the
@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace host {
 
-class DesktopCompanion {
+class Companion {
 public:
     static constexpr const char* JAVA_CLASS = "com/kwpt/mvlibs/MvPlatformHandler";
     static constexpr const char* AGE_TEXT = "8+";
@@ -35,10 +35,10 @@ public:
         double until = 0.0;
     };
 
-    explicit DesktopCompanion(bool showSplash, bool adsOn = true);
-    ~DesktopCompanion();
-    DesktopCompanion(const DesktopCompanion&) = delete;
-    DesktopCompanion& operator=(const DesktopCompanion&) = delete;
+    explicit Companion(bool showSplash, bool adsOn = true);
+    ~Companion();
+    Companion(const Companion&) = delete;
+    Companion& operator=(const Companion&) = delete;
 
     // Registers the methods and starts loading the advertisements.
     void start();
@@ -80,4 +80,4 @@ private:
     AdvertOverlay advert;
 };
 
-} // namespace desktop
+} // namespace host

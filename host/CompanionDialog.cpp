@@ -13,7 +13,7 @@
 #include "game/ui/ZkColors.h"
 #include "game/ui/ZkLabelUtils.h"
 
-namespace desktop {
+namespace host {
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr int MENU_TAG = 1;
 
 } // namespace
 
-void DesktopDialog::close() {
+void CompanionDialog::close() {
     if (closing) {
         return;
     }
@@ -33,11 +33,11 @@ void DesktopDialog::close() {
     onQuit();
 }
 
-void DesktopDialog::playClick() {
+void CompanionDialog::playClick() {
     GameData::getInstance()->playSoundEffect(CLICK_SOUND);
 }
 
-void DesktopDialog::onEnter() {
+void CompanionDialog::onEnter() {
     ZkExitableLayer::onEnter();
     backKey = engine::EventListenerKeyboard::create();
     backKey->onKeyPressed = [](engine::KeyCode code, engine::Event* event) {
@@ -55,7 +55,7 @@ void DesktopDialog::onEnter() {
         backKey, BACK_KEY_PRIORITY, this);
 }
 
-void DesktopDialog::onExit() {
+void CompanionDialog::onExit() {
     if (backKey) {
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(backKey);
         backKey = nullptr;
@@ -63,7 +63,7 @@ void DesktopDialog::onExit() {
     ZkExitableLayer::onExit();
 }
 
-engine::Sprite* DesktopDialog::addPanel(const std::string& frameName) {
+engine::Sprite* CompanionDialog::addPanel(const std::string& frameName) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(COMMON_SHEET);
     engine::Sprite* panel = engine::Sprite::createWithSpriteFrameName(frameName);
     if (!panel) {
@@ -78,9 +78,9 @@ engine::Sprite* DesktopDialog::addPanel(const std::string& frameName) {
     return panel;
 }
 
-engine::MenuItemSprite* DesktopDialog::addButton(engine::Sprite* panel, const std::string& textName,
-                                                 float x, float y, float scale,
-                                                 std::function<void()> onPress) {
+engine::MenuItemSprite* CompanionDialog::addButton(engine::Sprite* panel,
+                                                   const std::string& textName, float x, float y,
+                                                   float scale, std::function<void()> onPress) {
     engine::MenuItemSprite* button = GameLogic::createNormalBtn(textName);
     auto* menu = panel ? dynamic_cast<engine::Menu*>(panel->getChildByTag(MENU_TAG)) : nullptr;
     if (!button || !menu) {
@@ -98,8 +98,8 @@ engine::MenuItemSprite* DesktopDialog::addButton(engine::Sprite* panel, const st
     return button;
 }
 
-void DesktopDialog::addText(engine::Sprite* panel, const std::string& text, float fontSize,
-                            float width, float x, float y) {
+void CompanionDialog::addText(engine::Sprite* panel, const std::string& text, float fontSize,
+                              float width, float x, float y) {
     engine::Label* label =
         ZkLabelUtils::createLabelWithFontSizeAndColor(text, fontSize, ZkColors::CYAN);
     if (!panel || !label) {
@@ -113,4 +113,4 @@ void DesktopDialog::addText(engine::Sprite* panel, const std::string& text, floa
     panel->addChild(label);
 }
 
-} // namespace desktop
+} // namespace host

@@ -1,4 +1,4 @@
-// DesktopDialog: the base of the dialogs the desktop's Java stand-in opens over the game (the
+// CompanionDialog: the base of the dialogs the Java stand-in (Companion) opens over the game (the
 // exit question and the about box). They are the game's own exitable dialogs, so they zoom
 // in over the veil and take every touch; in addition the back key (Escape, a controller's B)
 // closes them before any screen's back handler sees it. A dialog closes once: repeated taps
@@ -16,9 +16,9 @@ class MenuItemSprite;
 class Sprite;
 } // namespace engine
 
-namespace desktop {
+namespace host {
 
-class DesktopDialog : public ZkExitableLayer {
+class CompanionDialog : public ZkExitableLayer {
 public:
     // Ahead of every listener of the game, so the back key reaches the dialog first.
     static constexpr int BACK_KEY_PRIORITY = -(1 << 20);
@@ -31,7 +31,7 @@ public:
     void onExit() override;
 
 protected:
-    DesktopDialog() = default;
+    CompanionDialog() = default;
 
     // The game's button click, heard only with music on.
     static void playClick();
@@ -51,4 +51,4 @@ private:
     bool closing = false;
 };
 
-} // namespace desktop
+} // namespace host

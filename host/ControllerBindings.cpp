@@ -5,7 +5,7 @@
 
 #include "engine/core/InputInjector.h"
 
-namespace desktop {
+namespace host {
 
 void ControllerBindings::apply(const engine::SdlControllers::Press& press,
                                engine::InputInjector& input) {
@@ -24,4 +24,4 @@ void ControllerBindings::apply(const engine::SdlControllers::Press& press,
     }
 }
 
-} // namespace desktop
+} // namespace host

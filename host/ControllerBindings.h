@@ -10,11 +10,11 @@ namespace engine {
 class InputInjector;
 }
 
-namespace desktop {
+namespace host {
 
 class ControllerBindings {
 public:
     static void apply(const engine::SdlControllers::Press& press, engine::InputInjector& input);
 };
 
-} // namespace desktop
+} // namespace host

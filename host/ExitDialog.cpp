@@ -4,7 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/ui/ZkTextManager.h"
 
-namespace desktop {
+namespace host {
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr struct {
 } // namespace
 
 bool ExitDialog::init() {
-    if (!DesktopDialog::init()) {
+    if (!CompanionDialog::init()) {
         return false;
     }
     engine::Sprite* panel = addPanel(PANEL_FRAME);
@@ -49,4 +49,4 @@ void ExitDialog::noCallback() {
     close();
 }
 
-} // namespace desktop
+} // namespace host

@@ -1,4 +1,4 @@
-// ExitDialog: the desktop's answer to the Java side's exit view, a confirm box in the game's
+// ExitDialog: the companion's answer to the Java side's exit view, a confirm box in the game's
 // style: the question of "exit_tips" on the dialog panel over "str_yes" and "str_no". Yes ends
 // the program, which goes to the background on its way out (that saves the game, as leaving
 // does on a phone); no, the back key and Escape close the box and leave the screen below as
@@ -7,9 +7,9 @@
 
 #include "host/CompanionDialog.h"
 
-namespace desktop {
+namespace host {
 
-class ExitDialog : public DesktopDialog {
+class ExitDialog : public CompanionDialog {
 public:
     static constexpr const char* PANEL_FRAME = "dialog_bg.png";
     static constexpr const char* TEXT_QUESTION = "exit_tips";
@@ -35,4 +35,4 @@ private:
     engine::MenuItemSprite* noButton = nullptr;
 };
 
-} // namespace desktop
+} // namespace host

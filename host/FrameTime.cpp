@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace host {
 
-float DesktopHost::frameDelta(double measuredSeconds) {
+float FrameTime::frameDelta(double measuredSeconds) {
     return static_cast<float>(std::clamp(measuredSeconds, 0.0, MAX_FRAME_SECONDS));
 }
 
-} // namespace engine
+} // namespace host

@@ -1,11 +1,11 @@
 #pragma once
 
-// The desktop frame-time rule: a windowed frame is given the time it measured, capped, so a
-// stall (a debugger, a dragged window) does not throw the game forward in one leap. The
-// desktop program's run loop asks it for every windowed frame.
-namespace engine {
+// FrameTime: the frame-time rule of a window's frames: a frame is given the time it measured,
+// capped, so a stall (a debugger, a dragged window, a page in the background) does not throw
+// the game forward in one leap. Both programs' run loops ask it for every unscripted frame.
+namespace host {
 
-class DesktopHost {
+class FrameTime {
 public:
     // A frame slower than this is played as this long.
     static constexpr double MAX_FRAME_SECONDS = 0.1;
@@ -14,4 +14,4 @@ public:
     static float frameDelta(double measuredSeconds);
 };
 
-} // namespace engine
+} // namespace host

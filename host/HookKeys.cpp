@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace desktop {
+namespace host {
 
 namespace {
 
@@ -68,4 +68,4 @@ bool HookKeys::fireSide(Side side, engine::InputInjector& input) {
     return true;
 }
 
-} // namespace desktop
+} // namespace host

@@ -14,7 +14,7 @@ namespace engine {
 class InputInjector;
 }
 
-namespace desktop {
+namespace host {
 
 class HookKeys {
 public:
@@ -32,4 +32,4 @@ public:
     static bool fireSide(Side side, engine::InputInjector& input);
 };
 
-} // namespace desktop
+} // namespace host

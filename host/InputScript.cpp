@@ -11,7 +11,7 @@
 #include <map>
 #include <sstream>
 
-namespace desktop {
+namespace host {
 
 namespace {
 
@@ -245,4 +245,4 @@ InputScript::Result InputScript::parse(const std::string& text) {
     return result;
 }
 
-} // namespace desktop
+} // namespace host

@@ -1,4 +1,4 @@
-// InputScript: a plain-text list of timed inputs, one per line, replayed by the desktop host
+// InputScript: a plain-text list of timed inputs, one per line, replayed by both programs
 // (see README.md for the format). Times are in seconds from the start, positions in design
 // points, times within 24 hours. Parsing checks every line before anything runs; the first bad
 // line is reported by its number (words quoted with control bytes escaped) and nothing is
@@ -15,7 +15,7 @@ class InputInjector;
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace host {
 
 struct ScriptEvent {
     enum class Kind { TAP, DOWN, MOVE, UP, BACK, KEY, BACKGROUND, FOREGROUND, SHOT, QUIT };
@@ -57,4 +57,4 @@ public:
     static bool injectInput(const ScriptEvent& event, engine::InputInjector& input);
 };
 
-} // namespace desktop
+} // namespace host

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace desktop {
+namespace host {
 
 // A level to open directly, skipping the splash and the menus. Both counted from 0: the
 // level grid's first level of the first map is 0:0.
@@ -25,4 +25,4 @@ struct LevelPlay {
     bool operator==(const LevelPlay&) const = default;
 };
 
-} // namespace desktop
+} // namespace host

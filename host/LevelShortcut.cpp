@@ -1,6 +1,6 @@
 #include "host/LevelShortcut.h"
 
-namespace desktop {
+namespace host {
 
 namespace {
 
@@ -88,4 +88,4 @@ void LevelShortcut::lendAgain(GameData& data) {
     }
 }
 
-} // namespace desktop
+} // namespace host

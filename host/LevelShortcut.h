@@ -15,7 +15,7 @@
 #include <array>
 #include <cstdint>
 
-namespace desktop {
+namespace host {
 
 class LevelShortcut {
 public:
@@ -53,4 +53,4 @@ private:
     bool restored = false;
 };
 
-} // namespace desktop
+} // namespace host

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace desktop {
+namespace host {
 
 namespace {
 
@@ -52,4 +52,4 @@ void LevelStartApp::applicationDidEnterBackground() {
     shortcut.lendAgain(*data);
 }
 
-} // namespace desktop
+} // namespace host

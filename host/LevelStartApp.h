@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace desktop {
+namespace host {
 
 class LevelStartApp : public GameApplication {
 public:
@@ -30,4 +30,4 @@ private:
     std::unique_ptr<SceneResources> skippedScreens;
 };
 
-} // namespace desktop
+} // namespace host

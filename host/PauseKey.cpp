@@ -7,7 +7,7 @@
 #include "game/gameplay/GameScene.h"
 #include "game/hud/GameBottomLayer.h"
 
-namespace desktop {
+namespace host {
 
 namespace {
 
@@ -47,4 +47,4 @@ bool PauseKey::press(engine::InputInjector& input) {
     return true;
 }
 
-} // namespace desktop
+} // namespace host

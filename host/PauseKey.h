@@ -12,7 +12,7 @@ namespace engine {
 class InputInjector;
 }
 
-namespace desktop {
+namespace host {
 
 class PauseKey {
 public:
@@ -24,4 +24,4 @@ public:
     static bool press(engine::InputInjector& input);
 };
 
-} // namespace desktop
+} // namespace host

@@ -1,6 +1,6 @@
 #include "host/ProgramVersion.h"
 
-namespace desktop {
+namespace host {
 
 namespace {
 
@@ -12,4 +12,4 @@ std::string ProgramVersion::text() {
     return std::string(PROGRAM_NAME) + " " + RAVELSTONE_VERSION;
 }
 
-} // namespace desktop
+} // namespace host

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace desktop {
+namespace host {
 
 class ProgramVersion {
 public:
@@ -12,4 +12,4 @@ public:
     static std::string text();
 };
 
-} // namespace desktop
+} // namespace host

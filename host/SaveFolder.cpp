@@ -8,7 +8,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace desktop {
+namespace host {
 
 namespace {
 
@@ -68,4 +68,4 @@ SaveFolder::Outcome SaveFolder::claim(const std::string& directory, std::string&
     return Outcome::CLAIMED;
 }
 
-} // namespace desktop
+} // namespace host

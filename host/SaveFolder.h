@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace desktop {
+namespace host {
 
 class SaveFolder {
 public:
@@ -25,4 +25,4 @@ private:
     int lockFd = -1;
 };
 
-} // namespace desktop
+} // namespace host

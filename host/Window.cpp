@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "host/WindowView.h"
 
-namespace engine {
+namespace host {
 
 namespace {
 
@@ -27,18 +27,16 @@ bool onSomeDisplay(int x, int y, int width, int height) {
 
 } // namespace
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int width, int height,
-                                                   bool vsync) {
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, bool vsync) {
     Placement placement;
     placement.width = width;
     placement.height = height;
     return open(title, placement, vsync);
 }
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, Placement placement,
-                                                   bool vsync) {
-    if (!SdlLibraries::initCore() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log("no display for a window: %s", SDL_GetError());
+std::unique_ptr<Window> Window::open(const std::string& title, Placement placement, bool vsync) {
+    if (!engine::SdlLibraries::initCore() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::log("no display for a window: %s", SDL_GetError());
         return nullptr;
     }
     if (placement.width < MIN_WIDTH || placement.height < MIN_HEIGHT) {
@@ -52,17 +50,17 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, Pla
         x = *placement.x;
         y = *placement.y;
     }
-    std::unique_ptr<DesktopWindow> window(new DesktopWindow());
-    window->_window =
-        toNative(SDL_CreateWindow(title.c_str(), x, y, placement.width, placement.height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                      (placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+    std::unique_ptr<Window> window(new Window());
+    window->_window = engine::toNative(
+        SDL_CreateWindow(title.c_str(), x, y, placement.width, placement.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (window->_window == nullptr) {
-        log("cannot open a window: %s", SDL_GetError());
+        engine::log("cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
-    window->_renderer = SdlRenderer::createForWindow(toSdl(window->_window), vsync);
-    window->_view = DesktopView::create(window->_window);
+    window->_renderer = engine::SdlRenderer::createForWindow(engine::toSdl(window->_window), vsync);
+    window->_view = WindowView::create(window->_window);
     if (!window->_renderer || window->_view == nullptr) {
         return nullptr;
     }
@@ -74,8 +72,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, Pla
         window->_windowed = {x, y, placement.width, placement.height};
         if (SDL_WINDOWPOS_ISCENTERED(x)) {
             SDL_Rect bounds{0, 0, placement.width, placement.height};
-            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(toSdl(window->_window))),
-                                 &bounds);
+            SDL_GetDisplayBounds(
+                std::max(0, SDL_GetWindowDisplayIndex(engine::toSdl(window->_window))), &bounds);
             window->_windowed.x = bounds.x + (bounds.w - placement.width) / 2;
             window->_windowed.y = bounds.y + (bounds.h - placement.height) / 2;
         }
@@ -83,54 +81,54 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, Pla
     return window;
 }
 
-DesktopWindow::~DesktopWindow() {
+Window::~Window() {
     _renderer.reset();
     if (_view != nullptr) {
         _view->release();
     }
     if (_window != nullptr) {
-        SDL_DestroyWindow(toSdl(_window));
+        SDL_DestroyWindow(engine::toSdl(_window));
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-unsigned int DesktopWindow::getWindowId() const {
-    return SDL_GetWindowID(toSdl(_window));
+unsigned int Window::getWindowId() const {
+    return SDL_GetWindowID(engine::toSdl(_window));
 }
 
-bool DesktopWindow::isFullscreen() const {
-    return (SDL_GetWindowFlags(toSdl(_window)) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+bool Window::isFullscreen() const {
+    return (SDL_GetWindowFlags(engine::toSdl(_window)) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void DesktopWindow::toggleFullscreen() {
+void Window::toggleFullscreen() {
     const bool leaving = isFullscreen();
     if (!leaving) {
         _windowed = currentFrame();
     }
-    SDL_SetWindowFullscreen(toSdl(_window), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(engine::toSdl(_window), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (leaving) {
-        SDL_SetWindowSize(toSdl(_window), _windowed.width, _windowed.height);
-        SDL_SetWindowPosition(toSdl(_window), _windowed.x, _windowed.y);
+        SDL_SetWindowSize(engine::toSdl(_window), _windowed.width, _windowed.height);
+        SDL_SetWindowPosition(engine::toSdl(_window), _windowed.x, _windowed.y);
     }
     refreshSize();
 }
 
-DesktopWindow::Frame DesktopWindow::currentFrame() const {
+Window::Frame Window::currentFrame() const {
     Frame frame;
-    SDL_GetWindowPosition(toSdl(_window), &frame.x, &frame.y);
-    SDL_GetWindowSize(toSdl(_window), &frame.width, &frame.height);
+    SDL_GetWindowPosition(engine::toSdl(_window), &frame.x, &frame.y);
+    SDL_GetWindowSize(engine::toSdl(_window), &frame.width, &frame.height);
     // The position read back is the inside's, the one set is the frame's: without taking
     // the title bar off, the window would creep down by it at every run.
     int top = 0;
     int left = 0;
-    if (SDL_GetWindowBordersSize(toSdl(_window), &top, &left, nullptr, nullptr) == 0) {
+    if (SDL_GetWindowBordersSize(engine::toSdl(_window), &top, &left, nullptr, nullptr) == 0) {
         frame.x -= left;
         frame.y -= top;
     }
     return frame;
 }
 
-DesktopWindow::Placement DesktopWindow::getPlacement() const {
+Window::Placement Window::getPlacement() const {
     const bool fullscreen = isFullscreen();
     const Frame frame = fullscreen ? _windowed : currentFrame();
     Placement placement;
@@ -142,8 +140,8 @@ DesktopWindow::Placement DesktopWindow::getPlacement() const {
     return placement;
 }
 
-void DesktopWindow::refreshSize() {
+void Window::refreshSize() {
     _view->refreshFrameSize();
 }
 
-} // namespace engine
+} // namespace host

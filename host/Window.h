@@ -6,18 +6,21 @@
 
 #include "engine/backend/NativeHandles.h"
 
-// The desktop window: an SDL window (resizable; F11 switches full screen on and off) with its
-// renderer and its View. The design window is stretched over the whole window whatever its
-// size. The window owns the renderer; the View is reference counted and retained here. Its
-// placement (windowed position and size, and whether it is full screen) can be given when it
-// opens and read back, so a host can remember it between runs; the windowed size and position
-// survive a spell in full screen.
+// Window: the program's window (the desktop's, or the page's canvas): an SDL window (resizable; F11
+// switches full screen on and off) with its renderer and its View. The design window is stretched
+// over the whole window whatever its size. The window owns the renderer; the View is reference
+// counted and retained here. Its placement (windowed position and size, and whether it is full
+// screen) can be given when it opens and read back, so a host can remember it between runs; the
+// windowed size and position survive a spell in full screen.
 namespace engine {
-
-class DesktopView;
 class SdlRenderer;
+}
 
-class DesktopWindow {
+namespace host {
+
+class WindowView;
+
+class Window {
 public:
     static constexpr int DEFAULT_WIDTH = 1136;
     static constexpr int DEFAULT_HEIGHT = 640;
@@ -37,19 +40,19 @@ public:
     };
 
     // nullptr, after a log line, when no window can be opened (no display).
-    static std::unique_ptr<DesktopWindow> open(const std::string& title, int width = DEFAULT_WIDTH,
-                                               int height = DEFAULT_HEIGHT, bool vsync = true);
+    static std::unique_ptr<Window> open(const std::string& title, int width = DEFAULT_WIDTH,
+                                        int height = DEFAULT_HEIGHT, bool vsync = true);
     // A position off every display is replaced by the centre, a size below the minimum by
     // the default.
-    static std::unique_ptr<DesktopWindow> open(const std::string& title, Placement placement,
-                                               bool vsync = true);
-    ~DesktopWindow();
-    DesktopWindow(const DesktopWindow&) = delete;
-    DesktopWindow& operator=(const DesktopWindow&) = delete;
+    static std::unique_ptr<Window> open(const std::string& title, Placement placement,
+                                        bool vsync = true);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
-    SdlRenderer* getRenderer() const { return _renderer.get(); }
-    DesktopView* getView() const { return _view; }
-    NativeWindow* getNativeWindow() const { return _window; }
+    engine::SdlRenderer* getRenderer() const { return _renderer.get(); }
+    WindowView* getView() const { return _view; }
+    engine::NativeWindow* getNativeWindow() const { return _window; }
     unsigned int getWindowId() const;
 
     void toggleFullscreen();
@@ -60,7 +63,7 @@ public:
     void refreshSize();
 
 private:
-    DesktopWindow() = default;
+    Window() = default;
 
     struct Frame {
         int x = 0;
@@ -70,11 +73,11 @@ private:
     };
     Frame currentFrame() const;
 
-    NativeWindow* _window = nullptr;
+    engine::NativeWindow* _window = nullptr;
     // The windowed frame to return to from full screen.
     Frame _windowed;
-    std::unique_ptr<SdlRenderer> _renderer;
-    DesktopView* _view = nullptr;
+    std::unique_ptr<engine::SdlRenderer> _renderer;
+    WindowView* _view = nullptr;
 };
 
-} // namespace engine
+} // namespace host

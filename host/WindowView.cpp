@@ -6,13 +6,13 @@
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/base/Macros.h"
 
-namespace engine {
+namespace host {
 
-DesktopView* DesktopView::create(NativeWindow* window) {
+WindowView* WindowView::create(engine::NativeWindow* window) {
     if (window == nullptr) {
         return nullptr;
     }
-    auto* view = new (std::nothrow) DesktopView();
+    auto* view = new (std::nothrow) WindowView();
     if (view != nullptr) {
         view->_window = window;
         view->refreshFrameSize();
@@ -21,15 +21,15 @@ DesktopView* DesktopView::create(NativeWindow* window) {
     return view;
 }
 
-void DesktopView::refreshFrameSize() {
+void WindowView::refreshFrameSize() {
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(toSdl(_window), &width, &height);
-    setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    SDL_GetWindowSize(engine::toSdl(_window), &width, &height);
+    setFrameSize(engine::Size(static_cast<float>(width), static_cast<float>(height)));
 }
 
-void DesktopView::end() {
+void WindowView::end() {
     _closeRequested = true;
 }
 
-} // namespace engine
+} // namespace host

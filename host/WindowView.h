@@ -3,16 +3,16 @@
 #include "engine/backend/NativeHandles.h"
 #include "engine/core/View.h"
 
-// The View of a desktop window: its frame size is the window's size in window coordinates
-// (the space mouse positions come in), refreshed whenever the window changes size, so that
-// pointer positions map back onto the stretched design window. end() asks the window to
-// close.
-namespace engine {
+// WindowView: the View of a program's window (the desktop's, or the page's canvas): its frame size
+// is the window's size in window coordinates (the space mouse positions come in), refreshed
+// whenever the window changes size, so that pointer positions map back onto the stretched design
+// window. end() asks the window to close.
+namespace host {
 
-class DesktopView : public View {
+class WindowView : public engine::View {
 public:
     // Autoreleased; nullptr for a null window.
-    static DesktopView* create(NativeWindow* window);
+    static WindowView* create(engine::NativeWindow* window);
 
     // Reads the window's current size.
     void refreshFrameSize();
@@ -20,11 +20,11 @@ public:
     bool isCloseRequested() const { return _closeRequested; }
 
 protected:
-    DesktopView() = default;
+    WindowView() = default;
 
 private:
-    NativeWindow* _window = nullptr;
+    engine::NativeWindow* _window = nullptr;
     bool _closeRequested = false;
 };
 
-} // namespace engine
+} // namespace host

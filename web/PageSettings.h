@@ -19,8 +19,8 @@ namespace web {
 
 struct PageSettings {
     std::string script;
-    std::optional<desktop::LevelChoice> level;
-    desktop::LevelPlay levelPlay;
+    std::optional<host::LevelChoice> level;
+    host::LevelPlay levelPlay;
     bool splash = true;
     std::optional<unsigned> seed;
     std::string language;

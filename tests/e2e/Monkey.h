@@ -66,7 +66,7 @@ private:
 
     testsupport::HeadlessEngine& engine;
     GameApplication application;
-    desktop::DesktopCompanion companion;
+    host::Companion companion;
     std::mt19937 random;
     double now = 0.0;
     int nextTouchId = 0;

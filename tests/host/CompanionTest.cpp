@@ -28,14 +28,14 @@
 
 namespace {
 
-using desktop::AdvertOverlay;
-using desktop::DesktopCompanion;
+using host::AdvertOverlay;
+using host::Companion;
 
 constexpr double FRAME = 1.0 / 60.0;
 constexpr const char* REWARD_TOAST = "You got 100 gold!";
 constexpr const char* FAILED_TOAST = "The video didn't finish, so no gold this time.";
 
-class DesktopCompanionTest : public testsupport::EngineTest {
+class CompanionTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         reset();
@@ -55,7 +55,7 @@ protected:
     }
     // Runs frames as the host loop does (the companion first, then the engine's frame) until
     // `seconds` more have passed on the companion's clock.
-    void play(DesktopCompanion& companion, double seconds, bool inBackground = false) {
+    void play(Companion& companion, double seconds, bool inBackground = false) {
         const long until = frame + std::max(1L, std::lround(seconds / FRAME));
         for (; frame < until; ++frame) {
             companion.update(static_cast<double>(frame) * FRAME, inBackground);
@@ -63,10 +63,10 @@ protected:
         }
     }
     // Starts the companion's clock again and plays until both kinds have loaded.
-    void startWithAdvertsLoaded(DesktopCompanion& companion) {
+    void startWithAdvertsLoaded(Companion& companion) {
         companion.start();
         frame = 0;
-        play(companion, DesktopCompanion::AD_LOAD_SECONDS + FRAME);
+        play(companion, Companion::AD_LOAD_SECONDS + FRAME);
     }
     // A screen of the game below: a background, a turning node, and a touch and a key
     // listener counting what reaches the game.
@@ -92,7 +92,7 @@ protected:
         dispatcher->addEventListenerWithSceneGraphPriority(keys, scene);
         engine.runScene(scene);
     }
-    void tapCloseButton(DesktopCompanion& companion) {
+    void tapCloseButton(Companion& companion) {
         const engine::Rect area = companion.getAdvert().closeButtonArea();
         engine.tap(area.getMidX(), area.getMidY());
     }
@@ -108,13 +108,13 @@ protected:
     int gameKeys = 0;
 };
 
-TEST_F(DesktopCompanionTest, AnswersTheQueriesAsADesktopShould) {
+TEST_F(CompanionTest, AnswersTheQueriesAsADesktopShould) {
     for (bool splash : {true, false}) {
-        DesktopCompanion companion(splash);
+        Companion companion(splash);
         companion.start();
         EXPECT_EQ(PlatformHandler::isShowSplashScene(), splash);
-        EXPECT_EQ(PlatformHandler::getGameAgeStr(), DesktopCompanion::AGE_TEXT);
-        EXPECT_EQ(PlatformHandler::getCopyrightStr(), DesktopCompanion::REGISTRATION_TEXT);
+        EXPECT_EQ(PlatformHandler::getGameAgeStr(), Companion::AGE_TEXT);
+        EXPECT_EQ(PlatformHandler::getCopyrightStr(), Companion::REGISTRATION_TEXT);
         EXPECT_FALSE(PlatformHandler::isShowCommentBtn());
         EXPECT_FALSE(PlatformHandler::isShowMoreGameBtn());
         EXPECT_TRUE(PlatformHandler::isShowAboutBtn());
@@ -123,12 +123,12 @@ TEST_F(DesktopCompanionTest, AnswersTheQueriesAsADesktopShould) {
     }
 }
 
-TEST_F(DesktopCompanionTest, AdvertisementsAreReportedReadyAFewSecondsAfterStartUnlessOff) {
+TEST_F(CompanionTest, AdvertisementsAreReportedReadyAFewSecondsAfterStartUnlessOff) {
     for (bool adsOn : {true, false}) {
-        DesktopCompanion companion(true, adsOn);
+        Companion companion(true, adsOn);
         companion.start();
         frame = 0;
-        play(companion, DesktopCompanion::AD_LOAD_SECONDS - FRAME);
+        play(companion, Companion::AD_LOAD_SECONDS - FRAME);
         EXPECT_FALSE(rewardReady());
         EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
         play(companion, 2 * FRAME);
@@ -138,11 +138,11 @@ TEST_F(DesktopCompanionTest, AdvertisementsAreReportedReadyAFewSecondsAfterStart
     }
 }
 
-TEST_F(DesktopCompanionTest, ARewardedAdvertisementWatchedToTheEndPaysOnceWithTheGamePaused) {
+TEST_F(CompanionTest, ARewardedAdvertisementWatchedToTheEndPaysOnceWithTheGamePaused) {
     runGameScreen();
-    DesktopCompanion companion(true);
+    Companion companion(true);
     companion.start();
-    play(companion, DesktopCompanion::AD_LOAD_SECONDS + FRAME);
+    play(companion, Companion::AD_LOAD_SECONDS + FRAME);
     ASSERT_TRUE(rewardReady());
     const uint32_t before = gold();
     engine::Audio* audio = engine::Audio::getInstance();
@@ -180,18 +180,18 @@ TEST_F(DesktopCompanionTest, ARewardedAdvertisementWatchedToTheEndPaysOnceWithTh
     EXPECT_EQ(gameTouches, 1);
 
     EXPECT_FALSE(rewardReady());
-    play(companion, DesktopCompanion::AD_LOAD_SECONDS);
+    play(companion, Companion::AD_LOAD_SECONDS);
     EXPECT_TRUE(rewardReady());
 }
 
-TEST_F(DesktopCompanionTest, ARewardedAdvertisementClosedEarlyPaysNothing) {
+TEST_F(CompanionTest, ARewardedAdvertisementClosedEarlyPaysNothing) {
     const struct {
         const char* how;
         bool byBackKey;
     } ways[] = {{"close button", false}, {"back key", true}};
     for (const auto& way : ways) {
         runGameScreen();
-        DesktopCompanion companion(true);
+        Companion companion(true);
         startWithAdvertsLoaded(companion);
         const uint32_t before = gold();
         PlatformHandler::showRewardAd();
@@ -207,7 +207,7 @@ TEST_F(DesktopCompanionTest, ARewardedAdvertisementClosedEarlyPaysNothing) {
         EXPECT_EQ(gold(), before) << way.how;
         EXPECT_EQ(companion.getToastLog(), std::vector<std::string>{FAILED_TOAST}) << way.how;
         EXPECT_EQ(gameTouches + gameKeys, 0) << way.how;
-        play(companion, DesktopCompanion::AD_LOAD_SECONDS);
+        play(companion, Companion::AD_LOAD_SECONDS);
         EXPECT_TRUE(rewardReady()) << way.how;
         AdData::releaseInstance();
         gameTouches = 0;
@@ -215,8 +215,8 @@ TEST_F(DesktopCompanionTest, ARewardedAdvertisementClosedEarlyPaysNothing) {
     }
 }
 
-TEST_F(DesktopCompanionTest, AskingForARewardedAdvertisementThatIsNotReadyFails) {
-    DesktopCompanion companion(true);
+TEST_F(CompanionTest, AskingForARewardedAdvertisementThatIsNotReadyFails) {
+    Companion companion(true);
     companion.start();
     PlatformHandler::showRewardAd();
     play(companion, FRAME);
@@ -225,11 +225,11 @@ TEST_F(DesktopCompanionTest, AskingForARewardedAdvertisementThatIsNotReadyFails)
     EXPECT_EQ(companion.getToastLog(), std::vector<std::string>{FAILED_TOAST});
 }
 
-TEST_F(DesktopCompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountdown) {
+TEST_F(CompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountdown) {
     runGameScreen();
-    DesktopCompanion companion(true);
+    Companion companion(true);
     companion.start();
-    play(companion, DesktopCompanion::AD_LOAD_SECONDS + FRAME);
+    play(companion, Companion::AD_LOAD_SECONDS + FRAME);
     const uint32_t before = gold();
     PlatformHandler::showInterstitialAd();
     play(companion, AdvertOverlay::SHOW_SECONDS - 0.5);
@@ -249,11 +249,11 @@ TEST_F(DesktopCompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountd
     EXPECT_EQ(gold(), before);
     EXPECT_TRUE(companion.getToastLog().empty());
     EXPECT_EQ(gameTouches + gameKeys, 0);
-    play(companion, DesktopCompanion::AD_LOAD_SECONDS);
+    play(companion, Companion::AD_LOAD_SECONDS);
     EXPECT_TRUE(AdData::getInstance()->getIsInterstitialAdReady());
 }
 
-TEST_F(DesktopCompanionTest, AnAdvertisementsCountdownHoldsWhileTheProgramIsInTheBackground) {
+TEST_F(CompanionTest, AnAdvertisementsCountdownHoldsWhileTheProgramIsInTheBackground) {
     const struct {
         AdvertOverlay::Kind kind;
         uint32_t reward;
@@ -261,7 +261,7 @@ TEST_F(DesktopCompanionTest, AnAdvertisementsCountdownHoldsWhileTheProgramIsInTh
     for (const auto& k : kinds) {
         const bool rewarded = k.kind == AdvertOverlay::Kind::REWARDED;
         runGameScreen();
-        DesktopCompanion companion(true);
+        Companion companion(true);
         startWithAdvertsLoaded(companion);
         const uint32_t before = gold();
         if (rewarded) {
@@ -300,17 +300,17 @@ TEST_F(DesktopCompanionTest, AnAdvertisementsCountdownHoldsWhileTheProgramIsInTh
     }
 }
 
-TEST_F(DesktopCompanionTest, TheExitDialogLeavesOnYesAndStaysOnNoOrTheBackKey) {
+TEST_F(CompanionTest, TheExitDialogLeavesOnYesAndStaysOnNoOrTheBackKey) {
     enum class Way { YES, NO, BACK_KEY };
     // Yes last: the end it asks for stays asked for.
     for (Way way : {Way::NO, Way::BACK_KEY, Way::YES}) {
         runGameScreen();
-        DesktopCompanion companion(true);
+        Companion companion(true);
         companion.start();
         PlatformHandler::showExitView();
         play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        auto* dialog = dynamic_cast<desktop::ExitDialog*>(
+        auto* dialog = dynamic_cast<host::ExitDialog*>(
             scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->getYesButton(), nullptr);
@@ -334,15 +334,15 @@ TEST_F(DesktopCompanionTest, TheExitDialogLeavesOnYesAndStaysOnNoOrTheBackKey) {
     }
 }
 
-TEST_F(DesktopCompanionTest, TheAboutBoxShowsTheVersionAndClosesWithItsButton) {
+TEST_F(CompanionTest, TheAboutBoxShowsTheVersionAndClosesWithItsButton) {
     runGameScreen();
-    DesktopCompanion companion(true);
+    Companion companion(true);
     companion.start();
     PlatformHandler::showAbout();
     play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    auto* about = dynamic_cast<desktop::AboutBox*>(
-        scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
+    auto* about =
+        dynamic_cast<host::AboutBox*>(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(engine.screenshot(output("desktop-about-box.png")));
     const engine::Vec2 at = about->getOkButton()->convertToWorldSpaceAR(engine::Vec2());

@@ -14,13 +14,13 @@
 
 namespace {
 
-using desktop::ControllerBindings;
 using engine::SdlControllers;
+using host::ControllerBindings;
 
-using desktoptest::Fired;
-using desktoptest::LEFT;
-using desktoptest::NONE;
-using desktoptest::RIGHT;
+using hosttest::Fired;
+using hosttest::LEFT;
+using hosttest::NONE;
+using hosttest::RIGHT;
 
 SDL_Event button(int32_t controller, SDL_GameControllerButton which) {
     SDL_Event event{};
@@ -30,7 +30,7 @@ SDL_Event button(int32_t controller, SDL_GameControllerButton which) {
     return event;
 }
 
-class ControllerBindingsTest : public desktoptest::StationFixture {
+class ControllerBindingsTest : public hosttest::StationFixture {
 protected:
     void press(SdlControllers& controllers, int32_t controller, SDL_GameControllerButton which) {
         if (const auto meant = controllers.handle(button(controller, which))) {
@@ -99,7 +99,7 @@ TEST_F(ControllerBindingsTest, PAndStartPressTheRunsPauseButton) {
         if (byController) {
             press(controllers, 5, SDL_CONTROLLER_BUTTON_START);
         } else {
-            EXPECT_TRUE(desktop::PauseKey::press(engine.input()));
+            EXPECT_TRUE(host::PauseKey::press(engine.input()));
             engine.stepFrames(1);
         }
         EXPECT_TRUE(panelOpen());
@@ -109,7 +109,7 @@ TEST_F(ControllerBindingsTest, PAndStartPressTheRunsPauseButton) {
     }
     GameScene::releaseInstance();
     engine.runScene(engine::Scene::create());
-    EXPECT_FALSE(desktop::PauseKey::press(engine.input())) << "no level run";
+    EXPECT_FALSE(host::PauseKey::press(engine.input())) << "no level run";
 }
 
 } // namespace

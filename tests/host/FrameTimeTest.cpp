@@ -12,6 +12,6 @@ TEST(DesktopHostTest, FrameTimeIsTheMeasuredTimeCapped) {
     const std::vector<Case> cases = {{0.0, 0.0f}, {1.0 / 60, 1.0f / 60}, {0.05, 0.05f},
                                      {0.1, 0.1f}, {2.5, 0.1f},           {-1.0, 0.0f}};
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(engine::DesktopHost::frameDelta(c.measured), c.dt) << c.measured;
+        EXPECT_FLOAT_EQ(host::FrameTime::frameDelta(c.measured), c.dt) << c.measured;
     }
 }

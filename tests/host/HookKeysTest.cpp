@@ -8,15 +8,15 @@
 
 namespace {
 
-using desktop::HookKeys;
 using engine::KeyCode;
+using host::HookKeys;
 
-using desktoptest::Fired;
-using desktoptest::LEFT;
-using desktoptest::NONE;
-using desktoptest::RIGHT;
+using hosttest::Fired;
+using hosttest::LEFT;
+using hosttest::NONE;
+using hosttest::RIGHT;
 
-class HookKeysTest : public desktoptest::StationFixture {};
+class HookKeysTest : public hosttest::StationFixture {};
 
 TEST_F(HookKeysTest, EachPlayersKeysFireThatPlayersHook) {
     const struct {

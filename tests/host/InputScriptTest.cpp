@@ -5,9 +5,9 @@
 
 namespace {
 
-using desktop::InputScript;
-using desktop::ScriptEvent;
 using engine::KeyCode;
+using host::InputScript;
+using host::ScriptEvent;
 using Kind = ScriptEvent::Kind;
 
 ScriptEvent event(double seconds, Kind kind, int line) {

@@ -8,9 +8,9 @@
 
 namespace {
 
-using desktop::LevelChoice;
-using desktop::LevelPlay;
-using desktop::LevelShortcut;
+using host::LevelChoice;
+using host::LevelPlay;
+using host::LevelShortcut;
 
 constexpr unsigned kLentMachine = 5;
 constexpr int32_t kOwnProgress = 4;

@@ -17,7 +17,7 @@ namespace {
 class LevelStartAppTest : public testsupport::GameStateTest {};
 
 TEST_F(LevelStartAppTest, OpensTheChosenLevelRunBeforeTheFirstFrame) {
-    desktop::LevelStartApp application(desktop::LevelChoice{2, 7});
+    host::LevelStartApp application(host::LevelChoice{2, 7});
     ASSERT_TRUE(application.applicationDidFinishLaunching());
     engine.stepFrames(1);
     GameScene* scene = GameScene::getExistingInstance();
@@ -34,7 +34,7 @@ TEST_F(LevelStartAppTest, OpensTheChosenLevelRunBeforeTheFirstFrame) {
 }
 
 TEST_F(LevelStartAppTest, TheHintBoxOfTheMenusCommonSheetIsThereInALevelRun) {
-    desktop::LevelStartApp application(desktop::LevelChoice{0, 3});
+    host::LevelStartApp application(host::LevelChoice{0, 3});
     ASSERT_TRUE(application.applicationDidFinishLaunching());
     engine.stepFrames(1);
     // What a barrier shows when the hook hits it.

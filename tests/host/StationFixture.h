@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace desktoptest {
+namespace hosttest {
 
 enum Fired { NONE, LEFT, RIGHT };
 
@@ -60,4 +60,4 @@ protected:
     }
 };
 
-} // namespace desktoptest
+} // namespace hosttest

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "host/WindowView.h"
-#include "host/Window.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "host/Window.h"
+#include "host/WindowView.h"
 #include "support/EngineTest.h"
 
 namespace {
-class DesktopWindowTest : public testsupport::EngineTest {};
+class WindowTest : public testsupport::EngineTest {};
 } // namespace
 
 // Runs wherever SDL has a video driver; CI uses the dummy one, which needs no display.
-TEST_F(DesktopWindowTest, OpensAtTheDesignSizeAndSwitchesFullScreen) {
-    auto window = engine::DesktopWindow::open("test", 568, 320, false);
+TEST_F(WindowTest, OpensAtTheDesignSizeAndSwitchesFullScreen) {
+    auto window = host::Window::open("test", 568, 320, false);
     if (!window) {
         GTEST_SKIP() << "no video driver";
     }
@@ -33,14 +33,14 @@ TEST_F(DesktopWindowTest, OpensAtTheDesignSizeAndSwitchesFullScreen) {
 
 // Opened straight into full screen, the window still knows where it stood in a window: it
 // returns there and reports that place to be remembered, not the display's corner.
-TEST_F(DesktopWindowTest, AWindowOpenedFullScreenKeepsItsWindowedPosition) {
-    engine::DesktopWindow::Placement placement;
+TEST_F(WindowTest, AWindowOpenedFullScreenKeepsItsWindowedPosition) {
+    host::Window::Placement placement;
     placement.x = 120;
     placement.y = 90;
     placement.width = 568;
     placement.height = 320;
     placement.fullscreen = true;
-    auto window = engine::DesktopWindow::open("test", placement, false);
+    auto window = host::Window::open("test", placement, false);
     if (!window) {
         GTEST_SKIP() << "no video driver";
     }
