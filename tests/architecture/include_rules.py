@@ -49,7 +49,9 @@ def breaches(root):
                     found.append(f'{relative}: names {match.group(0)} outside {SDL_FOLDER}')
             for kind, name in INCLUDE.findall(text):
                 if kind == '<':
-                    if relative.startswith('game/') and name.startswith('SDL'):
+                    below_sdl = relative.startswith('game/') or (
+                        relative.startswith('engine/') and not relative.startswith(SDL_FOLDER))
+                    if below_sdl and name.startswith('SDL'):
                         found.append(f'{relative}: includes <{name}>')
                     continue
                 target = resolve(root, source, name)
