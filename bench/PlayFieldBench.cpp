@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "engine/action/ActionManager.h"
-#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Director.h"
