@@ -22,7 +22,8 @@ protected:
         GameData::releaseInstance();
         EngineTest::TearDown();
     }
-    // Every key and value of the settings file as written.
+    // Every key and value of the settings file as written, but the digest the store keeps of
+    // them all.
     std::map<std::string, std::string> savedEntries() const {
         std::ifstream file(engine.settingsPath());
         std::stringstream text;
@@ -33,6 +34,7 @@ protected:
         for (std::sregex_iterator it(xml.begin(), xml.end(), entry), end; it != end; ++it) {
             entries[(*it)[1]] = (*it)[2];
         }
+        entries.erase("store_digest");
         return entries;
     }
 };

@@ -7,21 +7,22 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "engine/backend/sdl/ImageIO.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/base/Log.h"
-#include "engine/base/Utf8.h"
 #include "engine/cache/MissingResources.h"
+#include "engine/text/LineBreaker.h"
 
 namespace engine {
 
 namespace {
 
-// Characters from this code point on (CJK, kana, hangul, full-width forms) may break anywhere.
-constexpr char32_t FIRST_BREAK_ANYWHERE = 0x2E80;
 constexpr unsigned MAX_CHANNEL = 255;
+// A text that shrinks to fit its box keeps at least this share of its size.
+constexpr float SMALLEST_SHRINK = 0.5f;
 
 using FontKey = std::tuple<std::string, int, int, int>;
 
@@ -81,83 +82,46 @@ int widthOf(TTF_Font* font, const std::string& s) {
     return w;
 }
 
-std::string trimRight(std::string s) {
-    while (!s.empty() && s.back() == ' ') {
-        s.pop_back();
-    }
-    return s;
-}
+// The lines of a text at a font size, and whether they fit: no word wider than the wrap
+// width and, in a box of fixed height, no more lines than the box holds.
+struct Attempt {
+    std::vector<std::string> lines;
+    bool fits = true;
+};
 
-std::string trimLeft(const std::string& s) {
-    const size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first);
-}
-
-// Pieces after which a line may break: a word with its trailing spaces, or one CJK character.
-std::vector<std::string> breakablePieces(const std::string& paragraph) {
-    std::vector<std::string> pieces;
-    std::string current;
-    bool currentEndsInSpace = false;
-    for (size_t i = 0; i < paragraph.size();) {
-        const size_t start = i;
-        const char32_t cp = Utf8::next(paragraph, i);
-        const std::string ch = paragraph.substr(start, i - start);
-        if (cp == U' ') {
-            current += ch;
-            currentEndsInSpace = true;
-        } else if (cp >= FIRST_BREAK_ANYWHERE) {
-            if (!current.empty()) {
-                pieces.push_back(current);
-            }
-            pieces.push_back(ch);
-            current.clear();
-            currentEndsInSpace = false;
-        } else {
-            if (currentEndsInSpace) {
-                pieces.push_back(current);
-                current.clear();
-                currentEndsInSpace = false;
-            }
-            current += ch;
+std::vector<std::string> linesAtLineFeeds(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) {
+            return lines;
         }
-    }
-    if (!current.empty()) {
-        pieces.push_back(current);
-    }
-    return pieces;
-}
-
-// Appends the lines of a piece too wide for any line, broken between characters.
-void breakLongPiece(TTF_Font* font, const std::string& piece, int limit, std::string& line,
-                    std::vector<std::string>& lines) {
-    for (size_t i = 0; i < piece.size();) {
-        const size_t start = i;
-        Utf8::next(piece, i);
-        const std::string ch = piece.substr(start, i - start);
-        if (!line.empty() && widthOf(font, trimRight(line + ch)) > limit) {
-            lines.push_back(trimRight(line));
-            line = trimLeft(ch);
-        } else {
-            line += ch;
-        }
+        start = end + 1;
     }
 }
 
-void wrapParagraph(TTF_Font* font, const std::string& paragraph, int limit,
-                   std::vector<std::string>& lines) {
-    std::string line;
-    for (const std::string& piece : breakablePieces(paragraph)) {
-        const std::string candidate = line + piece;
-        if (widthOf(font, trimRight(candidate)) <= limit) {
-            line = candidate;
-        } else if (line.empty() || widthOf(font, trimRight(piece)) > limit) {
-            breakLongPiece(font, piece, limit, line, lines);
-        } else {
-            lines.push_back(trimRight(line));
-            line = trimLeft(piece);
-        }
+Attempt attemptAt(const std::string& text, const TextStyle& style, int size) {
+    Attempt attempt;
+    TTF_Font* font = openFont(style.face, size, 0);
+    if (font == nullptr) {
+        attempt.lines = linesAtLineFeeds(text);
+        return attempt;
     }
-    lines.push_back(trimRight(line));
+    if (style.wrapWidth > 0) {
+        const int limit = std::max(style.wrapWidth - 2 * style.outlineWidth, 1);
+        const LineBreaker breaker(text, style.language,
+                                  [font](const std::string& s) { return widthOf(font, s); });
+        attempt.lines = breaker.lines(limit);
+        attempt.fits = breaker.widestPiece() <= limit;
+    } else {
+        attempt.lines = linesAtLineFeeds(text);
+    }
+    const int height =
+        static_cast<int>(attempt.lines.size()) * TTF_FontLineSkip(font) + 2 * style.outlineWidth;
+    attempt.fits = attempt.fits && (style.boxHeight <= 0 || height <= style.boxHeight);
+    return attempt;
 }
 
 // Source-over compositing of straight-alpha pixels, so glyph edges keep their colour. Both
@@ -217,36 +181,44 @@ bool TextRasterizer::canOpen(const TextStyle& style) {
 
 std::vector<std::string> TextRasterizer::breakLines(const std::string& text,
                                                     const TextStyle& style) {
-    std::vector<std::string> lines;
-    TTF_Font* font = openFont(style.face, style.pointSize, 0);
-    const int limit = style.wrapWidth - 2 * style.outlineWidth;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find('\n', start);
-        const std::string paragraph = text.substr(start, end - start);
-        if (font != nullptr && style.wrapWidth > 0) {
-            wrapParagraph(font, paragraph, std::max(limit, 1), lines);
-        } else {
-            lines.push_back(paragraph);
+    return layout(text, style).lines;
+}
+
+TextLayout TextRasterizer::layout(const std::string& text, const TextStyle& style) {
+    Attempt attempt = attemptAt(text, style, style.pointSize);
+    int size = style.pointSize;
+    if (style.shrinkToFit && !attempt.fits) {
+        // The largest size that fits, or the smallest allowed.
+        int low = std::max(1, static_cast<int>(static_cast<float>(size) * SMALLEST_SHRINK));
+        int high = size - 1;
+        while (low < high) {
+            const int mid = low + (high - low + 1) / 2;
+            if (attemptAt(text, style, mid).fits) {
+                low = mid;
+            } else {
+                high = mid - 1;
+            }
         }
-        if (end == std::string::npos) {
-            break;
-        }
-        start = end + 1;
+        size = low;
+        attempt = attemptAt(text, style, size);
     }
-    return lines;
+    return {size, std::move(attempt.lines)};
 }
 
 NativeSurface* TextRasterizer::render(const std::string& text, const TextStyle& style) {
-    TTF_Font* fill = openFont(style.face, style.pointSize, 0);
+    if (text.empty() || openFont(style.face, style.pointSize, 0) == nullptr) {
+        return nullptr;
+    }
+    const TextLayout laidOut = layout(text, style);
+    TTF_Font* fill = openFont(style.face, laidOut.pointSize, 0);
     TTF_Font* outline = style.outlineWidth > 0
-                            ? openFont(style.face, style.pointSize, style.outlineWidth)
+                            ? openFont(style.face, laidOut.pointSize, style.outlineWidth)
                             : nullptr;
-    if (text.empty() || fill == nullptr) {
+    if (fill == nullptr) {
         return nullptr;
     }
     const int border = outline != nullptr ? style.outlineWidth : 0;
-    const std::vector<std::string> lines = breakLines(text, style);
+    const std::vector<std::string>& lines = laidOut.lines;
     std::vector<int> widths;
     int widest = 0;
     for (const std::string& line : lines) {
