@@ -6,9 +6,9 @@
 #include "game/StoreDriver.h"
 #include "resources/TextTables.h"
 #include "support/ContactSheet.h"
+#include "support/LabelInk.h"
 #include "support/ShowsFrame.h"
 
-#include "engine/backend/Texture2D.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Director.h"
 #include "engine/platform/DeviceLanguage.h"
@@ -78,47 +78,6 @@ protected:
         }
     }
 
-    static engine::Rect worldBox(const engine::Node* node, const engine::Rect& local) {
-        const engine::Vec2 a = node->convertToWorldSpace(local.origin);
-        const engine::Vec2 b =
-            node->convertToWorldSpace(engine::Vec2(local.getMaxX(), local.getMaxY()));
-        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                            std::abs(b.y - a.y));
-    }
-
-    static engine::Rect worldBox(const engine::Node* node) {
-        return worldBox(node, engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
-    }
-
-    // Where a label's picture holds ink, outline included, in the label's own space.
-    static engine::Rect inkOf(const engine::Label* label) {
-        const engine::Texture2D* t = label->getTextTexture();
-        if (t == nullptr) {
-            return engine::Rect();
-        }
-        int left = t->getPixelsWide();
-        int right = -1;
-        int top = t->getPixelsHigh();
-        int bottom = -1;
-        for (int y = 0; y < t->getPixelsHigh(); ++y) {
-            for (int x = 0; x < t->getPixelsWide(); ++x) {
-                if ((t->getPixelARGB(x, y) >> 24) != 0) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-            }
-        }
-        if (right < 0) {
-            return engine::Rect();
-        }
-        const float h = static_cast<float>(t->getPixelsHigh());
-        return engine::Rect(static_cast<float>(left), h - static_cast<float>(bottom + 1),
-                            static_cast<float>(right + 1 - left),
-                            static_cast<float>(bottom + 1 - top));
-    }
-
     // The ink of every label drawn on a plate of the running scene stays inside the plate's rim.
     static int checkPlates(const std::string& what, const std::vector<Plate>& plates) {
         int checked = 0;
@@ -133,7 +92,8 @@ protected:
                 if (!node->isVisible() || !testsupport::showsFrame(node, plate.frame)) {
                     continue;
                 }
-                const engine::Rect box = worldBox(node);
+                const engine::Rect box = testsupport::inWindow(
+                    node, engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
                 const float scale = box.size.width / node->getContentSize().width;
                 const float rimX = plate.rim * scale;
                 const float rimY = plate.rim * scale;
@@ -144,7 +104,7 @@ protected:
                         continue;
                     }
                     ++checked;
-                    const engine::Rect text = worldBox(label, inkOf(label));
+                    const engine::Rect text = testsupport::inkInWindow(label);
                     EXPECT_GE(text.getMinX(), box.getMinX() + rimX - 0.5f)
                         << what << " on " << plate.frame << ": \"" << label->getString() << "\"";
                     EXPECT_LE(text.getMaxX(), box.getMaxX() - rimX + 0.5f)
