@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "engine/backend/FontLocator.h"
+#include "engine/backend/NativeHandles.h"
 
-struct SDL_Surface;
-
-// Turns a string into a picture with SDL_ttf: breaks it into lines at "\n" and, with a wrap
-// width, where the language's line-breaking rules allow (LineBreaker), optionally at a smaller
-// size until it fits its box, draws an optional outline under every glyph, and aligns the
-// lines in the box. Opened fonts are kept for the life of the process, keyed by file, face,
-// size and outline.
+// Turns a string into a picture (the SDL backend draws the glyphs): breaks it into lines at "\n"
+// and, with a wrap width, where the language's line-breaking rules allow (LineBreaker),
+// optionally at a smaller size until it fits its box, draws an optional outline under every glyph,
+// and aligns the lines in the box. Opened fonts are kept for the life of the process, keyed by
+// file, face, size and outline.
 namespace engine {
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
@@ -53,8 +52,8 @@ public:
     static bool canOpen(const TextStyle& style);
     static std::vector<std::string> breakLines(const std::string& text, const TextStyle& style);
     static TextLayout layout(const std::string& text, const TextStyle& style);
-    // A new surface, or nullptr for an empty text, an unusable font or an empty box.
-    static SDL_Surface* render(const std::string& text, const TextStyle& style);
+    // A new picture in memory, or nullptr for an empty text, an unusable font or an empty box.
+    static NativeSurface* render(const std::string& text, const TextStyle& style);
 };
 
 } // namespace engine

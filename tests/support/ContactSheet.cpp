@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/backend/ImageIO.h"
-#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/sdl/ImageIO.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 
 namespace testsupport {
 
