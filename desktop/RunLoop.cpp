@@ -9,6 +9,7 @@
 #include "engine/backend/SdlAudioBackend.h"
 #include "engine/backend/SdlInput.h"
 #include "engine/backend/SdlRenderer.h"
+#include "engine/backend/SoundRecorder.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/cache/PictureCaches.h"
 #include "engine/core/Director.h"
@@ -60,6 +61,10 @@ RunLoop::~RunLoop() {
     engine::Director::getInstance()->reset();
     engine::destroyPictureCaches();
     engine::Audio::getInstance()->setBackend(nullptr);
+    if (soundRecorder) {
+        engine::Audio::getInstance()->setObserver(nullptr);
+        soundRecorder.reset();
+    }
 }
 
 engine::InputInjector& RunLoop::injector() {
@@ -81,7 +86,7 @@ bool RunLoop::openSurface(const char* windowTitle) {
         }
         director->setView(engine::View::create());
         director->setRenderer(offscreen.get());
-        return true;
+        return options.soundRecordPath.empty() || openSoundRecording();
     }
     engine::DesktopWindow::Placement placement =
         WindowMemory::recall(*engine::UserDefault::getInstance());
@@ -101,6 +106,19 @@ bool RunLoop::openSurface(const char* windowTitle) {
         engine::Audio::getInstance()->setBackend(audio.get());
     }
     return true;
+}
+
+bool RunLoop::openSoundRecording() {
+    engine::SoundRecorder::useSilentDevice();
+    audio = std::make_unique<engine::SdlAudioBackend>(engine::SoundRecorder::CHUNK_SAMPLES);
+    if (!audio->isOpen()) {
+        return false;
+    }
+    engine::Audio::getInstance()->setBackend(audio.get());
+    soundRecorder = std::make_unique<engine::SoundRecorder>(
+        options.soundRecordPath, engine::Director::getInstance()->getAnimationInterval());
+    engine::Audio::getInstance()->setObserver(soundRecorder.get());
+    return soundRecorder->valid();
 }
 
 int RunLoop::run(engine::Application& application, const char* windowTitle) {
@@ -163,6 +181,9 @@ void RunLoop::loop(engine::Application& application) {
         if (options.headless) {
             director->mainLoop(static_cast<float>(interval));
             now = static_cast<double>(frame + 1) * interval;
+            if (soundRecorder) {
+                soundRecorder->frameDone(frame + 1);
+            }
         } else {
             window->getRenderer()->setDesignSize(window->getView()->getDesignResolutionSize());
             director->mainLoop(engine::DesktopHost::frameDelta(now - previousFrame));

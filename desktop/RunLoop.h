@@ -33,6 +33,7 @@ class DesktopWindow;
 class SdlAudioBackend;
 class SdlInput;
 class SdlRenderer;
+class SoundRecorder;
 } // namespace engine
 
 namespace desktop {
@@ -64,6 +65,7 @@ public:
 
 private:
     bool openSurface(const char* windowTitle);
+    bool openSoundRecording();
     void loop(engine::Application& application);
     // False when the window asks to quit.
     bool handleWindowEvents();
@@ -90,6 +92,8 @@ private:
     // Headless: the picture every frame is drawn into. Windowed: where screenshots are drawn.
     std::unique_ptr<engine::SdlRenderer> offscreen;
     std::unique_ptr<engine::SdlAudioBackend> audio;
+    // Headless with --record-sound: what the mixer plays, in step with the frames.
+    std::unique_ptr<engine::SoundRecorder> soundRecorder;
     NoticeOverlay notices;
     KeyBinding keyBinding;
     ControllerBinding controllerBinding;
