@@ -93,6 +93,9 @@ bool RunLoop::openSurface(const char* windowTitle) {
     if (options.fullscreen) {
         placement.fullscreen = *options.fullscreen;
     }
+    // SDL reads the class from the environment; one the user set is kept.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS, 0);
     window = engine::DesktopWindow::open(windowTitle, placement);
     if (!window) {
         return false;

@@ -44,6 +44,9 @@ class RunLoop {
 public:
     static constexpr int WINDOW_WIDTH = 1136;
     static constexpr int WINDOW_HEIGHT = 640;
+    // The window's class (X11 WM_CLASS, Wayland app id), which the menu entry's
+    // StartupWMClass names so that a dock matches the window to the entry.
+    static constexpr const char* WINDOW_CLASS = "ravelstone";
 
     // May inject input of its own for the key.
     using KeyBinding = std::function<void(engine::KeyCode key, engine::InputInjector& input)>;

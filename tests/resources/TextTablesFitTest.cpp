@@ -123,6 +123,8 @@ const std::vector<WrapFit> kWrapped{
      28,
      0,
      3},
+    // How to go on, under every step of the tour, on one line.
+    {{"game_help_continue"}, "", 0.7, 24, 0, 1},
 };
 
 double widthOfPicture(const std::string& picture) {
