@@ -10,10 +10,10 @@ PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
 # generator's libraries and the fonts the texts are drawn with.
 PLAY_PACKAGES := build-essential cmake pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
-	libpugixml-dev libfontconfig-dev libpng-dev libcairo2-dev libmp3lame-dev libcli11-dev \
-	fonts-wqy-zenhei fonts-droid-fallback
+	libpugixml-dev libunibreak-dev libfontconfig-dev libpng-dev libcairo2-dev libmp3lame-dev \
+	libcli11-dev fonts-wqy-zenhei fonts-droid-fallback
 # What the tests, the benchmarks, the fuzz targets and the browser build add.
-TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev clang-format \
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev clang-format \
 	clang libclang-rt-14-dev \
 	openjdk-17-jdk-headless \
 	desktop-file-utils appstream \
