@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SoundRecorder.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/cache/PictureCaches.h"
 #include "engine/core/Director.h"
@@ -57,6 +58,10 @@ RunLoop::~RunLoop() {
     engine::Director::getInstance()->reset();
     engine::destroyPictureCaches();
     engine::Audio::getInstance()->setBackend(nullptr);
+    if (soundRecorder) {
+        engine::Audio::getInstance()->setObserver(nullptr);
+        soundRecorder.reset();
+    }
 }
 
 engine::InputInjector& RunLoop::injector() {
@@ -78,12 +83,15 @@ bool RunLoop::openSurface(const char* windowTitle) {
         }
         director->setView(engine::View::create());
         director->setRenderer(offscreen.get());
-        return true;
+        return options.soundRecordPath.empty() || openSoundRecording();
     }
     host::Window::Placement placement = WindowMemory::recall(*engine::UserDefault::getInstance());
     if (options.fullscreen) {
         placement.fullscreen = *options.fullscreen;
     }
+    // SDL reads the class from the environment; one the user set is kept.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS, 0);
     window = host::Window::open(windowTitle, placement);
     if (!window) {
         return false;
@@ -97,6 +105,19 @@ bool RunLoop::openSurface(const char* windowTitle) {
         engine::Audio::getInstance()->setBackend(audio.get());
     }
     return true;
+}
+
+bool RunLoop::openSoundRecording() {
+    engine::SoundRecorder::useSilentDevice();
+    audio = std::make_unique<engine::SdlAudioBackend>(engine::SoundRecorder::CHUNK_SAMPLES);
+    if (!audio->isOpen()) {
+        return false;
+    }
+    engine::Audio::getInstance()->setBackend(audio.get());
+    soundRecorder = std::make_unique<engine::SoundRecorder>(
+        options.soundRecordPath, engine::Director::getInstance()->getAnimationInterval());
+    engine::Audio::getInstance()->setObserver(soundRecorder.get());
+    return soundRecorder->valid();
 }
 
 int RunLoop::run(engine::Application& application, const char* windowTitle) {
@@ -161,6 +182,9 @@ void RunLoop::loop(engine::Application& application) {
         if (options.headless) {
             director->mainLoop(static_cast<float>(interval));
             now = static_cast<double>(frame + 1) * interval;
+            if (soundRecorder) {
+                soundRecorder->frameDone(frame + 1);
+            }
         } else {
             window->getRenderer()->setDesignSize(window->getView()->getDesignResolutionSize());
             director->mainLoop(host::FrameTime::frameDelta(now - previousFrame));

@@ -33,6 +33,7 @@ class Application;
 class SdlAudioBackend;
 class SdlInput;
 class SdlRenderer;
+class SoundRecorder;
 } // namespace engine
 
 namespace host {
@@ -46,6 +47,9 @@ class RunLoop {
 public:
     static constexpr int WINDOW_WIDTH = 1136;
     static constexpr int WINDOW_HEIGHT = 640;
+    // The window's class (X11 WM_CLASS, Wayland app id), which the menu entry's
+    // StartupWMClass names so that a dock matches the window to the entry.
+    static constexpr const char* WINDOW_CLASS = "ravelstone";
 
     // May inject input of its own for the key.
     using KeyBinding = std::function<void(engine::KeyCode key, engine::InputInjector& input)>;
@@ -68,6 +72,7 @@ public:
 
 private:
     bool openSurface(const char* windowTitle);
+    bool openSoundRecording();
     void loop(engine::Application& application);
     // False when the window asks to quit.
     bool handleWindowEvents();
@@ -89,6 +94,8 @@ private:
     // Headless: the picture every frame is drawn into. Windowed: where screenshots are drawn.
     std::unique_ptr<engine::SdlRenderer> offscreen;
     std::unique_ptr<engine::SdlAudioBackend> audio;
+    // Headless with --record-sound: what the mixer plays, in step with the frames.
+    std::unique_ptr<engine::SoundRecorder> soundRecorder;
     NoticeOverlay notices;
     KeyBinding keyBinding;
     ControllerBinding controllerBinding;
