@@ -14,6 +14,7 @@
 #include "game/data/GameData.h"
 #include "game/gameplay/GameScene.h"
 #include "game/levels/LevelButton.h"
+#include "game/levels/LevelPageMarks.h"
 #include "game/levels/StoreView.h"
 #include "game/navigation/SceneNavigation.h"
 #include "game/ui/CornerBorders.h"
@@ -52,6 +53,11 @@ constexpr float STORE_FONT_SIZE = 40.0f;
 constexpr engine::Color4B STORE_COLOR{253, 211, 26, 255};
 constexpr int STORE_OUTLINE_WIDTH = 4;
 constexpr engine::Color4B STORE_OUTLINE_COLOR{53, 3, 2, 255};
+
+// Under the paged view's middle, between the first page's slots 0, 5 and 6 and the bottom
+// ornament; over the view, which is not clipped there.
+constexpr float PAGE_MARKS_Y = 60.0f;
+constexpr int PAGE_MARKS_Z = 10;
 
 constexpr const char* STORE_SOUND = "sounds/button.wav";
 constexpr const char* LEVEL_SOUND = "sounds/button2.wav";
@@ -92,7 +98,19 @@ bool LevelMapLayer::init() {
         storeView->addItem(button);
     }
     addChild(storeView);
+    addPageMarks(window);
     return true;
+}
+
+void LevelMapLayer::addPageMarks(const engine::Size& window) {
+    pageMarks = LevelPageMarks::create(storeView->getPageCount());
+    if (pageMarks == nullptr) {
+        return;
+    }
+    pageMarks->setPosition(window.width / 2.0f, PAGE_MARKS_Y);
+    addChild(pageMarks, PAGE_MARKS_Z);
+    LevelPageMarks* marks = pageMarks;
+    storeView->setPageShownCallback([marks](int page) { marks->showPage(page); });
 }
 
 bool LevelMapLayer::addButtons() {

@@ -129,6 +129,8 @@ const std::vector<WrapFit> kWrapped{
      28,
      0,
      3},
+    // How to go on, under every step of the tour, on one line.
+    {{"game_help_continue"}, "", 0.7, 24, 0, 1},
 };
 
 // Characters no line may start with (closing punctuation, small kana, the prolonged sound
