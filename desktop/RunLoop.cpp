@@ -28,9 +28,6 @@ namespace desktop {
 namespace {
 
 constexpr int EXIT_FAILED = 1;
-// Script times and frame times are compared with this much slack, so an input at 0.5 s
-// lands on the frame that starts at 0.5 s despite rounding.
-constexpr double TIME_SLACK = 1e-9;
 constexpr double MILLISECONDS_PER_SECOND = 1000.0;
 // While the window is in the background the loop waits this long for an event per frame.
 constexpr int IDLE_WAIT_MS = 100;
@@ -170,7 +167,9 @@ void RunLoop::loop(engine::Application& application) {
         if (window && !handleWindowEvents()) {
             return;
         }
-        if (!playDueInputs(now, application)) {
+        if (!script.playDue(
+                now, injector(), application, [this](engine::KeyCode key) { offerKey(key); },
+                [this](const std::string& path) { writeScreenshot(path); })) {
             return;
         }
         if (companion) {
@@ -199,7 +198,7 @@ void RunLoop::loop(engine::Application& application) {
         if (director->isEndRequested()) {
             return;
         }
-        if (options.headless && !options.frames && nextEvent == script.size()) {
+        if (options.headless && !options.frames && script.isDone()) {
             return;
         }
     }
@@ -255,55 +254,7 @@ bool RunLoop::handleWindowEvents() {
 }
 
 bool RunLoop::isInBackground() const {
-    return scriptInBackground || (windowInput && windowInput->isInBackground());
-}
-
-void RunLoop::enterBackground(engine::Application& application) {
-    if (!scriptInBackground) {
-        scriptInBackground = true;
-        application.applicationDidEnterBackground();
-    }
-}
-
-void RunLoop::enterForeground(engine::Application& application) {
-    if (scriptInBackground) {
-        scriptInBackground = false;
-        application.applicationWillEnterForeground();
-    }
-}
-
-bool RunLoop::playDueInputs(double now, engine::Application& application) {
-    using Kind = host::ScriptEvent::Kind;
-    engine::InputInjector& input = injector();
-    for (; nextEvent < script.size() && script[nextEvent].seconds <= now + TIME_SLACK;
-         ++nextEvent) {
-        const host::ScriptEvent& e = script[nextEvent];
-        if (host::InputScript::injectInput(e, input)) {
-            continue;
-        }
-        switch (e.kind) {
-        case Kind::KEY:
-            offerKey(e.key);
-            input.keyPressed(e.key);
-            input.keyReleased(e.key);
-            break;
-        case Kind::BACKGROUND:
-            enterBackground(application);
-            break;
-        case Kind::FOREGROUND:
-            enterForeground(application);
-            break;
-        case Kind::SHOT:
-            writeScreenshot(e.path);
-            break;
-        case Kind::QUIT:
-            ++nextEvent;
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
+    return script.isInBackground() || (windowInput && windowInput->isInBackground());
 }
 
 // The last frame as drawn. A window's picture cannot be read back reliably once shown, so

@@ -18,6 +18,7 @@
 #include "CommandLine.h"
 #include "NoticeOverlay.h"
 #include "host/InputScript.h"
+#include "host/ScriptPlayer.h"
 
 #include "engine/backend/sdl/SdlControllers.h"
 #include "engine/core/InputInjector.h"
@@ -75,12 +76,8 @@ private:
     void loop(engine::Application& application);
     // False when the window asks to quit.
     bool handleWindowEvents();
-    // Runs the script inputs due by `now`; false when one of them quits.
-    bool playDueInputs(double now, engine::Application& application);
     // By the script or by the window (minimised or unfocused).
     bool isInBackground() const;
-    void enterBackground(engine::Application& application);
-    void enterForeground(engine::Application& application);
     bool writeScreenshot(const std::string& path);
     engine::InputInjector& injector();
     void offerKey(engine::KeyCode key);
@@ -88,8 +85,7 @@ private:
     std::vector<std::string> noticeTexts(double now);
 
     Options options;
-    std::vector<host::ScriptEvent> script;
-    std::size_t nextEvent = 0;
+    host::ScriptPlayer script;
     host::Companion* companion;
     engine::InputInjector headlessInput;
     std::unique_ptr<host::Window> window;
@@ -103,7 +99,6 @@ private:
     NoticeOverlay notices;
     KeyBinding keyBinding;
     ControllerBinding controllerBinding;
-    bool scriptInBackground = false;
     // Set by the settings store's first failed write; shown once, from the next frame on.
     std::string saveFailure;
     bool saveFailureShown = false;

@@ -457,6 +457,11 @@ TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionStayInsideTheirPicturesInEveryLa
                             << language << " " << caption->getString();
                         EXPECT_LE(caption->getPositionX() + half, (1 - RIM) * width)
                             << language << " " << caption->getString();
+                        // The title is centred on its plate.
+                        if (std::string(frame) == "map_name_bg.png") {
+                            EXPECT_FLOAT_EQ(caption->getPositionX(), width / 2)
+                                << language << " " << caption->getString();
+                        }
                     }
                 }
             }
