@@ -15,7 +15,7 @@ PACKAGES := build-essential cmake pkg-config \
 	clang libclang-rt-14-dev \
 	openjdk-17-jdk-headless \
 	libcli11-dev desktop-file-utils appstream \
-	emscripten dpkg-dev fonttools fonts-dejavu-core optipng chromium python3 python3-pil
+	emscripten dpkg-dev fonttools fonts-dejavu-core optipng brotli chromium firefox-esr python3 python3-pil
 
 # The browser build: its libraries (built once from Debian's sources), the game, the site.
 WEB_DIR := build/web
@@ -61,6 +61,7 @@ web: deps
 	emcmake cmake -S . -B $(WEB_DIR)/game -DCMAKE_BUILD_TYPE=Release \
 		-DRAVELSTONE_WEB_PREFIX=$(CURDIR)/$(WEB_DIR)/deps/prefix \
 		-DRAVELSTONE_WEB_PACK=$(CURDIR)/build/$(WEB_PACK_PRESET)/pack \
+		-DRAVELSTONE_WEB_ICONS=$(CURDIR)/build/$(WEB_PACK_PRESET)/icons/web \
 		-DRAVELSTONE_WEB_SITE=$(CURDIR)/$(WEB_DIR)/site > $(WEB_DIR)/configure.log
 	cmake --build $(WEB_DIR)/game -j $(JOBS)
 
