@@ -26,7 +26,7 @@
     this.waiters = [];
   }
 
-  SaveStore.prototype.open = function () {
+  SaveStore.prototype.open = function (version) {
     var store = this;
     if (store.database) {
       return Promise.resolve(store.database);
@@ -34,16 +34,25 @@
     return new Promise(function (resolve, reject) {
       var request;
       try {
-        request = indexedDB.open(DATABASE, 1);
+        request = version ? indexedDB.open(DATABASE, version) : indexedDB.open(DATABASE);
       } catch (error) {
         reject(error);
         return;
       }
       request.onupgradeneeded = function () {
-        request.result.createObjectStore(TABLE);
+        if (!request.result.objectStoreNames.contains(TABLE)) {
+          request.result.createObjectStore(TABLE);
+        }
       };
       request.onsuccess = function () {
         var database = request.result;
+        // A database without the table (made by someone else): a version up creates it.
+        if (!database.objectStoreNames.contains(TABLE)) {
+          var next = database.version + 1;
+          database.close();
+          resolve(store.open(next));
+          return;
+        }
         // Cleared storage or another version closes it: the next copy opens it again.
         database.onclose = database.onversionchange = function () {
           database.close();

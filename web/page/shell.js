@@ -18,6 +18,8 @@
   var SAVE_NOTICE_MS = 4000;
   var TAB_LOCK = "ravelstone-game";
   var TAKE_OVER_WAIT_MS = 3000;
+  var LOCK_TRIES = 8;
+  var LOCK_RETRY_MS = 250;
   var GAME_FILES = ["ravelstone.data", "ravelstone-data.js", "ravelstone.wasm", "ravelstone.js"];
   var params = new URLSearchParams(location.search);
   var reporting = params.get("report") === "1";
@@ -205,40 +207,57 @@
           };
         }
       });
-      navigator.locks.request(TAB_LOCK, { ifAvailable: true }, function (lock) {
-        if (lock) {
-          acquired();
-          return released;
-        }
-        elsewhereBox.hidden = false;
-        loadingBox.hidden = true;
-        document.getElementById("elsewhere-take").onclick = function () {
-          elsewhereBox.hidden = true;
-          loadingBox.hidden = false;
-          if (channel) {
-            channel.postMessage("take-over");
-          }
-          var waited = false;
-          var timer = setTimeout(function () {
-            // The other tab did not answer (frozen in the background): take the lock from it.
-            waited = true;
-            navigator.locks.request(TAB_LOCK, { steal: true }, function () {
-              acquired();
-              return released;
-            });
-          }, TAKE_OVER_WAIT_MS);
-          navigator.locks.request(TAB_LOCK, function () {
-            if (waited) {
-              return null;
-            }
-            clearTimeout(timer);
+      var tries = 0;
+      function tryToHold() {
+        navigator.locks.request(TAB_LOCK, { ifAvailable: true }, function (lock) {
+          if (lock) {
             acquired();
             return released;
-          });
-        };
-        return null;
-      });
+          }
+          // A tab just closed or reloaded may hold the game a moment longer.
+          if (++tries < LOCK_TRIES) {
+            setTimeout(tryToHold, LOCK_RETRY_MS);
+            return null;
+          }
+          offerToTakeOver(acquired, released);
+          return null;
+        }).catch(function () {
+          // Taken from this tab by one that found it unresponsive.
+          if (started && !elsewhere) {
+            stepAside();
+          }
+        });
+      }
+      tryToHold();
     });
+  }
+  function offerToTakeOver(acquired, released) {
+    elsewhereBox.hidden = false;
+    loadingBox.hidden = true;
+    document.getElementById("elsewhere-take").onclick = function () {
+      elsewhereBox.hidden = true;
+      loadingBox.hidden = false;
+      if (channel) {
+        channel.postMessage("take-over");
+      }
+      var waited = false;
+      var timer = setTimeout(function () {
+        // The other tab did not answer (frozen in the background): take the lock from it.
+        waited = true;
+        navigator.locks.request(TAB_LOCK, { steal: true }, function () {
+          acquired();
+          return released;
+        });
+      }, TAKE_OVER_WAIT_MS);
+      navigator.locks.request(TAB_LOCK, function () {
+        if (waited) {
+          return null;
+        }
+        clearTimeout(timer);
+        acquired();
+        return released;
+      });
+    };
   }
   function stepAside() {
     if (!inBackground) {
@@ -366,6 +385,7 @@
           }
         },
         runFinished: function (result) {
+          Module.page.result = result;
           store.whenPersisted(function () {
             result.log = log;
             Promise.all(reports).then(function () {
