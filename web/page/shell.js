@@ -381,6 +381,7 @@
         frameDrawn: function (frames) {
           Module.page.frames = frames;
           if (frames === 1) {
+            Module.page.firstFrameMs = performance.now();
             report("first-frame", String(performance.now()));
           }
         },
