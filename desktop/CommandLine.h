@@ -4,45 +4,29 @@
 // caller prints it with the grouped usage text and stops before anything starts.
 #pragma once
 
+#include "host/LevelChoice.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace desktop {
 
-// A level to open directly, skipping the splash and the menus. Both counted from 0: the
-// level grid's first level of the first map is 0:0.
-struct LevelChoice {
-    unsigned map = 0;
-    unsigned level = 0;
-
-    bool operator==(const LevelChoice&) const = default;
-};
-
-// How that level is played.
-struct LevelPlay {
-    // A GameModeType value.
-    int mode = 0;
-    // The machine to lend for the run; none: the player's equipped one.
-    std::optional<unsigned> machine;
-
-    bool operator==(const LevelPlay&) const = default;
-};
-
 struct Options {
-    std::string saveDir;   // where the settings store lives; "" = the user's data directory
-    std::string language;  // device language code for the text tables; "" = the locale's
-    bool noSplash = false; // open on the main menu whatever the Java side would say
-    bool noAds = false;    // no advertisement is ever reported ready
+    std::string saveDir;       // where the settings store lives; "" = the user's data directory
+    std::string language;      // device language code for the text tables; "" = the locale's
+    bool noSplash = false;     // open on the main menu whatever the Java side would say
+    bool simulatedAds = false; // simulated advertisements; none is ever ready otherwise
     // true: full screen, false: a window; none: as the window was left last time.
     std::optional<bool> fullscreen;
     std::optional<unsigned> seed;
     bool headless = false; // offscreen, virtual time of exactly one frame interval per frame
     std::optional<unsigned long> frames;
-    std::string screenshotPath; // the last frame, as PNG, when the program ends
+    std::string screenshotPath;  // the last frame, as PNG, when the program ends
+    std::string soundRecordPath; // headless: the mixer's output, as WAV
     std::string scriptPath;
-    std::optional<LevelChoice> level; // open this level's run instead of the menus
-    LevelPlay levelPlay;
+    std::optional<host::LevelChoice> level; // open this level's run instead of the menus
+    host::LevelPlay levelPlay;
     bool engineTestScene = false; // the engine's test scene instead of the game
     bool help = false;
     bool version = false;

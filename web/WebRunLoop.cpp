@@ -1,20 +1,20 @@
 #include "WebRunLoop.h"
 
-#include "HookKeys.h"
 #include "WebCompanion.h"
 #include "WebPage.h"
+#include "host/HookKeys.h"
 
-#include "engine/backend/DesktopHost.h"
-#include "engine/backend/DesktopView.h"
-#include "engine/backend/DesktopWindow.h"
-#include "engine/backend/SdlAudioBackend.h"
-#include "engine/backend/SdlInput.h"
-#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/sdl/SdlAudioBackend.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/cache/MissingResources.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/UserDefault.h"
+#include "host/FrameTime.h"
+#include "host/Window.h"
+#include "host/WindowView.h"
 
 #include "engine/scene/Scene.h"
 
@@ -29,8 +29,6 @@ namespace web {
 
 namespace {
 
-// Script times and frame times are compared with this much slack, as on the desktop.
-constexpr double TIME_SLACK = 1e-9;
 constexpr double MILLISECONDS = 1000.0;
 // Frames of the first second (loading, first uploads) are left out of the frame figure.
 constexpr double SETTLED_SECONDS = 1.0;
@@ -51,7 +49,7 @@ std::string baseName(const std::string& path) {
 
 } // namespace
 
-WebRunLoop::WebRunLoop(std::vector<desktop::ScriptEvent> events, bool isScripted,
+WebRunLoop::WebRunLoop(std::vector<host::ScriptEvent> events, bool isScripted,
                        WebCompanion& webCompanion)
     : script(std::move(events)), scripted(isScripted), companion(webCompanion) {}
 
@@ -62,7 +60,7 @@ WebRunLoop::~WebRunLoop() {
 bool WebRunLoop::start(engine::Application& app) {
     application = &app;
     app.initGLContextAttrs();
-    window = engine::DesktopWindow::open("", CANVAS_WIDTH, CANVAS_HEIGHT);
+    window = host::Window::open("", CANVAS_WIDTH, CANVAS_HEIGHT);
     if (!window) {
         return false;
     }
@@ -88,7 +86,9 @@ void WebRunLoop::frame() {
         return;
     }
     handleEvents();
-    if (!playDueInputs(now)) {
+    // Shots are taken right after the frame before them was drawn (takeDueShots).
+    if (!script.playDue(now, input->injector(), *application,
+                        [this](engine::KeyCode key) { offerKey(key); })) {
         finish();
         return;
     }
@@ -100,7 +100,7 @@ void WebRunLoop::frame() {
     if (scripted) {
         director->mainLoop(static_cast<float>(interval));
     } else {
-        director->mainLoop(engine::DesktopHost::frameDelta(now - previousFrame));
+        director->mainLoop(host::FrameTime::frameDelta(now - previousFrame));
     }
     const double frameMs = emscripten_get_now() - began;
     if (now >= SETTLED_SECONDS) {
@@ -112,7 +112,7 @@ void WebRunLoop::frame() {
     now = pageClock();
     takeDueShots(now);
     persistIfSaved();
-    if (scripted && nextEvent == script.size() && !script.empty()) {
+    if (scripted && script.isDone() && !script.isEmpty()) {
         finish();
     }
 }
@@ -144,7 +144,7 @@ void WebRunLoop::handleEvents() {
 }
 
 void WebRunLoop::offerKey(engine::KeyCode key) {
-    desktop::HookKeys::fire(key, input->injector());
+    host::HookKeys::fire(key, input->injector());
 }
 
 void WebRunLoop::setPageHidden(bool hidden) {
@@ -172,58 +172,13 @@ double WebRunLoop::pageClock() const {
 }
 
 void WebRunLoop::pressBack() {
-    input->injector().keyPressed(engine::KeyCode::KEY_BACK);
-    input->injector().keyReleased(engine::KeyCode::KEY_BACK);
-}
-
-bool WebRunLoop::playDueInputs(double time) {
-    using Kind = desktop::ScriptEvent::Kind;
-    engine::InputInjector& injector = input->injector();
-    for (; nextEvent < script.size() && script[nextEvent].seconds <= time + TIME_SLACK;
-         ++nextEvent) {
-        const desktop::ScriptEvent& e = script[nextEvent];
-        if (desktop::InputScript::injectInput(e, injector)) {
-            continue;
-        }
-        switch (e.kind) {
-        case Kind::KEY:
-            offerKey(e.key);
-            injector.keyPressed(e.key);
-            injector.keyReleased(e.key);
-            break;
-        case Kind::BACKGROUND:
-            if (!scriptInBackground) {
-                scriptInBackground = true;
-                application->applicationDidEnterBackground();
-            }
-            break;
-        case Kind::FOREGROUND:
-            if (scriptInBackground) {
-                scriptInBackground = false;
-                application->applicationWillEnterForeground();
-            }
-            break;
-        case Kind::SHOT:
-            break; // taken right after the frame before it was drawn
-        case Kind::QUIT:
-            ++nextEvent;
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
+    host::ScriptPlayer::pressKey(engine::KeyCode::KEY_BACK, input->injector());
 }
 
 void WebRunLoop::takeDueShots(double time) {
-    for (std::size_t i = nextEvent; i < script.size() && script[i].seconds <= time + TIME_SLACK;
-         ++i) {
-        const desktop::ScriptEvent& e = script[i];
-        if (e.kind != desktop::ScriptEvent::Kind::SHOT) {
-            continue;
-        }
+    for (const std::string& shot : script.dueShots(time)) {
         // Only the name is the script's: the page keeps every picture in one folder.
-        const std::string name = baseName(e.path);
+        const std::string name = baseName(shot);
         const std::string path = std::string(WebPage::SHOT_DIR) + "/" + name;
         if (window->getRenderer()->screenshot(path)) {
             WebPage::takeShot(name, path);
@@ -233,7 +188,7 @@ void WebRunLoop::takeDueShots(double time) {
 
 void WebRunLoop::finish() {
     finished = true;
-    if (!scriptInBackground && !input->isInBackground()) {
+    if (!script.isInBackground() && !input->isInBackground()) {
         application->applicationDidEnterBackground();
     }
     persistIfSaved();

@@ -11,7 +11,8 @@
 // background (which saves) and reporting to the page.
 #pragma once
 
-#include "InputScript.h"
+#include "host/InputScript.h"
+#include "host/ScriptPlayer.h"
 
 #include "engine/core/KeyCode.h"
 
@@ -21,10 +22,13 @@
 
 namespace engine {
 class Application;
-class DesktopWindow;
 class SdlAudioBackend;
 class SdlInput;
 } // namespace engine
+
+namespace host {
+class Window;
+} // namespace host
 
 namespace web {
 
@@ -36,7 +40,7 @@ public:
     static constexpr int CANVAS_HEIGHT = 640;
 
     // scripted: frames take exactly the frame interval (also with an empty script).
-    WebRunLoop(std::vector<desktop::ScriptEvent> script, bool scripted, WebCompanion& companion);
+    WebRunLoop(std::vector<host::ScriptEvent> script, bool scripted, WebCompanion& companion);
     ~WebRunLoop();
     WebRunLoop(const WebRunLoop&) = delete;
     WebRunLoop& operator=(const WebRunLoop&) = delete;
@@ -53,8 +57,6 @@ public:
 private:
     void handleEvents();
     void offerKey(engine::KeyCode key);
-    // Plays the inputs due by `now` other than shots; false when one of them quits.
-    bool playDueInputs(double now);
     // Writes the shots due by `now` from the frame just drawn.
     void takeDueShots(double now);
     void finish();
@@ -63,14 +65,12 @@ private:
     double pageClock() const;
 
     engine::Application* application = nullptr;
-    std::vector<desktop::ScriptEvent> script;
-    std::size_t nextEvent = 0;
+    host::ScriptPlayer script;
     bool scripted;
     WebCompanion& companion;
-    std::unique_ptr<engine::DesktopWindow> window;
+    std::unique_ptr<host::Window> window;
     std::unique_ptr<engine::SdlInput> input;
     std::unique_ptr<engine::SdlAudioBackend> audio;
-    bool scriptInBackground = false;
     bool finished = false;
     unsigned long frames = 0;
     double startTime = 0.0;

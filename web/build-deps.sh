@@ -24,6 +24,7 @@ packages=(
     libsdl2-ttf
     libsdl2-mixer
     pugixml
+    libunibreak
 )
 
 cmake_build() {
@@ -62,6 +63,11 @@ build_libsdl2_mixer() {
 build_pugixml() {
     cmake_build pugixml "$1" -DPUGIXML_BUILD_TESTS=OFF
 }
+build_libunibreak() {
+    (cd "$1" && emconfigure ./configure --host=wasm32-unknown-none --prefix="$prefix" \
+        --disable-shared --enable-static && emmake make -j "$jobs" && emmake make install) \
+        > "$out/build-libunibreak.log" 2>&1
+}
 
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 src=$out/src
@@ -94,13 +100,17 @@ unpack() {
     fi
     if [ ! -d "$src/$package" ]; then
         dpkg-source -x "$(find "$fetched" -maxdepth 1 -name '*.dsc' | head -n 1)" \
-            "$src/$package" > "$out/unpack-$package.log"
+            "$src/$package" > "$out/unpack-$package.log" 2>&1
     fi
 }
 
 rm -rf "$prefix" "$out/build"
+# One line per library as it starts and one with its time, since the first build takes minutes.
 for package in "${packages[@]}"; do
     unpack "$package"
+    started=$SECONDS
+    echo "building $package for WebAssembly (log: $out/build-$package.log)"
     "build_${package//-/_}" "$src/$package"
+    echo "built $package in $((SECONDS - started)) s"
 done
 echo "$recipe" > "$stamp"
