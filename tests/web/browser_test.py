@@ -8,7 +8,6 @@ The site comes from --site or $RAVELSTONE_WEB_SITE (make test sets it); without 
 test reports itself skipped, with either it must be there."""
 
 import argparse
-import atexit
 import json
 import os
 import shutil
@@ -50,16 +49,10 @@ def chromium_command(profile, url):
 
 
 def keep_browser_files_in(work):
-    """Chromium writes folders of its own into TMPDIR; this puts them in `work`, removed after.
-    Its single-instance socket is among them, and a socket's path has room for 107 bytes only,
-    which a deep work folder overruns: TMPDIR is a short link to the folder instead."""
+    """Chromium writes folders of its own into TMPDIR; this puts them in `work`, removed after."""
     tmp = os.path.join(work, "tmp")
     os.makedirs(tmp, exist_ok=True)
-    links = tempfile.mkdtemp(prefix="rs-", dir="/tmp")
-    atexit.register(shutil.rmtree, links, ignore_errors=True)
-    link = os.path.join(links, "t")
-    os.symlink(tmp, link)
-    os.environ["TMPDIR"] = link
+    os.environ["TMPDIR"] = tmp
 
 
 def visit(server, profile, settings, wait_for, count, log_path):
