@@ -3,6 +3,8 @@
 // --frames N` plays N frames instead of the 200,000 of the test run.
 #include "Monkey.h"
 
+#include "engine/platform/DeviceLanguage.h"
+
 #include "support/GameStateTest.h"
 
 #include <algorithm>
@@ -29,8 +31,11 @@ unsigned long framesToPlay() {
 class MonkeyTest : public testsupport::GameStateTest {};
 
 TEST_F(MonkeyTest, PlaysEveryScreenAtRandomWithoutBreakingAnything) {
+    // In Chinese, the one language whose players see the splash.
+    ASSERT_TRUE(engine::DeviceLanguage::setOverride("zh"));
     e2e::Monkey monkey(engine, SEED);
     monkey.play(framesToPlay());
+    engine::DeviceLanguage::clearOverride();
     const e2e::Monkey::Report& report = monkey.report();
     std::printf("%s", monkey.describe().c_str());
     EXPECT_EQ(report.problems, std::vector<std::string>{});
