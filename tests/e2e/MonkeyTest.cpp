@@ -4,7 +4,6 @@
 #include "Monkey.h"
 
 #include "engine/platform/DeviceLanguage.h"
-
 #include "support/GameStateTest.h"
 
 #include <algorithm>
@@ -28,14 +27,22 @@ unsigned long framesToPlay() {
     return DEFAULT_FRAMES;
 }
 
-class MonkeyTest : public testsupport::GameStateTest {};
+// The splash shows only on a Chinese device, so the monkey plays on one to reach every screen.
+class MonkeyTest : public testsupport::GameStateTest {
+protected:
+    void SetUp() override {
+        GameStateTest::SetUp();
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride("zh"));
+    }
+    void TearDown() override {
+        engine::DeviceLanguage::clearOverride();
+        GameStateTest::TearDown();
+    }
+};
 
 TEST_F(MonkeyTest, PlaysEveryScreenAtRandomWithoutBreakingAnything) {
-    // In Chinese, the one language whose players see the splash.
-    ASSERT_TRUE(engine::DeviceLanguage::setOverride("zh"));
     e2e::Monkey monkey(engine, SEED);
     monkey.play(framesToPlay());
-    engine::DeviceLanguage::clearOverride();
     const e2e::Monkey::Report& report = monkey.report();
     std::printf("%s", monkey.describe().c_str());
     EXPECT_EQ(report.problems, std::vector<std::string>{});
