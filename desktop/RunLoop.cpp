@@ -96,6 +96,8 @@ bool RunLoop::openSurface(const char* windowTitle) {
     if (!window) {
         return false;
     }
+    // As the page does: the whole picture in proportion, whatever the window's shape.
+    window->setKeepsAspectRatio(true);
     windowInput = std::make_unique<engine::SdlInput>(window->getView());
     controllers = std::make_unique<engine::SdlControllers>();
     director->setView(window->getView());
