@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "engine/base/Quoted.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "game/data/GameData.h"
 
 #include <CLI/CLI.hpp>
@@ -126,7 +128,8 @@ std::string level(const std::string& value, std::optional<LevelChoice>& out) {
         !parseUnsigned(value.substr(separator + 1), choice.level) || choice.map >= MAP_COUNT ||
         choice.level >= LEVELS_PER_MAP) {
         return "--level needs MAP:LEVEL with MAP 0-" + std::to_string(MAP_COUNT - 1) +
-               " and LEVEL 0-" + std::to_string(LEVELS_PER_MAP - 1) + ", not \"" + value + "\"";
+               " and LEVEL 0-" + std::to_string(LEVELS_PER_MAP - 1) + ", not " +
+               engine::Quoted::of(value);
     }
     out = choice;
     return "";
@@ -145,6 +148,10 @@ std::string check(const Written& w, Options& o) {
         failed(text("--script", w.script, o.scriptPath))) {
         return error;
     }
+    if (w.language && !engine::DeviceLanguage::isLanguageTag(*w.language)) {
+        return "--lang needs a language code such as en or fr_FR.UTF-8, not " +
+               engine::Quoted::of(*w.language);
+    }
     if (w.fullscreen && w.windowed) {
         return "--fullscreen and --windowed cannot both be given";
     }
@@ -155,15 +162,16 @@ std::string check(const Written& w, Options& o) {
         unsigned seed = 0;
         if (!parseUnsigned(*w.seed, seed)) {
             return "--seed needs a whole number from 0 to " +
-                   std::to_string(std::numeric_limits<unsigned>::max()) + ", not \"" + *w.seed +
-                   "\"";
+                   std::to_string(std::numeric_limits<unsigned>::max()) + ", not " +
+                   engine::Quoted::of(*w.seed);
         }
         o.seed = seed;
     }
     if (w.frames) {
         unsigned long frames = 0;
         if (!parseUnsigned(*w.frames, frames) || frames == 0) {
-            return "--frames needs a whole number of at least 1, not \"" + *w.frames + "\"";
+            return "--frames needs a whole number of at least 1, not " +
+                   engine::Quoted::of(*w.frames);
         }
         o.frames = frames;
     }
@@ -173,7 +181,7 @@ std::string check(const Written& w, Options& o) {
     if (w.mode) {
         const auto found = modesByName().find(*w.mode);
         if (found == modesByName().end()) {
-            return "--mode needs single, coop or contest, not \"" + *w.mode + "\"";
+            return "--mode needs single, coop or contest, not " + engine::Quoted::of(*w.mode);
         }
         o.levelPlay.mode = found->second;
     }
@@ -181,7 +189,7 @@ std::string check(const Written& w, Options& o) {
         unsigned machine = 0;
         if (!parseUnsigned(*w.machine, machine) || machine > LAST_MACHINE) {
             return "--machine needs a machine number from 0 to " + std::to_string(LAST_MACHINE) +
-                   ", not \"" + *w.machine + "\"";
+                   ", not " + engine::Quoted::of(*w.machine);
         }
         o.levelPlay.machine = machine;
     }
@@ -213,11 +221,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         result.options.help = true;
         return result;
     } catch (const CLI::ParseError& e) {
-        result.error = e.what();
+        result.error = engine::Quoted::line(e.what());
         return result;
     }
     if (const std::vector<std::string> extra = app.remaining(); !extra.empty()) {
-        result.error = "unknown argument \"" + extra.front() + "\"";
+        result.error = "unknown argument " + engine::Quoted::of(extra.front());
         return result;
     }
     if (result.options.version) {

@@ -117,7 +117,7 @@ int RunLoop::run(engine::Application& application, const char* windowTitle) {
         return EXIT_FAILED;
     }
     loop(application);
-    int status = 0;
+    int status = shotFailed ? EXIT_FAILED : 0;
     if (!options.screenshotPath.empty() && !writeScreenshot(options.screenshotPath)) {
         status = EXIT_FAILED;
     }
@@ -271,7 +271,7 @@ bool RunLoop::playDueInputs(double now, engine::Application& application) {
             enterForeground(application);
             break;
         case Kind::SHOT:
-            writeScreenshot(e.path);
+            shotFailed = !writeScreenshot(e.path) || shotFailed;
             break;
         case Kind::QUIT:
             ++nextEvent;
