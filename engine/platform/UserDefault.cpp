@@ -57,6 +57,13 @@ std::string serialize(const std::map<std::string, std::string>& values) {
     return out.str();
 }
 
+// The file's text as flush() writes it.
+std::string textOf(const std::map<std::string, std::string>& values) {
+    std::map<std::string, std::string> onDisk = values;
+    onDisk[StoreDigest::KEY] = StoreDigest::of(values);
+    return serialize(onDisk);
+}
+
 bool parse(const std::string& text, std::map<std::string, std::string>& values,
            std::string& problem) {
     pugi::xml_document document;
@@ -212,8 +219,9 @@ void UserDefault::load() {
     switch (readGeneration(path, current, problem)) {
     case ReadOutcome::LOADED:
         values_ = current.values;
-        // The next flush gives the file its digest.
-        fileOutOfDate_ = !current.hasDigest;
+        // The next flush gives the file its digest, or the bytes it writes: a stray byte
+        // between the entries leaves them whole but is not left on disk.
+        fileOutOfDate_ = current.text != textOf(current.values);
         loaded_ = std::move(current);
         loadedPath_ = path;
         return;
@@ -375,9 +383,7 @@ bool UserDefault::flush() {
         return true;
     }
     const std::string path = getFilePath();
-    Values onDisk = values_;
-    onDisk[StoreDigest::KEY] = StoreDigest::of(values_);
-    Generation written{serialize(onDisk), values_, true};
+    Generation written{textOf(values_), values_, true};
     if (!AtomicFile::write(path, written.text, AtomicFile::DirectorySync::LATER)) {
         if (flushFailureHandler()) {
             flushFailureHandler()("cannot write " + path);

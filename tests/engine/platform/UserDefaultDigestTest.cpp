@@ -129,4 +129,20 @@ TEST_F(UserDefaultDigestTest, ARejectedFileIsTheOneNamedAsMovedAside) {
     }
 }
 
+TEST_F(UserDefaultDigestTest, AStrayByteBetweenWholeEntriesIsWrittenOutAtTheNextFlush) {
+    const std::string good = commit("1234");
+    EXPECT_FALSE(reopen()->hasUnsavedChanges()) << "a file as written needs no write";
+    const std::string stray =
+        replaced(good, "\n  <entry key=\"gold\"", "\n \xA0<entry key=\"gold\"");
+    ASSERT_NE(stray, good);
+    dir.write("settings.xml", stray);
+    LogCapture logs;
+    UserDefault* store = reopen();
+    EXPECT_EQ(store->getStringForKey("gold"), "1234");
+    EXPECT_TRUE(logs.lines().empty());
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(TempDirectory::read(settingsPath), good);
+}
+
 } // namespace
