@@ -23,7 +23,6 @@ import xml.etree.ElementTree as ElementTree
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS_SOURCE = os.path.join(HERE, "..", "..", "game", "data", "ZkTools.cpp")
 DIGEST_KEY = "store_digest"
-WINDOW_PREFIX = "desktop_window_"
 
 # A save with progress: number keys with their values, then the flags.
 PROGRESS = {
@@ -83,12 +82,12 @@ def entries_of(text):
 
 
 def game_state(entries, letters):
-    """The values the game keeps, decoded; the store's own entries left out."""
+    """The values the game reads, decoded (None for a missing one). Entries it never reads (the
+    store's digest, the window's placement, a stray key a flip made) are no part of it."""
     state = {}
-    for key, value in entries.items():
-        if key == DIGEST_KEY or key.startswith(WINDOW_PREFIX):
-            continue
-        state[key] = value if key in FLAGS else decode(value, letters)
+    for key in list(FLAGS) + list(PROGRESS):
+        value = entries.get(key)
+        state[key] = value if key in FLAGS or value is None else decode(value, letters)
     return state
 
 
