@@ -51,6 +51,26 @@ private:
     Node* _node;
 };
 
+// Holds a counted reference to each touch for its lifetime.
+class TouchHold {
+public:
+    explicit TouchHold(const std::vector<Touch*>& touches) : _touches(touches) {
+        for (Touch* touch : _touches) {
+            touch->retain();
+        }
+    }
+    ~TouchHold() {
+        for (Touch* touch : _touches) {
+            touch->release();
+        }
+    }
+    TouchHold(const TouchHold&) = delete;
+    TouchHold& operator=(const TouchHold&) = delete;
+
+private:
+    const std::vector<Touch*>& _touches;
+};
+
 void removeTouch(std::vector<Touch*>& touches, Touch* touch) {
     std::erase(touches, touch);
 }
@@ -223,13 +243,12 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
     const SortedList oneByOne = sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
     const SortedList allAtOnce = sortedListeners(EventListener::Type::TOUCH_ALL_AT_ONCE);
     // Retained for the whole dispatch: a handler may end the touch's owner.
-    Vector<Touch*> heldTouches;
-    for (Touch* touch : touches) {
-        heldTouches.pushBack(touch);
-    }
+    const TouchHold held(touches);
 
     EventTouch event(code, touches);
-    std::vector<Touch*> remaining = touches;
+    const ReusedBuffers<Touch*>::Lease lease(_remainingTouches);
+    std::vector<Touch*>& remaining = *lease;
+    remaining.assign(touches.begin(), touches.end());
 
     for (Touch* touch : touches) {
         for (EventListener* base : *oneByOne) {

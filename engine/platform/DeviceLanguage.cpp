@@ -111,10 +111,9 @@ bool DeviceLanguage::setOverride(const std::string& localeName) {
     if (!language || !isLanguageTag(localeName)) {
         return false;
     }
+    // The text tables of other languages fall back to English.
     if (*language == LanguageType::OTHERS) {
         log("no texts in the language %s; showing English", Quoted::of(localeName).c_str());
-        languageOverride() = LanguageType::ENGLISH;
-        return true;
     }
     languageOverride() = language;
     return true;

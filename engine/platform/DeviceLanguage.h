@@ -18,7 +18,7 @@ public:
 
     // Accepts a language code ("fr") or a locale name ("fr_FR.UTF-8"). Returns false, and keeps
     // the previous override, when the name is not a language tag; a language without texts
-    // of its own is English, with a log line.
+    // of its own (OTHERS, shown in English) is logged.
     static bool setOverride(const std::string& localeName);
     // At most MAX_TAG_LENGTH letters, digits and "_-.@", starting with one to eight letters:
     // a language code or locale name, never a path.

@@ -2,6 +2,7 @@
 // naming its size, and costs no picture memory; texts of the game's sizes draw as before.
 #include "engine/backend/FontLocator.h"
 #include "engine/backend/TextRasterizer.h"
+#include "engine/backend/sdl/SdlHandles.h"
 #include "engine/platform/LogCapture.h"
 #include "support/EngineTest.h"
 
@@ -47,7 +48,7 @@ TEST_F(TextSurfaceLimitTest, ATextBeyondTheLimitIsRefusedWithALogLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform_test::LogCapture logs;
-        SDL_Surface* surface = TextRasterizer::render(c.text, style(c.wrap));
+        SDL_Surface* surface = engine::toSdl(TextRasterizer::render(c.text, style(c.wrap)));
         EXPECT_EQ(surface, nullptr);
         SDL_FreeSurface(surface);
         ASSERT_EQ(logs.lines().size(), 1u);
@@ -66,7 +67,7 @@ TEST_F(TextSurfaceLimitTest, TextsOfTheGamesSizesStillDraw) {
     }
     for (const auto& [text, wrap] :
          {std::pair<std::string, int>{"Congratulations!", 0}, {paragraph, 1068}}) {
-        SDL_Surface* surface = TextRasterizer::render(text, style(wrap));
+        SDL_Surface* surface = engine::toSdl(TextRasterizer::render(text, style(wrap)));
         ASSERT_NE(surface, nullptr);
         EXPECT_LE(surface->w, TextRasterizer::MAX_SIDE);
         SDL_FreeSurface(surface);

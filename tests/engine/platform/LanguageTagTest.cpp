@@ -52,7 +52,7 @@ TEST_F(LanguageTagTest, CodesAndLocaleNamesAreTagsAndPathsAreNot) {
 TEST_F(LanguageTagTest, ALanguageWithoutTextsIsEnglishWithOneLogLine) {
     platform_test::LogCapture logs;
     ASSERT_TRUE(DeviceLanguage::setOverride("xx"));
-    EXPECT_EQ(DeviceLanguage::getCurrentLanguage(), LanguageType::ENGLISH);
+    EXPECT_EQ(DeviceLanguage::getCurrentLanguage(), LanguageType::OTHERS);
     ASSERT_EQ(logs.lines().size(), 1u);
     EXPECT_EQ(logs.countContaining("\"xx\""), 1u);
     EXPECT_EQ(logs.countContaining("English"), 1u);
