@@ -1,5 +1,7 @@
 #include "host/SaveFolder.h"
 
+#include "engine/platform/FileWriter.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,21 +18,6 @@ constexpr const char* PROBE_NAME = ".write-check-XXXXXX";
 // One block of real bytes: an empty file needs no room, so a full disk would let it pass.
 constexpr std::size_t PROBE_BYTES = 4096;
 
-bool writeAll(int fd, const std::string& bytes, std::string& problem) {
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            problem = written < 0 ? std::strerror(errno) : "no room for the data";
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 // Writing a file is the only sure test: permissions, read-only mounts, quotas and a full disk
 // all show here.
 bool canWriteFileIn(const std::string& directory, std::string& problem) {
@@ -40,7 +27,7 @@ bool canWriteFileIn(const std::string& directory, std::string& problem) {
         problem = std::strerror(errno);
         return false;
     }
-    bool written = writeAll(fd, std::string(PROBE_BYTES, 'x'), problem);
+    bool written = engine::FileWriter::writeAll(fd, std::string(PROBE_BYTES, 'x'), problem);
     if (::close(fd) != 0 && written) {
         problem = std::strerror(errno);
         written = false;

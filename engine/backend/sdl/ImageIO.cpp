@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/PngDecoder.h"
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileWriter.h"
 
 namespace engine {
 
@@ -66,17 +67,9 @@ bool writeWhole(const std::string& path, const std::string& bytes, std::string& 
         problem = std::strerror(errno);
         return false;
     }
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            problem = written < 0 ? std::strerror(errno) : "nothing more could be written";
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
+    if (!FileWriter::writeAll(fd, bytes, problem)) {
+        ::close(fd);
+        return false;
     }
     if (::close(fd) != 0) {
         problem = std::strerror(errno);
