@@ -49,6 +49,7 @@ struct Written {
     std::optional<std::string> saveDir;
     std::optional<std::string> language;
     std::optional<std::string> screenshot;
+    std::optional<std::string> recordSound;
     std::optional<std::string> script;
     std::optional<std::string> seed;
     std::optional<std::string> frames;
@@ -99,6 +100,10 @@ void describe(CLI::App& app, Options& options, Written& written) {
                    "write the last frame as a PNG picture when stopping")
         ->type_name("PATH")
         ->group(GROUP_TESTING);
+    app.add_option("--record-sound", written.recordSound,
+                   "with --headless: write what a player would hear to FILE (WAV)")
+        ->type_name("FILE")
+        ->group(GROUP_TESTING);
     app.add_option("--script", written.script, "play the timed inputs of FILE (see README.md)")
         ->type_name("FILE")
         ->group(GROUP_TESTING);
@@ -146,7 +151,8 @@ std::string check(const Written& w, Options& o) {
     if (failed(text("--save-dir", w.saveDir, o.saveDir)) ||
         failed(text("--lang", w.language, o.language)) ||
         failed(text("--screenshot", w.screenshot, o.screenshotPath)) ||
-        failed(text("--script", w.script, o.scriptPath))) {
+        failed(text("--script", w.script, o.scriptPath)) ||
+        failed(text("--record-sound", w.recordSound, o.soundRecordPath))) {
         return error;
     }
     if (w.language && !engine::DeviceLanguage::isLanguageTag(*w.language)) {
@@ -199,6 +205,9 @@ std::string check(const Written& w, Options& o) {
     }
     if (o.level && o.engineTestScene) {
         return "--level opens the game, not the engine's test scene";
+    }
+    if (!o.soundRecordPath.empty() && !o.headless) {
+        return "--record-sound records a --headless run";
     }
     if (o.headless && !o.frames && o.scriptPath.empty()) {
         return "--headless needs --frames N or --script FILE to know when to stop";

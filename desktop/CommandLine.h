@@ -22,7 +22,8 @@ struct Options {
     std::optional<unsigned> seed;
     bool headless = false; // offscreen, virtual time of exactly one frame interval per frame
     std::optional<unsigned long> frames;
-    std::string screenshotPath; // the last frame, as PNG, when the program ends
+    std::string screenshotPath;  // the last frame, as PNG, when the program ends
+    std::string soundRecordPath; // headless: the mixer's output, as WAV
     std::string scriptPath;
     std::optional<host::LevelChoice> level; // open this level's run instead of the menus
     host::LevelPlay levelPlay;

@@ -48,6 +48,13 @@ def chromium_command(profile, url):
     return command
 
 
+def keep_browser_files_in(work):
+    """Chromium writes folders of its own into TMPDIR; this puts them in `work`, removed after."""
+    tmp = os.path.join(work, "tmp")
+    os.makedirs(tmp, exist_ok=True)
+    os.environ["TMPDIR"] = tmp
+
+
 def visit(server, profile, settings, wait_for, count, log_path):
     """Opens the page; its reports once `count` of `wait_for` have arrived."""
     with open(log_path, "ab") as log:
@@ -109,6 +116,7 @@ def main():
              if len(line.split()) == 3 and line.split()[1] == "shot"]
     os.makedirs(args.output, exist_ok=True)
     work = tempfile.mkdtemp(prefix="ravelstone-web-")
+    keep_browser_files_in(work)
     failures = []
     try:
         # The desktop program, headless, from a folder of its own: shots land there.
