@@ -13,10 +13,10 @@
 namespace desktop {
 
 struct Options {
-    std::string saveDir;   // where the settings store lives; "" = the user's data directory
-    std::string language;  // device language code for the text tables; "" = the locale's
-    bool noSplash = false; // open on the main menu whatever the Java side would say
-    bool noAds = false;    // no advertisement is ever reported ready
+    std::string saveDir;       // where the settings store lives; "" = the user's data directory
+    std::string language;      // device language code for the text tables; "" = the locale's
+    bool noSplash = false;     // open on the main menu whatever the Java side would say
+    bool simulatedAds = false; // simulated advertisements; none is ever ready otherwise
     // true: full screen, false: a window; none: as the window was left last time.
     std::optional<bool> fullscreen;
     std::optional<unsigned> seed;

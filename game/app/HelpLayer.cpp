@@ -32,7 +32,7 @@ constexpr float MARGIN = 12.0f;
 // Between two texts' boxes (their lines leave more room between the letters).
 constexpr float BOX_GAP = 4.0f;
 constexpr float KEYS_FONT_SIZE = 20.0f;
-constexpr float KEYS_WIDTH = 0.92f;
+constexpr float KEYS_WIDTH = 0.88f;
 constexpr float KEYS_HEIGHT = 56.0f;
 
 constexpr float BACK_X = 0.5f;

@@ -113,7 +113,7 @@ const std::vector<CaptionFit> kCaptions{
 const std::vector<WrapFit> kWrapped{
     {{"help_str"}, "info_panel.png", 0.8, 32, 0, 6},
     // Along the help panel's top, inside its gilt frame.
-    {{"help_keys"}, "info_panel.png", 0.92, 20, 0, 2, 56.0f, 12.0f},
+    {{"help_keys"}, "info_panel.png", 0.88, 20, 0, 2, 56.0f, 12.0f},
     {{"exit_tips"}, "dialog_bg.png", 0.8, 32, 0, 3},
     {{"about_text"}, "info_panel.png", 0.8, 32, 0, 6},
     {{"unlock_map"}, "unlock_panel.png", 0.7, 32, 0, 2, 84.0f, 24.0f},

@@ -23,7 +23,7 @@ from site_server import SiteServer  # noqa: E402
 
 SKIPPED = 77
 # Both open on the main menu, with the desktop's simulated advertisements.
-PROGRAM_FLAGS = ["--no-splash"]
+PROGRAM_FLAGS = ["--no-splash", "--ads", "simulated"]
 PAGE_SETTINGS = {"splash": "0", "ads": "simulated"}
 # WebGL and SDL's software renderer sample sprite edges a pixel or two apart (more on scaled
 # sprites), so a pixel matches when it is within CHANNEL_TOLERANCE of some pixel in the other
