@@ -136,7 +136,7 @@ int RunLoop::run(engine::Application& application, const char* windowTitle) {
         return EXIT_FAILED;
     }
     loop(application);
-    int status = 0;
+    int status = shotFailed ? EXIT_FAILED : 0;
     if (!options.screenshotPath.empty() && !writeScreenshot(options.screenshotPath)) {
         status = EXIT_FAILED;
     }
@@ -171,7 +171,9 @@ void RunLoop::loop(engine::Application& application) {
         }
         if (!script.playDue(
                 now, injector(), application, [this](engine::KeyCode key) { offerKey(key); },
-                [this](const std::string& path) { writeScreenshot(path); })) {
+                [this](const std::string& path) {
+                    shotFailed = !writeScreenshot(path) || shotFailed;
+                })) {
             return;
         }
         if (companion) {
