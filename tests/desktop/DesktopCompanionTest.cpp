@@ -1,6 +1,7 @@
 #include "DesktopCompanion.h"
 #include "AboutBox.h"
 #include "ExitDialog.h"
+#include "support/TestOutput.h"
 
 #include "engine/action/RotateBy.h"
 #include "engine/core/Director.h"
@@ -96,9 +97,6 @@ protected:
         const engine::Rect area = companion.getAdvert().closeButtonArea();
         engine.tap(area.getMidX(), area.getMidY());
     }
-    static std::string output(const std::string& name) {
-        return std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/" + name;
-    }
     static uint32_t gold() { return GameData::getInstance()->money.getValue(); }
     static bool rewardReady() { return AdData::getInstance()->getIsRewardAdReady(); }
 
@@ -160,7 +158,7 @@ TEST_F(DesktopCompanionTest, ARewardedAdvertisementWatchedToTheEndPaysOnceWithTh
     const float angle = spinner->getRotation();
     engine.tap(300, 300);
     engine.pressKey(engine::KeyCode::KEY_SPACE);
-    EXPECT_TRUE(engine.screenshot(output("desktop-advert-overlay.png")));
+    engine.screenshotNamed("desktop-advert-overlay.png");
     play(companion, 3.0);
     EXPECT_EQ(spinner->getRotation(), angle);
     EXPECT_EQ(gameTouches, 0);
@@ -316,7 +314,7 @@ TEST_F(DesktopCompanionTest, TheExitDialogLeavesOnYesAndStaysOnNoOrTheBackKey) {
         ASSERT_NE(dialog->getYesButton(), nullptr);
         EXPECT_NE(dialog->getChildByTag(ZkExitableLayer::EXITABLE_VEIL_TAG), nullptr);
         if (way == Way::YES) {
-            EXPECT_TRUE(engine.screenshot(output("desktop-exit-dialog.png")));
+            engine.screenshotNamed("desktop-exit-dialog.png");
         }
         const engine::MenuItemSprite* button =
             way == Way::YES ? dialog->getYesButton() : dialog->getNoButton();
@@ -344,7 +342,7 @@ TEST_F(DesktopCompanionTest, TheAboutBoxShowsTheVersionAndClosesWithItsButton) {
     auto* about = dynamic_cast<desktop::AboutBox*>(
         scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
     ASSERT_NE(about, nullptr);
-    EXPECT_TRUE(engine.screenshot(output("desktop-about-box.png")));
+    engine.screenshotNamed("desktop-about-box.png");
     const engine::Vec2 at = about->getOkButton()->convertToWorldSpaceAR(engine::Vec2());
     engine.tap(at.x, at.y);
     play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);

@@ -26,14 +26,8 @@ protected:
         scene->addChild(layer);
         return layer;
     }
-    void countRewardAdRequests() {
-        engine::JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "showRewardAd", "()V",
-                                                 [this](const engine::ValueVector&) {
-                                                     ++rewardAdRequests;
-                                                     return engine::Value();
-                                                 });
-    }
-    int rewardAdRequests = 0;
+    void countRewardAdRequests() { java.count("showRewardAd"); }
+    int rewardAdRequests() const { return java.calls("showRewardAd"); }
 };
 
 TEST_F(FreeGoldLayerTest, TheButtonCarriesItsCaptionAndPulses) {
@@ -133,13 +127,13 @@ TEST_F(FreeGoldLayerTest, PressingOpensTheConfirmDialogWhoseOkAsksForTheAdvertis
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->getLocalZOrder(), ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER);
         EXPECT_EQ(dialog->getMessageLabel()->getString(), "Watch for gold?");
-        EXPECT_EQ(rewardAdRequests, 0);
+        EXPECT_EQ(rewardAdRequests(), 0);
         engine.step(0.6f);
         dialog->okCallback(nullptr);
-        EXPECT_EQ(rewardAdRequests, 1);
+        EXPECT_EQ(rewardAdRequests(), 1);
         engine.step(0.6f);
         EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
-        rewardAdRequests = 0;
+        java.clearCalls();
     }
 }
 

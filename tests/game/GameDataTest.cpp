@@ -3,7 +3,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/UserDefault.h"
-#include "game/data/ZkTools.h"
+#include "support/SavedState.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,10 @@ std::string key(const char* base, int index) {
     return base + std::to_string(index);
 }
 
+// Numbers are written and read through the test's own copy of the saved-number code, so a
+// store is checked as another build of the game would read it.
 std::string encodeText(const std::string& text) {
-    return ZkTools::zkEncodeData(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    return testsupport::saved::encode(text);
 }
 
 engine::UserDefault* store() {
@@ -54,7 +56,7 @@ std::string storedText(const std::string& name) {
     if (!store()->hasKey(name)) {
         return MISSING;
     }
-    return ZkTools::zkDecodeData(store()->getStringForKey(name));
+    return testsupport::saved::decode(store()->getStringForKey(name));
 }
 
 void storeText(const std::string& name, const std::string& text) {

@@ -121,7 +121,7 @@ TEST_F(GameFogLayerTest, SomeMachinesBlowTheFogAwayAndTheTouchStillFiresTheHook)
         GameFogLayer* fog = enterFoggedLevel(c.car);
         ASSERT_NE(fog, nullptr);
         if (c.car == 0) {
-            screenshot("Fog.png");
+            engine.screenshotNamed("Fog.png");
         }
         const engine::Vec2 before = fog->getClouds().at(0)->getPosition();
         Hook* hook = scene->getMainLayer()->getPlayers().at(0)->getHooks().at(0);

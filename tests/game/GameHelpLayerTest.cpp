@@ -43,7 +43,7 @@ TEST_F(GameHelpLayerTest, TheFirstRunOpensTheTourOverThePausedRun) {
     for (int frame = 0; frame < 30 && !help->getHand()->isVisible(); ++frame) {
         engine.stepFrames(1);
     }
-    screenshot("Tutorial_step0.png");
+    engine.screenshotNamed("Tutorial_step0.png");
 
     // The clock does not run while the tour shows; sixteen touches end it and the run goes on.
     const float left = top()->getRemainingSeconds();

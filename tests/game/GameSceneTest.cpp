@@ -43,10 +43,8 @@ protected:
     // The level grid's way in: the singleton becomes the running scene.
     GameScene* enterScene(unsigned int map = 0, unsigned int level = 0,
                           int mode = GAME_MODE_SINGLE) {
-        setLevel(map, level);
-        data()->gameMode = mode;
-        scene = GameScene::getInstance();
-        engine.runScene(scene);
+        scene = testsupport::enterLevelRun(
+            engine, {map, level, mode, data()->equippedCar.getValue(), data()->showTeach});
         field = scene->getMainLayer();
         return scene;
     }
@@ -170,7 +168,7 @@ TEST_F(GameSceneTest, TheTopStripDropsIntoPlaceBetweenTheBackgroundAndTheField) 
 
 TEST_F(GameSceneTest, TheClockStartsWhenTheStartPanelHasFinished) {
     enterScene();
-    engine.step(levelrun::kStartPanelSeconds - 0.2f);
+    engine.step(testsupport::START_PANEL_SECONDS - 0.2f);
     EXPECT_FALSE(scene->checkIsGameStart());
     EXPECT_FALSE(field->isLevelRunning());
     engine.step(0.3f);

@@ -37,7 +37,7 @@ protected:
 
     static int unlockPanels() {
         int panels = 0;
-        for (engine::Node* child : running()->getChildren()) {
+        for (engine::Node* child : testsupport::runningScene()->getChildren()) {
             panels += dynamic_cast<Unlock*>(child) != nullptr ? 1 : 0;
         }
         return panels;
@@ -223,7 +223,7 @@ TEST_F(GameTopLayerTest, TheFourthGemOpensTheNextMapOnce) {
             EXPECT_EQ(data()->mapProgress[c.map + 1], c.unlocks || c.nextOpen ? 0 : -1);
         }
         if (c.unlocks) {
-            Unlock* panel = testsupport::firstChildOf<Unlock>(running());
+            Unlock* panel = testsupport::firstChildOf<Unlock>(testsupport::runningScene());
             EXPECT_EQ(panel->getLocalZOrder(), GameTopLayer::UNLOCK_Z_ORDER);
             int bursts = 0;
             for (engine::Node* child : top()->getBijouBox()->getChildren()) {

@@ -93,7 +93,7 @@ TEST_F(GameoverLayerTest, AWonRunPaysOpensTheNextLevelRecordsAndSaves) {
         EXPECT_TRUE(panel->getNextButton()->isEnabled());
         if (c.progress == 3) {
             engine.step(kSlideSeconds);
-            screenshot("Results_won.png");
+            engine.screenshotNamed("Results_won.png");
         }
         // What was saved is what a fresh start reads.
         GameScene::releaseInstance();
@@ -132,7 +132,7 @@ TEST_F(GameoverLayerTest, ALostRunSaysSorryAndPaysNothing) {
         EXPECT_EQ(panel->getNextButton()->isEnabled(), c.nextEnabled);
         if (!c.nextEnabled) {
             engine.step(kSlideSeconds);
-            screenshot("Results_lost.png");
+            engine.screenshotNamed("Results_lost.png");
         }
         GameScene::releaseInstance();
         engine.runScene(engine::Scene::create());
@@ -177,7 +177,7 @@ TEST_F(GameoverLayerTest, TheContestShowsTheWinnersSide) {
         EXPECT_EQ(panel->getNextButton()->isEnabled(), c.progress > 3);
         if (c.first > c.second && c.progress < 0) {
             engine.step(kSlideSeconds);
-            screenshot("Results_contest.png");
+            engine.screenshotNamed("Results_contest.png");
         }
         GameScene::releaseInstance();
         engine.runScene(engine::Scene::create());
@@ -198,10 +198,10 @@ TEST_F(GameoverLayerTest, ButtonsActOnlyOnceThePanelRests) {
 
     // Restart, by touch: the panel slides out, then the level starts again.
     auto* menu = panel->getNextButton()->getParent();
-    tapOn(menu->getChildren().at(0));
+    engine.tapOn(menu->getChildren().at(0));
     EXPECT_FALSE(panel->getIsReady());
     EXPECT_EQ(panel->getExitAction(), GameoverLayer::EXIT_RESTART);
-    tapOn(panel->getNextButton());
+    engine.tapOn(panel->getNextButton());
     EXPECT_EQ(panel->getExitAction(), GameoverLayer::EXIT_RESTART);
     engine.step(kSlideSeconds);
     EXPECT_EQ(openPanel(), nullptr);
@@ -265,7 +265,7 @@ TEST_F(GameoverLayerTest, TheBackKeyReachesTheResultsOnlyWhenTheRunWasResumedUnd
     const unsigned int gold = data()->money.getValue();
     scene->gameOver();
     int panels = 0;
-    for (engine::Node* child : running()->getChildren()) {
+    for (engine::Node* child : testsupport::runningScene()->getChildren()) {
         panels += dynamic_cast<GameoverLayer*>(child) != nullptr ? 1 : 0;
     }
     EXPECT_EQ(panels, 1);
@@ -274,7 +274,7 @@ TEST_F(GameoverLayerTest, TheBackKeyReachesTheResultsOnlyWhenTheRunWasResumedUnd
     EXPECT_EQ(results()->getExitAction(), GameoverLayer::EXIT_MENU);
     engine.step(kSlideSeconds);
     engine.stepFrames(1);
-    EXPECT_NE(dynamic_cast<MenuScene*>(running()), nullptr);
+    EXPECT_NE(dynamic_cast<MenuScene*>(testsupport::runningScene()), nullptr);
     EXPECT_EQ(GameScene::getExistingInstance(), nullptr);
 }
 

@@ -77,9 +77,9 @@ TEST_F(HelpLayerTest, TappingBackTwiceClosesThePanelOnceWithOneClick) {
     auto* back = item<engine::MenuItemSprite>(help);
     ASSERT_NE(back, nullptr);
     engine.audio().clear();
-    tapOn(back);
+    engine.tapOn(back);
     engine.stepFrames(2);
-    tapOn(back);
+    engine.tapOn(back);
     EXPECT_FALSE(help->isBackEnabled());
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
     EXPECT_EQ(help->getParent(), scene);
@@ -96,7 +96,7 @@ TEST_F(HelpLayerTest, ClosingByTheBackKeySpendsTheBackButtonToo) {
     engine.audio().clear();
     EXPECT_TRUE(ZkExitableLayer::quitOpenDialog());
     engine.stepFrames(2);
-    tapOn(back);
+    engine.tapOn(back);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{});
 }
 
@@ -110,7 +110,7 @@ TEST_F(HelpLayerTest, TheResetItemAsksForTheTutorialAgainSilently) {
     auto* reset = item<engine::MenuItemLabel>(help);
     ASSERT_NE(reset, nullptr);
     engine.audio().clear();
-    tapOn(reset);
+    engine.tapOn(reset);
     EXPECT_TRUE(GameData::getInstance()->showTeach);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{});
     Hint* hint = Hint::getInstance();
@@ -141,7 +141,7 @@ TEST_F(HelpLayerTest, TheKeysLineSitsBelowThePanel) {
     EXPECT_GE(keysBox.getMinY(), 0.0f);
     EXPECT_GE(keysBox.getMinX(), 0.0f);
     EXPECT_LE(keysBox.getMaxX(), 1136.0f);
-    screenshot("desktop-help-keys.png");
+    engine.screenshotNamed("desktop-help-keys.png");
 }
 
 } // namespace

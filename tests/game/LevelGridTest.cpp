@@ -86,7 +86,7 @@ protected:
         }
         nowMillis = 0;
         runAfresh([] { return LevelScene::create(); });
-        LevelMapLayer* layer = runningLayer<LevelMapLayer>();
+        LevelMapLayer* layer = testsupport::runningLayer<LevelMapLayer>();
         StoreView* view = layer != nullptr ? layer->getStoreView() : nullptr;
         if (view != nullptr) {
             view->setClock(&testClock);
@@ -468,10 +468,10 @@ TEST_F(LevelGridTest, BothPagesWithStarsAndLocks) {
     StoreView* view = openGrid(15, {95, 70, 40, 20, 90, 61, 33, 89, 100, 21, 75, 50, 92, 66, 25});
     engine.stepFrames(1);
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
-    screenshot("levels-page-1.png");
+    engine.screenshotNamed("levels-page-1.png");
     timedDrag(-200.0f, 100);
     EXPECT_EQ(view->getCurrentPage(), 2);
-    screenshot("levels-page-2.png");
+    engine.screenshotNamed("levels-page-2.png");
 
     // The second page's levels are the ones its buttons name.
     const engine::Vec2 level16 = spot(view, 15);

@@ -9,6 +9,7 @@
 
 #include "ItemTestSheets.h"
 #include "support/EngineTest.h"
+#include "support/LevelRunEntry.h"
 
 #include "engine/cache/SpriteFrameCache.h"
 #include "game/data/GameData.h"
@@ -19,7 +20,6 @@
 
 namespace levelrun {
 
-inline constexpr float kStartPanelSeconds = 3.0f;
 inline constexpr int kMapCount = 4;
 
 class LevelRunFixture : public testsupport::EngineTest {
@@ -58,7 +58,7 @@ protected:
     }
 
     // Lets the start panel play out, so the run is live.
-    void playStartPanel() { engine.step(kStartPanelSeconds + 0.1f); }
+    void playStartPanel() { testsupport::playStartPanel(engine); }
 
     // Every item of the field leaves play the way a pulled-in one does; the next frame of a
     // live run discards them.

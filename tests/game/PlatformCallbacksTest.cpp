@@ -40,19 +40,19 @@ TEST_F(PlatformCallbacksTest, ReadinessReportsArriveThroughTheMainThreadQueue) {
 }
 
 TEST_F(PlatformCallbacksTest, TheRewardOutcomeIsPaidOnTheNextFrame) {
-    recordToasts();
+    java.recordToasts();
     const uint32_t goldBefore = GameData::getInstance()->money.getValue();
     Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_TRUE);
     EXPECT_EQ(GameData::getInstance()->money.getValue(), goldBefore);
-    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(java.toasts().empty());
     engine.stepFrames(1);
     EXPECT_EQ(GameData::getInstance()->money.getValue(), goldBefore + 100u);
-    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(java.toasts().size(), 1u);
 
     Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_FALSE);
     engine.stepFrames(1);
     EXPECT_EQ(GameData::getInstance()->money.getValue(), goldBefore + 100u);
-    EXPECT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(java.toasts().size(), 2u);
 }
 
 } // namespace

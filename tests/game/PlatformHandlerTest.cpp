@@ -79,7 +79,7 @@ TEST_F(PlatformHandlerTest, EachFunctionCallsItsJavaMethodByNameAndSignature) {
         JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, c.javaName, "()V",
                                          record(c.javaName, Value()));
     }
-    recordToasts();
+    java.recordToasts();
 
     for (const BoolCall& c : BOOL_CALLS) {
         EXPECT_TRUE(c.call()) << c.javaName;
@@ -103,7 +103,7 @@ TEST_F(PlatformHandlerTest, EachFunctionCallsItsJavaMethodByNameAndSignature) {
         expected.push_back(c.javaName);
     }
     EXPECT_EQ(called, expected);
-    EXPECT_EQ(toasts, std::vector<std::string>{"金 100 gold"});
+    EXPECT_EQ(java.toasts(), std::vector<std::string>{"金 100 gold"});
 }
 
 TEST_F(PlatformHandlerTest, AMethodOfAnotherSignatureOrClassIsNotFound) {

@@ -74,12 +74,12 @@ TEST_F(PropButtonTest, TimedPropsLastTheirPeriodOfUnpausedTime) {
             }
         };
         const unsigned int before = count(c.index);
-        tapOn(prop(c.index));
+        engine.tapOn(prop(c.index));
         EXPECT_EQ(count(c.index), before - 1);
         EXPECT_TRUE(prop(c.index)->getIsActive());
         EXPECT_TRUE(prop(c.index)->getActiveBar()->isVisible());
         EXPECT_TRUE(inEffect());
-        tapOn(prop(c.index));
+        engine.tapOn(prop(c.index));
         EXPECT_EQ(count(c.index), before - 1) << "an active prop ignores touches";
 
         engine.step(c.seconds / 2.0f);
@@ -104,14 +104,14 @@ TEST_F(PropButtonTest, TheClockAddsFiveSecondsAndIsReadyAgainNextFrame) {
     enterRunningScene();
     engine.step(10.0f);
     const float left = top()->getRemainingSeconds();
-    tapOn(prop(PropButton::PROP_CLOCK));
+    engine.tapOn(prop(PropButton::PROP_CLOCK));
     EXPECT_EQ(count(PropButton::PROP_CLOCK), 3u);
     EXPECT_EQ(prop(PropButton::PROP_CLOCK)->getCountLabel()->getString(), "3");
     EXPECT_NEAR(top()->getRemainingSeconds(), left + 5.0f, 0.001f);
     EXPECT_EQ(data()->extraTime.getValue(), 0u);
     engine.stepFrames(2);
     EXPECT_FALSE(prop(PropButton::PROP_CLOCK)->getIsActive());
-    tapOn(prop(PropButton::PROP_CLOCK));
+    engine.tapOn(prop(PropButton::PROP_CLOCK));
     EXPECT_EQ(count(PropButton::PROP_CLOCK), 2u);
 }
 
@@ -119,7 +119,7 @@ TEST_F(PropButtonTest, PropsDoNothingBeforeTheRunHasStarted) {
     enterScene();
     engine.step(1.0f);
     for (int index = 0; index < PropButton::PROP_COUNT; ++index) {
-        tapOn(prop(index));
+        engine.tapOn(prop(index));
         EXPECT_EQ(count(index), 4u) << "prop " << index;
         EXPECT_FALSE(prop(index)->getIsActive());
     }
@@ -127,21 +127,21 @@ TEST_F(PropButtonTest, PropsDoNothingBeforeTheRunHasStarted) {
     playStartPanel();
     const float left = top()->getRemainingSeconds();
     EXPECT_GT(left, 50.0f);
-    tapOn(prop(PropButton::PROP_CLOCK));
+    engine.tapOn(prop(PropButton::PROP_CLOCK));
     EXPECT_NEAR(top()->getRemainingSeconds(), left + 5.0f, 0.001f);
 }
 
 TEST_F(PropButtonTest, TheBombBlowsUpWhatAHookHoldsAndIsKeptOtherwise) {
     enterRunningScene();
     PropButton* bomb = prop(PropButton::PROP_BOMB);
-    tapOn(bomb);
+    engine.tapOn(bomb);
     EXPECT_EQ(count(PropButton::PROP_BOMB), 4u);
 
     ValuableThing* item = scene->getMainLayer()->getGoods().at(0);
     firstHook()->holdItem(item);
     EXPECT_EQ(data()->holdCount, 1);
     EXPECT_FALSE(bomb->getIsDisabled());
-    tapOn(bomb);
+    engine.tapOn(bomb);
     EXPECT_EQ(count(PropButton::PROP_BOMB), 3u);
     EXPECT_EQ(bomb->getCountLabel()->getString(), "3") << "the emptied hook's notice shows it";
     EXPECT_FALSE(firstHook()->isHoldItem());
@@ -153,14 +153,14 @@ TEST_F(PropButtonTest, TheBombBlowsUpWhatAHookHoldsAndIsKeptOtherwise) {
     data()->holdCount = 1;
     data()->dataChanged();
     ASSERT_FALSE(bomb->getIsDisabled());
-    tapOn(bomb);
+    engine.tapOn(bomb);
     EXPECT_EQ(count(PropButton::PROP_BOMB), 3u);
     EXPECT_FALSE(bomb->getIsActive());
 }
 
 TEST_F(PropButtonTest, RestartingDuringAnEffectStopsItsBar) {
     enterRunningScene();
-    tapOn(prop(PropButton::PROP_LUCK));
+    engine.tapOn(prop(PropButton::PROP_LUCK));
     ASSERT_TRUE(data()->luckyOn);
     scene->gamePause();
     scene->restartGame();

@@ -142,13 +142,13 @@ TEST_F(SplashSceneTimingTest, TheMenuReplacesTheSplashAfterThreeAndAHalfSeconds)
     SplashScene* splash = SplashScene::create();
     engine.runScene(splash);
     EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("res/game_age.png"), nullptr);
-    screenshot("Splash.png");
+    engine.screenshotNamed("Splash.png");
     // The first frame entered the stage; the timer runs from there.
     engine.step(3.4f);
-    EXPECT_EQ(running(), splash);
+    EXPECT_EQ(testsupport::runningScene(), splash);
     engine.step(0.1f);
     engine.stepFrames(1);
-    EXPECT_NE(dynamic_cast<MenuScene*>(running()), nullptr);
+    EXPECT_NE(dynamic_cast<MenuScene*>(testsupport::runningScene()), nullptr);
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("res/game_age.png"), nullptr);
     // Touches never skip it.
     SplashScene* second = SplashScene::create();
@@ -156,7 +156,7 @@ TEST_F(SplashSceneTimingTest, TheMenuReplacesTheSplashAfterThreeAndAHalfSeconds)
     engine.tap(568.0f, 320.0f);
     engine.pressBack();
     engine.stepFrames(1);
-    EXPECT_EQ(running(), second);
+    EXPECT_EQ(testsupport::runningScene(), second);
 }
 
 } // namespace

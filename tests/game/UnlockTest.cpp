@@ -69,7 +69,7 @@ TEST_F(UnlockTest, ThePanelNamesTheMapJustOpened) {
         EXPECT_TRUE(showsText(panel, ZkTextManager::getInstance()->getStringByName("unlock_map")));
         if (map == 0) {
             engine.step(0.5f);
-            screenshot("Unlock.png");
+            engine.screenshotNamed("Unlock.png");
         }
         GameScene::releaseInstance();
         engine.runScene(engine::Scene::create());
