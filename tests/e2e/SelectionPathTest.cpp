@@ -166,7 +166,7 @@ TEST_F(SelectionPathTest, FromTheSplashToAPlayedFirstLevelAndBackToTheMenu) {
         }
         bot.play(run, LevelBot::NO_TIME_LIMIT);
     }
-    EXPECT_EQ(tourSteps, max_step);
+    EXPECT_EQ(tourSteps, 16) << "the tour has sixteen steps";
     EXPECT_TRUE(paused);
     EXPECT_TRUE(run->isGameOver()) << "still playing after " << frames << " frames";
     EXPECT_GT(bot.stats().shots, 0);

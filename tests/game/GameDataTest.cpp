@@ -3,6 +3,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/UserDefault.h"
+#include "game/data/ZkTools.h"
 #include "support/SavedState.h"
 
 #include <gtest/gtest.h>
@@ -181,8 +182,61 @@ TEST_F(GameDataTest, FreshInstallStoresEveryKeyOnDisk) {
 
 TEST_F(GameDataTest, NegativeProgressIsStoredAsTheEncodedMinusOne) {
     GameData::getInstance();
-    EXPECT_EQ(store()->getStringForKey("luvedkve1"), encodeText("-1"));
+    EXPECT_EQ(store()->getStringForKey("luvedkve1"), "6zD=");
     EXPECT_EQ(restart()->mapProgress[1], -1);
+}
+
+// The stored text itself, as a store written by any earlier build holds it: a change of the
+// code's alphabet reads a player's "200" as something else.
+TEST_F(GameDataTest, SavedNumbersAreStoredInTheGamesOwnText) {
+    GameData* data = GameData::getInstance();
+    const std::pair<const char*, const char*> fresh[] = {
+        {"ntbjditn01", "j1pL"},    {"luvedkve0", "jp=="},        {"luvedkve1", "6zD="},
+        {"daokmnbygnop0", "Np=="}, {"ewfkewfdewklshr0", "jW=="}, {"dadjwoeowoeicd", "jp=="},
+    };
+    for (const auto& [name, text] : fresh) {
+        EXPECT_EQ(store()->getStringForKey(name), text) << name;
+    }
+    data->money = ZkEncryptData(741u);
+    data->levelRecords[0] = ZkEncryptData(100u);
+    data->levelRecords[1] = ZkEncryptData(2147483647u);
+    data->levelRecords[2] = ZkEncryptData(2147483648u);
+    data->levelRecords[3] = ZkEncryptData(4294967295u);
+    data->saveData();
+    const std::pair<const char*, const char*> written[] = {
+        {"ntbjditn01", "NeWS"},
+        {"dadfkdfladjeihdar0", "jzpL"},
+        {"dadfkdfladjeihdar1", "j1DMNeWaje9MNL=="},
+        // Guarded values of 2^31 and above are written as the negative numbers they read as.
+        {"dadfkdfladjeihdar2", "6zrSNCQMnCjwNC3="},
+        {"dadfkdfladjeihdar3", "6zD="},
+    };
+    for (const auto& [name, text] : written) {
+        EXPECT_EQ(store()->getStringForKey(name), text) << name;
+    }
+    // And a store holding those texts loads them as the numbers.
+    data = restart();
+    EXPECT_EQ(data->money.getValue(), 741u);
+    EXPECT_EQ(data->levelRecords[0].getValue(), 100u);
+    EXPECT_EQ(data->levelRecords[3].getValue(), 4294967295u);
+}
+
+TEST_F(GameDataTest, TheNumberCodeFillsShortGroupsAndStopsAtForeignCharacters) {
+    const auto encode = [](const std::string& text) {
+        return ZkTools::zkEncodeData(reinterpret_cast<const unsigned char*>(text.data()),
+                                     text.size());
+    };
+    EXPECT_EQ(encode(""), "");
+    EXPECT_EQ(encode("4"), "Np==");
+    EXPECT_EQ(encode("-1"), "6zD=");
+    EXPECT_EQ(encode("200"), "j1pL");
+    EXPECT_EQ(encode("2147483647"), "j1DMNeWaje9MNL==");
+    EXPECT_EQ(ZkTools::zkDecodeData("j1pL"), "200");
+    EXPECT_EQ(ZkTools::zkDecodeData("6zD="), "-1");
+    EXPECT_EQ(ZkTools::zkDecodeData("6zD"), "-1") << "no fill needed";
+    EXPECT_EQ(ZkTools::zkDecodeData("j1pL*jzpL"), "200") << "stops at a character outside";
+    EXPECT_EQ(ZkTools::zkDecodeData("j1pLN"), "200") << "one leftover character gives nothing";
+    EXPECT_EQ(ZkTools::zkDecodeData(""), "");
 }
 
 TEST_F(GameDataTest, MissingNumberKeysLoadAsZeroAndBooleansTakeTheirDefaults) {

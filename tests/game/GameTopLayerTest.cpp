@@ -44,6 +44,31 @@ protected:
     }
 };
 
+TEST_F(GameTopLayerTest, EachMapsClockEndsTheRunAfterItsOwnSeconds) {
+    const float seconds[] = {58.0f, 54.0f, 52.0f, 50.0f};
+    for (unsigned int map = 0; map < 4; ++map) {
+        SCOPED_TRACE(testing::Message() << "map " << map);
+        GameData::releaseInstance();
+        data()->showTeach = false;
+        enterScene(map, 0);
+        testsupport::playStartPanel(engine);
+        ASSERT_TRUE(scene->checkIsGameStart());
+        // The start panel's spare frames have run on the clock.
+        const float left = top()->getRemainingSeconds();
+        EXPECT_LE(left, seconds[map]);
+        EXPECT_GT(left, seconds[map] - 0.2f);
+        EXPECT_NEAR(top()->getTimeBar()->getPercentage(), 100.0f * left / seconds[map], 0.5f);
+        engine.step(left - 0.1f);
+        EXPECT_FALSE(scene->isGameOver()) << "ended early";
+        EXPECT_EQ(openPanel(), nullptr);
+        engine.step(0.2f);
+        EXPECT_TRUE(scene->isGameOver());
+        EXPECT_NE(panelOf<GameoverLayer>(), nullptr);
+        GameScene::releaseInstance();
+        engine.runScene(engine::Scene::create());
+    }
+}
+
 TEST_F(GameTopLayerTest, ExtraTimeIsAddedToWhatIsLeftOfTheClock) {
     struct ExtraCase {
         unsigned int map;

@@ -48,10 +48,32 @@ TEST_F(GameoverLayerTest, TheBonusComesFromTheSurplusWithinItsLimits) {
         int reward;
     };
     const RewardCase cases[] = {
-        {0, 1100, 1000, false, 28}, {0, 1100, 1000, true, 14},   {0, 1000, 1000, false, 10},
-        {0, 1000, 1000, true, 5},   {0, 9000, 1000, false, 100}, {0, 9000, 1000, true, 50},
-        {1, 1150, 1000, false, 50}, {2, 1030, 1000, false, 15},  {3, 1005, 1000, false, 10},
+        {0, 1100, 1000, false, 28},
+        {0, 1100, 1000, true, 14},
+        {0, 1000, 1000, false, 10},
+        {0, 1000, 1000, true, 5},
+        {0, 9000, 1000, false, 100},
+        {0, 9000, 1000, true, 50},
+        {1, 1150, 1000, false, 50},
+        {2, 1030, 1000, false, 15},
+        {3, 1005, 1000, false, 10},
         {3, 1010, 1000, true, 5},
+        // Odd full rewards: the halving of a replayed level drops the half.
+        {0, 1053, 1000, false, 15},
+        {0, 1053, 1000, true, 7},
+        {2, 1030, 1000, true, 7},
+        {0, 1347, 1000, false, 99},
+        {0, 1347, 1000, true, 49},
+        {1, 1093, 1000, false, 31},
+        {1, 1093, 1000, true, 15},
+        {2, 1094, 1000, true, 23},
+        {3, 1091, 1000, true, 45},
+        // Just below and at the cap (single precision: 35 % short by a rounding on map 0).
+        {0, 1350, 1000, false, 99},
+        {0, 1351, 1000, false, 100},
+        {0, 1351, 1000, true, 50},
+        {3, 1090, 1000, false, 89},
+        {3, 1091, 1000, false, 90},
     };
     for (const RewardCase& c : cases) {
         EXPECT_EQ(GameoverLayer::rewardFor(c.map, c.money, c.target, c.passedBefore), c.reward)
@@ -67,8 +89,12 @@ TEST_F(GameoverLayerTest, AWonRunPaysOpensTheNextLevelRecordsAndSaves) {
         int reward;
         unsigned int record;
     };
-    // Level 3 of map 0 (target 926): first won, then passed before.
-    const WinCase cases[] = {{3, 0, 1018, 28, 28}, {5, 0, 1018, 14, 20}, {5, 90, 1018, 14, 90}};
+    // Level 3 of map 0 (target 926): first won, then passed before; 975 earns an odd 15.
+    const WinCase cases[] = {{3, 0, 1018, 28, 28},
+                             {5, 0, 1018, 14, 20},
+                             {5, 90, 1018, 14, 90},
+                             {3, 0, 975, 15, 20},
+                             {5, 0, 975, 7, 20}};
     for (const WinCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "progress " << c.progress);
         GameData::releaseInstance();
@@ -81,13 +107,14 @@ TEST_F(GameoverLayerTest, AWonRunPaysOpensTheNextLevelRecordsAndSaves) {
         endRunWith(c.money);
         GameoverLayer* panel = results();
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->getLocalZOrder(), GameoverLayer::PANEL_Z_ORDER);
+        EXPECT_EQ(panel->getLocalZOrder(), 128);
+        EXPECT_EQ(panel->getTag(), 1044737);
         EXPECT_EQ(data()->money.getValue(), gold + static_cast<unsigned int>(c.reward));
         EXPECT_EQ(panel->getRewardLabel()->getString(), std::to_string(c.reward));
         EXPECT_TRUE(panel->getRewardLabel()->isVisible());
         EXPECT_EQ(panel->getTitleLabel()->getString(), text("str_great"));
         EXPECT_FALSE(panel->getSuggestLabel()->isVisible());
-        EXPECT_EQ(bursts(panel), GameoverLayer::BURST_COUNT);
+        EXPECT_EQ(bursts(panel), 6);
         EXPECT_EQ(data()->mapProgress[0], std::max(c.progress, 4));
         EXPECT_EQ(data()->levelRecords[3].getValue(), c.record);
         EXPECT_TRUE(panel->getNextButton()->isEnabled());
