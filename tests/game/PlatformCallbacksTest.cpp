@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using platformtest::PlatformTestFixture;
@@ -37,6 +39,20 @@ TEST_F(PlatformCallbacksTest, ReadinessReportsArriveThroughTheMainThreadQueue) {
                 << c.name << " flag " << int(f.flag);
         }
     }
+}
+
+// The Java side calls from its own thread; the state changes only on the main thread's frame.
+TEST_F(PlatformCallbacksTest, AReportFromTheJavaThreadWaitsForTheMainThreadsFrame) {
+    std::thread javaThread([] {
+        Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdReady(nullptr, nullptr, JNI_TRUE);
+        Java_com_kwpt_mvlibs_MvPlatformHandler_interstitialAdReady(nullptr, nullptr, JNI_TRUE);
+    });
+    javaThread.join();
+    EXPECT_FALSE(AdData::getInstance()->getIsRewardAdReady());
+    EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
+    engine.stepFrames(1);
+    EXPECT_TRUE(AdData::getInstance()->getIsRewardAdReady());
+    EXPECT_TRUE(AdData::getInstance()->getIsInterstitialAdReady());
 }
 
 TEST_F(PlatformCallbacksTest, TheRewardOutcomeIsPaidOnTheNextFrame) {
