@@ -1,4 +1,5 @@
 #include "ControllerBindings.h"
+#include "support/Nodes.h"
 #include "PauseKey.h"
 
 #include "StationFixture.h"
@@ -88,7 +89,7 @@ TEST_F(ControllerBindingsTest, TheBackButtonsAreTheBackKey) {
 
 TEST_F(ControllerBindingsTest, PAndStartPressTheRunsPauseButton) {
     const auto panelOpen = [] {
-        return engine::Director::getInstance()->getRunningScene()->getChildByTag(GAME_PANEL_TAG) !=
+        return engine::Director::getInstance()->getRunningScene()->getChildByTag(testsupport::PANEL_TAG) !=
                nullptr;
     };
     for (const bool byController : {false, true}) {

@@ -1,4 +1,5 @@
 #include "DesktopCompanion.h"
+#include "support/Nodes.h"
 #include "AboutBox.h"
 #include "ExitDialog.h"
 #include "support/TestOutput.h"
@@ -309,7 +310,7 @@ TEST_F(DesktopCompanionTest, TheExitDialogLeavesOnYesAndStaysOnNoOrTheBackKey) {
         play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         auto* dialog = dynamic_cast<desktop::ExitDialog*>(
-            scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
+            scene->getChildByTag(testsupport::DIALOG_TAG));
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->getYesButton(), nullptr);
         EXPECT_NE(dialog->getChildByTag(ZkExitableLayer::EXITABLE_VEIL_TAG), nullptr);
@@ -327,7 +328,7 @@ TEST_F(DesktopCompanionTest, TheExitDialogLeavesOnYesAndStaysOnNoOrTheBackKey) {
         play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
         const bool leaving = way == Way::YES;
         EXPECT_EQ(engine::Director::getInstance()->isEndRequested(), leaving);
-        EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG) == nullptr, !leaving);
+        EXPECT_EQ(scene->getChildByTag(testsupport::DIALOG_TAG) == nullptr, !leaving);
         EXPECT_EQ(gameTouches + gameKeys, 0);
     }
 }
@@ -340,13 +341,13 @@ TEST_F(DesktopCompanionTest, TheAboutBoxShowsTheVersionAndClosesWithItsButton) {
     play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     auto* about = dynamic_cast<desktop::AboutBox*>(
-        scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
+        scene->getChildByTag(testsupport::DIALOG_TAG));
     ASSERT_NE(about, nullptr);
     engine.screenshotNamed("desktop-about-box.png");
     const engine::Vec2 at = about->getOkButton()->convertToWorldSpaceAR(engine::Vec2());
     engine.tap(at.x, at.y);
     play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
-    EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_EQ(scene->getChildByTag(testsupport::DIALOG_TAG), nullptr);
     EXPECT_EQ(gameTouches, 0);
 }
 

@@ -93,7 +93,7 @@ TEST_F(LevelRunHudTest, WinTheFirstLevelThenTheStoreThenTheSecondLevel) {
     ASSERT_GE(money, target) << "the level was not won";
 
     // The results panel pays, opens the next level and records the level.
-    auto* panel = dynamic_cast<GameoverLayer*>(runningScene()->getChildByTag(GAME_PANEL_TAG));
+    auto* panel = dynamic_cast<GameoverLayer*>(runningScene()->getChildByTag(testsupport::PANEL_TAG));
     ASSERT_NE(panel, nullptr);
     const int reward = firstWinBonus(money, target);
     const unsigned int record = std::max(static_cast<unsigned int>(reward), kLeastRecord);
@@ -124,7 +124,7 @@ TEST_F(LevelRunHudTest, WinTheFirstLevelThenTheStoreThenTheSecondLevel) {
     EXPECT_EQ(data->currentLevel.getValue(), 1u);
     EXPECT_EQ(data->runMoney[0].getValue(), 0u);
     EXPECT_FALSE(scene->isGameOver());
-    EXPECT_EQ(runningScene()->getChildByTag(GAME_PANEL_TAG), nullptr);
+    EXPECT_EQ(runningScene()->getChildByTag(testsupport::PANEL_TAG), nullptr);
     EXPECT_EQ(top->getTargetLabel()->getString(), std::to_string(kSecondTarget));
     testsupport::playStartPanel(engine);
     EXPECT_TRUE(scene->checkIsGameStart());

@@ -1,4 +1,5 @@
 #include "Monkey.h"
+#include "support/Nodes.h"
 
 #include "HookKeys.h"
 
@@ -350,7 +351,7 @@ std::string Monkey::screenName() const {
     } else if (hasChild<GameHelpLayer>(scene)) {
         name += "/tour";
     } else if (const engine::Node* dialog =
-                   scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG)) {
+                   scene->getChildByTag(testsupport::DIALOG_TAG)) {
         name += "/dialog:" + className(*dialog);
     }
     return name;

@@ -702,7 +702,7 @@ TEST_F(GameDataTest, ADamagedFirstRunMarkerLoadsTheIntactGenerationInsteadOfStar
         writeFile(backup, replaced(good, markerEntry, damagedEntry));
         data = restart();
         EXPECT_EQ(data->money.getValue(), 200u);
-        EXPECT_EQ(data->mapProgress[1], GameData::MAP_LOCKED);
+        EXPECT_EQ(data->mapProgress[1], -1);
         EXPECT_EQ(storedText("ntbjditn01"), "200");
         size_t setAside = 0;
         for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {

@@ -84,7 +84,7 @@ TEST_F(GameFogLayerTest, FogComesOnlyWithTheNextLevelAndGoesWithIt) {
     GameFogLayer* fog = scene->getFogLayer();
     ASSERT_NE(fog, nullptr);
     EXPECT_EQ(fog->getParent(), scene);
-    EXPECT_EQ(fog->getLocalZOrder(), GameScene::FOG_LAYER_Z_ORDER);
+    EXPECT_EQ(fog->getLocalZOrder(), 1);
     EXPECT_TRUE(data()->fogOn);
     playStartPanel();
 

@@ -86,12 +86,12 @@ TEST_F(GameSceneTest, TheSingletonIsBuiltOnceWithItsLayersAndMusic) {
 
     ASSERT_NE(first->getMainLayer(), nullptr);
     EXPECT_EQ(first->getMainLayer()->getParent(), first);
-    EXPECT_EQ(first->getMainLayer()->getLocalZOrder(), GameScene::MAIN_LAYER_Z_ORDER);
+    EXPECT_EQ(first->getMainLayer()->getLocalZOrder(), 1);
     int backgrounds = 0;
     for (engine::Node* child : first->getChildren()) {
         if (dynamic_cast<GameBackgroundLayer*>(child) != nullptr) {
             ++backgrounds;
-            EXPECT_EQ(child->getLocalZOrder(), GameScene::BACKGROUND_Z_ORDER);
+            EXPECT_EQ(child->getLocalZOrder(), -1);
         }
     }
     EXPECT_EQ(backgrounds, 1);
@@ -154,8 +154,8 @@ TEST_F(GameSceneTest, TheTopStripDropsIntoPlaceBetweenTheBackgroundAndTheField) 
     GameTopLayer* top = scene->getTopLayer();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getParent(), scene);
-    EXPECT_EQ(top->getLocalZOrder(), GameScene::TOP_LAYER_Z_ORDER);
-    EXPECT_EQ(scene->getBottomLayer()->getLocalZOrder(), GameScene::BOTTOM_LAYER_Z_ORDER);
+    EXPECT_EQ(top->getLocalZOrder(), 0);
+    EXPECT_EQ(scene->getBottomLayer()->getLocalZOrder(), 2);
     // A tenth of the 640-point window, truncated, above its place.
     EXPECT_FLOAT_EQ(top->getPosition().y, 64.0f);
     engine.runScene(scene);

@@ -185,7 +185,7 @@ TEST_F(GameTopLayerTest, TheContestShowsTwoPursesAroundTheBarAndNoGems) {
     EXPECT_FLOAT_EQ(top()->getMoneyLabel()->getParent()->getPosition().x, kWidth / 8.0f);
     EXPECT_FLOAT_EQ(top()->getMoneyLabel2()->getParent()->getPosition().x, 8.0f * kWidth / 9.0f);
     EXPECT_FLOAT_EQ(top()->getTimeBar()->getParent()->getPosition().x, kWidth / 2.0f);
-    EXPECT_EQ(data()->mapProgress[1], GameData::MAP_LOCKED);
+    EXPECT_EQ(data()->mapProgress[1], -1);
     EXPECT_EQ(scene->getGameState(), GAME_RUNNING);
 }
 
@@ -242,14 +242,14 @@ TEST_F(GameTopLayerTest, TheFourthGemOpensTheNextMapOnce) {
         EXPECT_EQ(unlockPanels(), c.unlocks ? 1 : 0);
         EXPECT_EQ(scene->getGameState(), c.unlocks ? GAME_PAUSED : GAME_RUNNING);
         const auto effects = engine.audio().effects();
-        EXPECT_EQ(std::count(effects.begin(), effects.end(), GameTopLayer::BIJOU_SOUND),
+        EXPECT_EQ(std::count(effects.begin(), effects.end(), "sounds/bijio.wav"),
                   c.unlocks ? 1 : 0);
         if (c.map < 3) {
             EXPECT_EQ(data()->mapProgress[c.map + 1], c.unlocks || c.nextOpen ? 0 : -1);
         }
         if (c.unlocks) {
             Unlock* panel = testsupport::firstChildOf<Unlock>(testsupport::runningScene());
-            EXPECT_EQ(panel->getLocalZOrder(), GameTopLayer::UNLOCK_Z_ORDER);
+            EXPECT_EQ(panel->getLocalZOrder(), 128);
             int bursts = 0;
             for (engine::Node* child : top()->getBijouBox()->getChildren()) {
                 bursts += dynamic_cast<ParticleBijo*>(child) != nullptr ? 1 : 0;

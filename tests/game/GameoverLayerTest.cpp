@@ -254,7 +254,7 @@ TEST_F(GameoverLayerTest, HomeAndBackKeyGoToTheMenuOnlyOnceThePanelRests) {
     panel->showPanel();
     engine::JavaBridge::unregisterAllStaticMethods();
     EXPECT_EQ(adverts, 1);
-    EXPECT_EQ(stage->getChildByTag(GAME_PANEL_TAG), panel);
+    EXPECT_EQ(stage->getChildByTag(testsupport::PANEL_TAG), panel);
     EXPECT_FLOAT_EQ(panel->getPosition().y, GameoverLayer::HIDDEN_HEIGHT);
     panel->onQuit();
     engine.step(kSlideSeconds);
@@ -265,7 +265,7 @@ TEST_F(GameoverLayerTest, HomeAndBackKeyGoToTheMenuOnlyOnceThePanelRests) {
     EXPECT_EQ(panel->getExitAction(), GameoverLayer::EXIT_MENU);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
     engine.step(kSlideSeconds);
-    EXPECT_EQ(stage->getChildByTag(GAME_PANEL_TAG), nullptr);
+    EXPECT_EQ(stage->getChildByTag(testsupport::PANEL_TAG), nullptr);
     EXPECT_EQ(host.menus, 1);
     EXPECT_EQ(host.restarts + host.stores, 0);
 }

@@ -85,7 +85,7 @@ TEST_F(HelpLayerTest, TappingBackTwiceClosesThePanelOnceWithOneClick) {
     EXPECT_EQ(help->getParent(), scene);
     engine.step(ZkExitableLayer::ZOOM_SECONDS);
     EXPECT_EQ(help->getParent(), nullptr);
-    EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_EQ(scene->getChildByTag(testsupport::DIALOG_TAG), nullptr);
     help->release();
 }
 

@@ -65,7 +65,7 @@ protected:
     GameTopLayer* top() const { return scene->getTopLayer(); }
     GameBottomLayer* bottom() const { return scene->getBottomLayer(); }
     static engine::Node* openPanel() {
-        return testsupport::runningScene()->getChildByTag(GAME_PANEL_TAG);
+        return testsupport::runningScene()->getChildByTag(testsupport::PANEL_TAG);
     }
     template <class T> static T* panelOf() { return testsupport::runningLayer<T>(); }
 

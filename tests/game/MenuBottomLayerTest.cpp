@@ -138,9 +138,9 @@ TEST_F(MenuBottomLayerTest, TheBarRisesFromBelowAndItsButtonsCarryTheirCaptions)
     engine.audio().clear();
     engine.tap(FIRST_X + SPACING, ROW_Y);
     auto* dialog =
-        dynamic_cast<HelpLayer*>(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
+        dynamic_cast<HelpLayer*>(menu->getChildByTag(testsupport::DIALOG_TAG));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getLocalZOrder(), ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER);
+    EXPECT_EQ(dialog->getLocalZOrder(), 127);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button2.wav"});
 }
 

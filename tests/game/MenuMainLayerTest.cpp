@@ -129,7 +129,7 @@ TEST_F(MenuMainLayerTest, TheBackKeyClosesTheOpenDialogOrElseAsksForTheExitDialo
     EXPECT_EQ(exitDialogs(), 1);
     EXPECT_EQ(help->getParent(), menu);
     engine.step(HELP_CLOSE_SECONDS);
-    EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_EQ(menu->getChildByTag(testsupport::DIALOG_TAG), nullptr);
     engine.pressBack();
     EXPECT_EQ(exitDialogs(), 2);
 }
@@ -138,7 +138,7 @@ TEST_F(MenuMainLayerTest, SomethingElseUnderTheDialogTagIsLeftAloneByTheBackKey)
     ASSERT_NE(showMainLayer(), nullptr);
     engine::Node* notADialog = engine::Node::create();
     menu->addChild(notADialog, ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER,
-                   ZkExitableLayer::EXITABLE_DIALOG_TAG);
+                   testsupport::DIALOG_TAG);
     engine.pressBack();
     engine.step(HELP_CLOSE_SECONDS);
     EXPECT_EQ(notADialog->getParent(), menu);
@@ -170,7 +170,7 @@ TEST_F(MenuMainLayerTest, HelpTappedAfterStartOrStoreInTheSameFrameOpensNothing)
         engine.audio().clear();
         engine.tapOn(store ? layer->getStoreButton() : layer->getStartButton());
         engine.tap(help.x, help.y);
-        EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr) << store;
+        EXPECT_EQ(menu->getChildByTag(testsupport::DIALOG_TAG), nullptr) << store;
         EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
         engine.stepFrames(1);
     }
@@ -178,7 +178,7 @@ TEST_F(MenuMainLayerTest, HelpTappedAfterStartOrStoreInTheSameFrameOpensNothing)
     SceneNavigation::pop();
     engine.stepFrames(1);
     EXPECT_EQ(testsupport::runningScene(), menu);
-    EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_EQ(menu->getChildByTag(testsupport::DIALOG_TAG), nullptr);
 }
 
 TEST_F(MenuMainLayerTest, TheStoreIsPushedOverTheMenuWhoseBackKeyRestsMeanwhile) {

@@ -65,7 +65,7 @@ TEST_F(PauseLayerTest, ThePauseButtonOpensThePanelOnlyWhileTheRunIsLive) {
     tapPauseButton();
     PauseLayer* panel = pausePanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getLocalZOrder(), PauseLayer::PANEL_Z_ORDER);
+    EXPECT_EQ(panel->getLocalZOrder(), 10);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
     EXPECT_EQ(scene->getGameState(), GAME_PAUSED);
     EXPECT_TRUE(scene->getMainLayer()->isPaused());

@@ -54,7 +54,7 @@ inline engine::MenuItemToggle* tab(int tag) {
 
 // Whatever is open under the dialog tag on the running scene.
 inline engine::Node* openDialog() {
-    return testsupport::runningScene()->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG);
+    return testsupport::runningScene()->getChildByTag(testsupport::DIALOG_TAG);
 }
 
 // Taps a tile and lets the panel zoom in.

@@ -199,7 +199,7 @@ TEST_F(StoreFreeGoldTest, AFreeGoldTapInTheFrameTheMenuGivesWayOpensNothing) {
     engine.tap(0.93f * 1136.0f, 0.93f * 640.0f);
     engine.stepFrames(1);
     ASSERT_NE(storeLayer(), nullptr);
-    EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_EQ(menu->getChildByTag(testsupport::DIALOG_TAG), nullptr);
 }
 
 TEST_F(StoreFreeGoldTest, AnAdvertisementClosedEarlyPaysNothingAndSaysSo) {

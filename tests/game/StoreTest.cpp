@@ -131,7 +131,7 @@ TEST_F(StoreTest, TheTappedTabIsActiveEvenWhenItAlreadyWas) {
 TEST_F(StoreTest, BuyingAPropCountsItUpAndHasSavedItWhenTheHintShows) {
     ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_PROP, 0);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getLocalZOrder(), ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER);
+    EXPECT_EQ(panel->getLocalZOrder(), 127);
     EXPECT_TRUE(panel->getCountLabel()->isVisible());
     EXPECT_EQ(panel->getCountLabel()->getString(), "4");
     EXPECT_EQ(panel->getPriceLabel()->getString(), "30");

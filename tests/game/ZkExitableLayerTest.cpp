@@ -1,4 +1,5 @@
 #include "game/app/ZkExitableLayer.h"
+#include "support/Nodes.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ protected:
     }
 
     engine::Node* openDialog() const {
-        return scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG);
+        return scene->getChildByTag(testsupport::DIALOG_TAG);
     }
 
     int presses = 0;

@@ -12,6 +12,11 @@
 
 namespace testsupport {
 
+// Where the game puts what it opens over a screen: a dialog under this tag on the running
+// scene, a level run's results or pause panel under the other.
+inline constexpr int DIALOG_TAG = 0xFF999;
+inline constexpr int PANEL_TAG = 1044737;
+
 inline engine::Scene* runningScene() {
     return engine::Director::getInstance()->getRunningScene();
 }
