@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int MAPS = GameData::MAP_COUNT;
-constexpr int KINDS = GameData::BIJOU_KIND_COUNT;
+constexpr int MAPS = 4;
+constexpr int KINDS = 8;
 const char* const MISSING = "<missing>";
 
 const char* const BOOLEAN_KEYS[] = {"isHaveSaveFileXml", "datdakldsoundkdhk", "dalkjfklatta",
@@ -114,7 +114,7 @@ TEST_F(GameDataTest, FreshInstallStartsWithTheDefaults) {
     GameData* data = GameData::getInstance();
     EXPECT_EQ(data->money.getValue(), 200u);
     EXPECT_EQ(data->getEquiptStateByIndex(0), EQUIP_STATE_EQUIPPED);
-    for (int car = 1; car < GameData::CAR_COUNT; ++car) {
+    for (int car = 1; car < 6; ++car) {
         EXPECT_EQ(data->getEquiptStateByIndex(car), EQUIP_STATE_NOT_OWNED);
     }
     for (const ZkEncryptData& count : data->propCounts) {
@@ -336,7 +336,7 @@ TEST_F(GameDataTest, OutOfRangeIndicesAreReplacedWithZero) {
 
 // Every field that is saved, in a comparable form.
 struct SavedFields {
-    std::array<int32_t, GameData::MAP_COUNT> mapProgress;
+    std::array<int32_t, 4> mapProgress;
     std::vector<uint32_t> guarded;
     int32_t gameMode;
     bool showTeach;
@@ -404,7 +404,7 @@ TEST_F(GameDataTest, EverySavedFieldSurvivesARestartExactly) {
         };
         // Every field takes any value the game can produce; records take any word at all.
         for (int32_t& progress : data->mapProgress) {
-            progress = static_cast<int32_t>(word() % (GameData::LEVELS_PER_MAP + 2)) - 1;
+            progress = static_cast<int32_t>(word() % (23 + 2)) - 1;
         }
         data->money = word() % (GameData::MONEY_LIMIT + 1u);
         for (auto& row : data->mapBijous) {
@@ -421,10 +421,10 @@ TEST_F(GameDataTest, EverySavedFieldSurvivesARestartExactly) {
         for (ZkEncryptData& record : data->levelRecords) {
             record = word();
         }
-        data->equippedCar = static_cast<uint32_t>(std::rand() % GameData::CAR_COUNT);
+        data->equippedCar = static_cast<uint32_t>(std::rand() % 6);
         data->currentMap = static_cast<uint32_t>(std::rand() % MAPS);
-        data->gameMode = std::rand() % GameData::GAME_MODE_COUNT;
-        data->currentLevel = static_cast<uint32_t>(std::rand() % GameData::LEVELS_PER_MAP);
+        data->gameMode = std::rand() % 3;
+        data->currentLevel = static_cast<uint32_t>(std::rand() % 23);
         data->showTeach = std::rand() % 2 == 0;
         data->musicOn = std::rand() % 2 == 0;
         data->reservedFlag = std::rand() % 2 == 0;
@@ -633,8 +633,8 @@ TEST_F(GameDataTest, EquipStateFollowsOwnershipFirst) {
     data->buyItemByTypeAndIndex(STORE_ITEM_EQUIPMENT, 3);
     EXPECT_EQ(data->getEquiptStateByIndex(3), EQUIP_STATE_EQUIPPED);
     EXPECT_EQ(data->getEquiptStateByIndex(-1), EQUIP_STATE_NOT_OWNED);
-    EXPECT_EQ(data->getEquiptStateByIndex(GameData::CAR_COUNT), EQUIP_STATE_NOT_OWNED);
-    data->equiptWeaponByIndex(GameData::CAR_COUNT);
+    EXPECT_EQ(data->getEquiptStateByIndex(6), EQUIP_STATE_NOT_OWNED);
+    data->equiptWeaponByIndex(6);
     EXPECT_EQ(data->equippedCar.getValue(), 3u);
 }
 
@@ -644,7 +644,7 @@ TEST_F(GameDataTest, BuyingAddsOnePropOrOwnsAMachineAndTakesNoGold) {
     data->buyItemByTypeAndIndex(STORE_ITEM_PROP, 4);
     data->buyItemByTypeAndIndex(STORE_ITEM_EQUIPMENT, 5);
     // Indices outside the tables and unknown types change nothing.
-    data->buyItemByTypeAndIndex(STORE_ITEM_PROP, GameData::PROP_KIND_COUNT);
+    data->buyItemByTypeAndIndex(STORE_ITEM_PROP, 5);
     data->buyItemByTypeAndIndex(STORE_ITEM_EQUIPMENT, -1);
     data->buyItemByTypeAndIndex(static_cast<StoreItemType>(7), 0);
     EXPECT_EQ(data->propCounts[4].getValue(), 6u);

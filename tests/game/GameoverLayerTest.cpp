@@ -200,7 +200,7 @@ TEST_F(GameoverLayerTest, TheContestShowsTheWinnersSide) {
         }
         EXPECT_EQ(data()->money.getValue(), gold);
         EXPECT_EQ(data()->mapProgress[1], c.progress);
-        EXPECT_EQ(data()->levelRecords[GameData::LEVELS_PER_MAP + 3].getValue(), 0u);
+        EXPECT_EQ(data()->levelRecords[23 + 3].getValue(), 0u);
         EXPECT_EQ(panel->getNextButton()->isEnabled(), c.progress > 3);
         if (c.first > c.second && c.progress < 0) {
             engine.step(kSlideSeconds);

@@ -117,7 +117,7 @@ TEST_F(HookTest, EachMachineTypeHasItsRopeAndClaw) {
 
 TEST_F(HookTest, AnUnknownMachineTypeChangesNothing) {
     Hook* hook = makeHook(568, 485, 2);
-    hook->setHookIndex(Hook::HOOK_TYPE_COUNT);
+    hook->setHookIndex(6);
     EXPECT_EQ(hook->getHookIndex(), 2);
     hook->setHookIndex(-1);
     EXPECT_EQ(hook->getHookIndex(), 2);

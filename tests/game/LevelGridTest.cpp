@@ -82,7 +82,7 @@ protected:
         data->mapProgress = {0, progress, GameData::MAP_LOCKED, GameData::MAP_LOCKED};
         data->currentMap = 1u;
         for (std::size_t i = 0; i < records.size(); ++i) {
-            data->levelRecords[GameData::LEVELS_PER_MAP + i] = records[i];
+            data->levelRecords[23 + i] = records[i];
         }
         nowMillis = 0;
         runAfresh([] { return LevelScene::create(); });
@@ -440,7 +440,7 @@ TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionStayInsideTheirPicturesInEveryLa
     for (const char* language : {"en", "zh", "ko", "ru", "fr", "ja"}) {
         ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
         ZkTextManager::releaseInstance();
-        for (int map = 0; map < GameData::MAP_COUNT; ++map) {
+        for (int map = 0; map < 4; ++map) {
             GameData::getInstance()->currentMap = static_cast<uint32_t>(map);
             runAfresh([] { return LevelScene::create(); });
             for (const char* frame : {"map_name_bg.png", "btn_store_nor.png"}) {

@@ -48,9 +48,9 @@ bool hasFrame(engine::Node* node, const char* frame) {
 class MapCarouselTest : public selectiontest::SelectionScreenTest {
 protected:
     // Opens the map screen on `map` with the given progress and lets its first frame pass.
-    ScrollPage* openCarousel(int map, std::array<int32_t, GameData::MAP_COUNT> progress = {
-                                          0, GameData::MAP_LOCKED, GameData::MAP_LOCKED,
-                                          GameData::MAP_LOCKED}) {
+    ScrollPage* openCarousel(int map, std::array<int32_t, 4> progress = {0, GameData::MAP_LOCKED,
+                                                                         GameData::MAP_LOCKED,
+                                                                         GameData::MAP_LOCKED}) {
         GameData* data = GameData::getInstance();
         data->mapProgress = progress;
         data->currentMap = static_cast<uint32_t>(map);

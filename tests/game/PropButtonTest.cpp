@@ -30,7 +30,7 @@ TEST_F(PropButtonTest, TheButtonsShowTheirPropsCountsAndPlaces) {
     data()->propCounts[2] = ZkEncryptData(0u);
     data()->propCounts[3] = ZkEncryptData(12u);
     enterRunningScene();
-    for (int index = 0; index < PropButton::PROP_COUNT; ++index) {
+    for (int index = 0; index < 5; ++index) {
         SCOPED_TRACE(testing::Message() << "prop " << index);
         const PropButton::PropInfo& info = PropButton::PROPS[static_cast<std::size_t>(index)];
         PropButton* button = prop(index);
@@ -118,7 +118,7 @@ TEST_F(PropButtonTest, TheClockAddsFiveSecondsAndIsReadyAgainNextFrame) {
 TEST_F(PropButtonTest, PropsDoNothingBeforeTheRunHasStarted) {
     enterScene();
     engine.step(1.0f);
-    for (int index = 0; index < PropButton::PROP_COUNT; ++index) {
+    for (int index = 0; index < 5; ++index) {
         engine.tapOn(prop(index));
         EXPECT_EQ(count(index), 4u) << "prop " << index;
         EXPECT_FALSE(prop(index)->getIsActive());
@@ -175,7 +175,7 @@ TEST_F(PropButtonTest, RestartingDuringAnEffectStopsItsBar) {
 
 TEST_F(PropButtonTest, TheContestHasOnlyThePauseButton) {
     enterRunningScene(0, 0, GAME_MODE_DOUBLE_PK);
-    for (int index = 0; index < PropButton::PROP_COUNT; ++index) {
+    for (int index = 0; index < 5; ++index) {
         EXPECT_EQ(prop(index), nullptr);
     }
     scene->gamePause();

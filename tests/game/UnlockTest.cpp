@@ -14,6 +14,10 @@
 
 namespace {
 
+// The four gem kinds hidden on each map.
+constexpr int GEMS_OF_MAP[4][4] = {
+    {151, 154, 155, 157}, {152, 153, 156, 158}, {151, 152, 156, 157}, {153, 154, 155, 158}};
+
 using hudtest::HudFixture;
 
 class UnlockTest : public HudFixture {
@@ -49,7 +53,7 @@ protected:
             data()->mapProgress[open] = 0;
         }
         enterRunningScene(map);
-        for (int kind : GameTopLayer::MAP_BIJOUS[map]) {
+        for (int kind : GEMS_OF_MAP[map]) {
             data()->mapBijous[map][static_cast<std::size_t>(kind - 151)] = ZkEncryptData(1u);
         }
         data()->dataChanged();
@@ -100,9 +104,9 @@ TEST_F(UnlockTest, ItsTextsFitThePanelInEveryLanguage) {
         ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
         ZkTextManager::releaseInstance();
         ZkTextManager* texts = ZkTextManager::getInstance();
-        for (int map = 1; map < GameData::MAP_COUNT; ++map) {
+        for (int map = 1; map < 4; ++map) {
             SCOPED_TRACE(testing::Message() << language << ", map " << map);
-            for (int open = 1; open < GameData::MAP_COUNT; ++open) {
+            for (int open = 1; open < 4; ++open) {
                 data()->mapProgress[static_cast<std::size_t>(open)] = open <= map ? 0 : -1;
             }
             Unlock* panel = Unlock::create(nullptr);

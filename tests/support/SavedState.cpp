@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/platform/UserDefault.h"
 
@@ -107,6 +109,18 @@ void storeFlag(const std::string& key, bool value) {
 
 void flush() {
     store()->flush();
+}
+
+std::map<std::string, std::string> fileEntries(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    std::map<std::string, std::string> entries;
+    std::string problem;
+    if (!engine::UserDefault::parseText(text, entries, problem)) {
+        entries.clear();
+    }
+    return entries;
 }
 
 } // namespace testsupport::saved

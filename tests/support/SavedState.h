@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -52,5 +53,8 @@ void storeText(const std::string& key, const std::string& storedText);
 void storeFlag(const std::string& key, bool value);
 // Writes the store's file now.
 void flush();
+
+// Every key and value of a settings file as it lies on disk (empty when it does not parse).
+std::map<std::string, std::string> fileEntries(const std::string& path);
 
 } // namespace testsupport::saved
