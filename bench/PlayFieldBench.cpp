@@ -8,13 +8,16 @@
 //     (explosions, animals, returning items, the empty-field check);
 //   BM_PlayFieldFrame: the whole engine frame (input, scheduler, actions, drawing offscreen at
 //     1136 x 640).
+//   BM_FrameCopy: one whole 1136 x 640 frame of 32-bit pixels copied, the memory floor the
+//     frame's cost is read against (measured in the same run, as the machine's load varies);
 //   BM_PlayFieldAllocations: heap allocations per frame (drawing included), first in steady
 //     play (hooks swinging, animals walking, nothing fired), then with every hook fired
 //     continuously and explosions going off (the touches themselves not counted); all of them, and
 //     those made through operator new (the engine's and the game's own, without SDL's inside).
 // The level is rebuilt whenever it has been emptied or has run for a level's time; the rebuild
 // and its start panel are not timed. Each reports the median and 99th percentile of single
-// frames beside the mean. The arguments are the map and the level, from 0.
+// frames' processor time beside the mean (the machine is shared, so wall time mostly measures
+// the other builds). The arguments are the map and the level, from 0.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,7 +26,6 @@
 #include <vector>
 
 #include "engine/action/ActionManager.h"
-#include "engine/backend/SdlRenderer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Director.h"
@@ -36,10 +38,12 @@
 #include "game/hud/GameoverLayer.h"
 #include "support/AllocationCounter.h"
 #include "support/HeadlessEngine.h"
+#include "support/OffscreenDrawing.h"
+#include "support/ThreadClock.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = bench::ThreadClock;
 
 constexpr int kMachine = 5;
 constexpr float kDt = testsupport::HeadlessEngine::FRAME_SECONDS;
@@ -54,9 +58,6 @@ constexpr int kCountedFrames = 600;
 constexpr int kExplosionEvery = 90;
 constexpr float kExplosionX = 80.0f;
 constexpr float kExplosionY = 80.0f;
-constexpr double kMedian = 0.5;
-constexpr double kHighPercentile = 0.99;
-constexpr double kMicroseconds = 1e6;
 constexpr const char* kSharedSheet = "res/comm.plist";
 
 class PlayFieldFixture {
@@ -151,20 +152,6 @@ private:
     int framesSinceExplosion = 0;
 };
 
-void reportFrames(benchmark::State& state, std::vector<double>& seconds) {
-    if (seconds.empty()) {
-        return;
-    }
-    std::sort(seconds.begin(), seconds.end());
-    auto at = [&](double fraction) {
-        const auto index =
-            static_cast<std::size_t>(fraction * static_cast<double>(seconds.size() - 1));
-        return seconds[index] * kMicroseconds;
-    };
-    state.counters["median_us"] = at(kMedian);
-    state.counters["p99_us"] = at(kHighPercentile);
-}
-
 void BM_PlayFieldUpdate(benchmark::State& state) {
     PlayFieldFixture fixture(state);
     engine::Director* director = engine::Director::getInstance();
@@ -189,7 +176,7 @@ void BM_PlayFieldUpdate(benchmark::State& state) {
         fixture.keepLevelGoing();
     }
     if (fixture.complete(state)) {
-        reportFrames(state, frames);
+        bench::reportFrames(state, frames);
     }
 }
 // A fixed number of frames: the level's rebuilds, untimed, would otherwise dominate the run.
@@ -202,36 +189,9 @@ BENCHMARK(BM_PlayFieldUpdate)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The Director draws every frame offscreen at the design size while it lives.
-class OffscreenDrawing {
-public:
-    explicit OffscreenDrawing(benchmark::State& state) {
-        const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
-        _renderer = engine::SdlRenderer::createOffscreen(static_cast<int>(design.width),
-                                                         static_cast<int>(design.height));
-        if (!_renderer) {
-            state.SkipWithError("no offscreen renderer");
-            return;
-        }
-        engine::Director::getInstance()->setRenderer(_renderer.get());
-    }
-    ~OffscreenDrawing() {
-        if (_renderer) {
-            engine::Director::getInstance()->setRenderer(nullptr);
-        }
-    }
-    OffscreenDrawing(const OffscreenDrawing&) = delete;
-    OffscreenDrawing& operator=(const OffscreenDrawing&) = delete;
-
-    bool ready() const { return _renderer != nullptr; }
-
-private:
-    std::unique_ptr<engine::SdlRenderer> _renderer;
-};
-
 void BM_PlayFieldFrame(benchmark::State& state) {
     PlayFieldFixture fixture(state);
-    const OffscreenDrawing drawing(state);
+    const bench::OffscreenDrawing drawing(state);
     if (!drawing.ready()) {
         return;
     }
@@ -248,7 +208,7 @@ void BM_PlayFieldFrame(benchmark::State& state) {
         fixture.keepLevelGoing();
     }
     if (fixture.complete(state)) {
-        reportFrames(state, frames);
+        bench::reportFrames(state, frames);
     }
 }
 BENCHMARK(BM_PlayFieldFrame)
@@ -257,6 +217,25 @@ BENCHMARK(BM_PlayFieldFrame)
     ->Iterations(kTimedFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+void BM_FrameCopy(benchmark::State& state) {
+    const engine::Size design = engine::View::DEFAULT_DESIGN_SIZE;
+    const auto pixels = static_cast<std::size_t>(design.width * design.height);
+    std::vector<uint32_t> from(pixels, 0xFF102030u);
+    std::vector<uint32_t> to(pixels);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        std::copy(from.begin(), from.end(), to.begin());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        const std::chrono::duration<double> elapsed = Clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        frames.push_back(elapsed.count());
+    }
+    bench::reportFrames(state, frames);
+}
+BENCHMARK(BM_FrameCopy)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 struct FrameAllocations {
     double all = 0;
@@ -284,7 +263,7 @@ FrameAllocations allocationsPerFrame(PlayFieldFixture& fixture, int frames, bool
 
 void BM_PlayFieldAllocations(benchmark::State& state) {
     PlayFieldFixture fixture(state);
-    const OffscreenDrawing drawing(state);
+    const bench::OffscreenDrawing drawing(state);
     if (!drawing.ready()) {
         return;
     }

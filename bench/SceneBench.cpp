@@ -3,6 +3,9 @@
 //     tenth with a running move) added to the running scene in groups, then removed and
 //     destroyed; linear when both stay under 2 us a node;
 //   BM_Tap: one tap (down and up) reaching n touch listeners, none of which claims it;
+//   BM_InputAllocations: heap allocations of the engine's input path (InputInjector, the
+//     dispatcher) per tap and per finger move, to 100 busy nodes' listeners and one that claims
+//     the finger, as a button or a dragged page does (its handlers allocate nothing);
 //   BM_VisitUnchanged: one visit of a tree of n nodes that have not changed since the last;
 //   BM_RunningActions: one step of the action manager with n repeating moves;
 //   BM_Frame: a whole frame (input, scheduler, actions, no drawing) of n busy nodes.
@@ -19,6 +22,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
 #include "engine/scene/Scene.h"
+#include "support/AllocationCounter.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -92,6 +96,71 @@ void BM_Tap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Tap)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A node that claims every touch and follows the finger, through the owner-members helper.
+class Follower : public Node {
+public:
+    static Follower* create() {
+        auto* node = new Follower();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    bool began(Touch*, Event*) { return true; }
+    void moved(Touch* touch, Event*) { setPosition(touch->getLocation()); }
+    void ended(Touch*, Event*) { ++taps; }
+    void cancelled(Touch*, Event*) {}
+    int taps = 0;
+};
+
+void BM_InputAllocations(benchmark::State& state) {
+    testsupport::HeadlessEngine engine;
+    Scene* scene = Scene::create();
+    addBusyNodes(scene, 100, 0);
+    Follower* follower = Follower::create();
+    scene->addChild(follower, 10);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        EventListenerTouchOneByOne::createSwallowingFor<&Follower::began, &Follower::moved,
+                                                        &Follower::ended, &Follower::cancelled>(
+            follower),
+        follower);
+    engine.runScene(scene);
+    // The first touches grow the lists that later ones reuse.
+    engine.tap(100, 100);
+    engine.stepFrames(1);
+    std::uint64_t taps = 0;
+    std::uint64_t moves = 0;
+    std::uint64_t tapAllocations = 0;
+    std::uint64_t moveAllocations = 0;
+    for (auto _ : state) {
+        {
+            const bench::AllocationScope scope;
+            engine.touchDown(0, 100, 100);
+            engine.touchUp(0, 100, 100);
+            tapAllocations += scope.count();
+            ++taps;
+        }
+        engine.touchDown(0, 100, 100);
+        {
+            const bench::AllocationScope scope;
+            for (int i = 0; i < 10; ++i) {
+                engine.touchMove(0, 100.0f + static_cast<float>(i), 100);
+            }
+            moveAllocations += scope.count();
+            moves += 10;
+        }
+        engine.touchUp(0, 110, 100);
+        AutoreleasePool::getInstance()->drain();
+    }
+    state.counters["allocs_per_tap"] =
+        static_cast<double>(tapAllocations) / static_cast<double>(taps);
+    state.counters["allocs_per_move"] =
+        static_cast<double>(moveAllocations) / static_cast<double>(moves);
+    if (follower->taps == 0) {
+        state.SkipWithError("the follower never got a touch");
+    }
+}
+BENCHMARK(BM_InputAllocations);
 
 void BM_VisitUnchanged(benchmark::State& state) {
     testsupport::HeadlessEngine engine;

@@ -16,6 +16,8 @@ REPETITIONS = "5"
 RUNS = [
     ("SceneBench", ["--benchmark_repetitions=" + REPETITIONS]),
     ("PlayFieldBench", ["--benchmark_repetitions=" + REPETITIONS]),
+    ("ScreenBench", ["--benchmark_repetitions=3"]),
+    ("CompositorBench", ["--benchmark_repetitions=" + REPETITIONS]),
     ("StartupBench", []),
     ("SaveBench", []),
     ("SpriteDrawBench", ["--benchmark_filter=BM_Ratio", "--benchmark_repetitions=3"]),
@@ -66,7 +68,7 @@ def main():
     markdown = "--markdown" in sys.argv
     reuse = "--reuse" in sys.argv
     r = {program: run(directory, program, arguments, reuse) for program, arguments in RUNS}
-    scene, field, start, save, draw = (r[p] for p, _ in RUNS)
+    scene, field, screens, compositor, start, save, draw = (r[p] for p, _ in RUNS)
 
     ms = lambda s: s * 1e3
     us = lambda s: s * 1e6
@@ -77,6 +79,7 @@ def main():
         met = "-" if limit == float("inf") else ("yes" if value <= limit else "NO")
         rows.append((figure, f"{value:.{digits}f} {unit}".strip(), budget, met))
 
+    screen_names = {"0": "menu", "1": "store", "2": "carousel mid-drag", "3": "first level, tour"}
     for level in ("3/5", "1/22"):
         a = median(field, f"BM_PlayFieldAllocations/{level}")
         row(f"allocations per steady frame, level {level.replace('/', ':')} (all)",
@@ -87,6 +90,15 @@ def main():
             a["fired_allocs"], "", "<= 1", 1, 2)
         row(f"  of them through operator new (engine and game)", a["fired_new_allocs"], "",
             "<= 1", 1, 2)
+    for number, name in screen_names.items():
+        a = median(screens, f"BM_ScreenAllocations/screen:{number}")
+        row(f"allocations per steady frame, {name} (all)", a["steady_allocs"], "", "0", 0, 2)
+        row(f"  of them through operator new (engine and game)", a["steady_new_allocs"], "",
+            "0", 0, 2)
+    taps = median(scene, "BM_InputAllocations")
+    row("allocations per tap, engine input path", taps["allocs_per_tap"], "", "0", 0, 2)
+    row("allocations per finger move, engine input path", taps["allocs_per_move"], "", "0", 0,
+        2)
     row("20,000 nodes built and torn down", ms(seconds(median(scene, "BM_BuildAndTeardown/20000"))),
         "ms", "< 40 ms", 40)
     row("a tap with 1,000 listeners", ms(seconds(median(scene, "BM_Tap/1000"))), "ms",
@@ -95,22 +107,38 @@ def main():
         "ms", "< 0.5 ms", 0.5, 3)
     row("1,000 running actions", ms(seconds(median(scene, "BM_RunningActions/1000"))), "ms",
         "< 0.3 ms", 0.3, 3)
+    copy = median(field, "BM_FrameCopy")["median_us"] / 1e3
+    row("a whole 1136 x 640 frame copied (the floor)", copy, "ms", "-", float("inf"), 3)
     for level in ("3/5", "1/22"):
         name = level.replace("/", ":")
         u = median(field, f"BM_PlayFieldUpdate/{level}")
         f = median(field, f"BM_PlayFieldFrame/{level}")
         row(f"busiest level {name}: update", u["median_us"], "us", "< 20 us", 20)
-        row(f"busiest level {name}: update + offscreen software draw", f["median_us"] / 1e3, "ms",
-            "< 0.5 ms", 0.5, 3)
+        row(f"busiest level {name}: frame, median", f["median_us"] / 1e3, "ms",
+            f"<= 5 x copy = {5 * copy:.3f} ms", 5 * copy, 3)
+        row(f"busiest level {name}: frame, p99", f["p99_us"] / 1e3, "ms",
+            f"<= 8 x copy = {8 * copy:.3f} ms", 8 * copy, 3)
+    for number, name in screen_names.items():
+        f = median(screens, f"BM_ScreenFrame/screen:{number}")
+        budget, limit = ("-", float("inf")) if number == "0" else ("<= 0.6 ms", 0.6)
+        row(f"{name}: frame, median", f["median_us"] / 1e3, "ms", budget, limit, 3)
+    for case, pixels_name in (("UprightBlend", "upright blended copy"),
+                              ("Scaled15", "blended copy scaled by 1.5"),
+                              ("Turned30", "turned by 30 degrees"), ("Rope45", "rope turned by 45 degrees"),
+                              ("HalfFill", "half-transparent full-window fill")):
+        for who in ("own", "pixman"):
+            c = median(compositor, f"BM_{case}_{who}")
+            row(f"compositor, {pixels_name}, {who}", seconds(c) * 1e9 / c["pixels"], "ns/px", "-",
+                float("inf"), 3)
     row("--help (the process's own start and exit)", help_ms, "ms", "baseline", float("inf"), 1)
     menu = ms(seconds(median(start, "BM_FirstMenuFrame")))
     level = ms(seconds(median(start, "BM_FirstLevelFrame")))
-    row("start-up to the first menu frame, above --help", menu - help_ms, "ms", "< 40 ms", 40, 1)
-    row("start-up into a level (--level), above --help", level - help_ms, "ms", "< 50 ms", 50, 1)
+    row("start-up to the first menu frame, above --help", menu - help_ms, "ms", "<= 25 ms", 25, 1)
+    row("start-up into a level (--level), above --help", level - help_ms, "ms", "<= 35 ms", 35, 1)
     for level in ("3/5", "1/22"):
         m = median(start, f"BM_BusiestLevelMemory/{level}")
-        row(f"peak resident memory, level {level.replace('/', ':')}", m["peak_rss_mb"], "MB",
-            "< 40 MB", 40, 1)
+        row(f"peak resident memory, level {level.replace('/', ':')}", m["peak_rss_mb"], "MiB",
+            "<= 36 MiB", 36, 1)
     point = median(save, "BM_SavePoint")
     first = median(save, "BM_FirstRun")
     row(f"a save point ({point.get('fsyncs', 0):.0f} fsyncs)", ms(seconds(point)), "ms", "< 5 ms",

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "host/ProgramVersion.h"
+
 #include "game/data/GameData.h"
 
 #include <CLI/CLI.hpp>
@@ -13,7 +15,6 @@ namespace desktop {
 
 namespace {
 
-constexpr const char* PROGRAM_NAME = "ravelstone";
 constexpr const char* GROUP_GAME = "Game";
 constexpr const char* GROUP_LEVEL = "Level run";
 constexpr const char* GROUP_TESTING = "Testing";
@@ -119,9 +120,9 @@ std::string text(const char* flag, const std::optional<std::string>& value, std:
 }
 
 // "MAP:LEVEL", both counted from 0.
-std::string level(const std::string& value, std::optional<LevelChoice>& out) {
+std::string level(const std::string& value, std::optional<host::LevelChoice>& out) {
     const std::size_t separator = value.find(MAP_LEVEL_SEPARATOR);
-    LevelChoice choice;
+    host::LevelChoice choice;
     if (separator == std::string::npos || !parseUnsigned(value.substr(0, separator), choice.map) ||
         !parseUnsigned(value.substr(separator + 1), choice.level) || choice.map >= MAP_COUNT ||
         choice.level >= LEVELS_PER_MAP) {
@@ -236,7 +237,7 @@ std::string CommandLine::usage(const std::string& programName) {
 }
 
 std::string CommandLine::versionText() {
-    return std::string(PROGRAM_NAME) + " " + RAVELSTONE_VERSION;
+    return host::ProgramVersion::text();
 }
 
 } // namespace desktop

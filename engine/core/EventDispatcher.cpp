@@ -51,6 +51,26 @@ private:
     Node* _node;
 };
 
+// Holds a counted reference to each touch for its lifetime.
+class TouchHold {
+public:
+    explicit TouchHold(const std::vector<Touch*>& touches) : _touches(touches) {
+        for (Touch* touch : _touches) {
+            touch->retain();
+        }
+    }
+    ~TouchHold() {
+        for (Touch* touch : _touches) {
+            touch->release();
+        }
+    }
+    TouchHold(const TouchHold&) = delete;
+    TouchHold& operator=(const TouchHold&) = delete;
+
+private:
+    const std::vector<Touch*>& _touches;
+};
+
 void removeTouch(std::vector<Touch*>& touches, Touch* touch) {
     std::erase(touches, touch);
 }
@@ -217,17 +237,18 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
     if (touches.empty()) {
         return;
     }
-    // Held for the whole dispatch: a handler may add or remove listeners.
+    // Held for the whole dispatch: a handler may add or remove listeners. One removed and
+    // registered again during it stays in these lists, under a registration from firstLater.
+    const unsigned long firstLater = _nextRegistration;
     const SortedList oneByOne = sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
     const SortedList allAtOnce = sortedListeners(EventListener::Type::TOUCH_ALL_AT_ONCE);
     // Retained for the whole dispatch: a handler may end the touch's owner.
-    Vector<Touch*> heldTouches;
-    for (Touch* touch : touches) {
-        heldTouches.pushBack(touch);
-    }
+    const TouchHold held(touches);
 
     EventTouch event(code, touches);
-    std::vector<Touch*> remaining = touches;
+    const ReusedBuffers<Touch*>::Lease lease(_remainingTouches);
+    std::vector<Touch*>& remaining = *lease;
+    remaining.assign(touches.begin(), touches.end());
 
     for (Touch* touch : touches) {
         for (EventListener* base : *oneByOne) {
@@ -238,7 +259,7 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
             const bool claimed = listener->_claimedTouches.contains(touch);
             const bool finishing =
                 code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
-            if (!listener->isActive()) {
+            if (!listener->isActive() || listener->_registrationOrder >= firstLater) {
                 if (claimed && finishing) {
                     listener->_claimedTouches.eraseObject(touch);
                 }
@@ -299,7 +320,7 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
             break;
         }
         auto* listener = static_cast<EventListenerTouchAllAtOnce*>(base);
-        if (!listener->isActive()) {
+        if (!listener->isActive() || listener->_registrationOrder >= firstLater) {
             continue;
         }
         const EventListenerTouchAllAtOnce::Handler& handler =
@@ -318,6 +339,8 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
 }
 
 void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
+    // A listener registered from here on waits for the next key.
+    const unsigned long firstLater = _nextRegistration;
     const SortedList keyboard = sortedListeners(EventListener::Type::KEYBOARD);
     EventKeyboard event(code, pressed);
     for (EventListener* base : *keyboard) {
@@ -325,7 +348,7 @@ void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
             break;
         }
         auto* listener = static_cast<EventListenerKeyboard*>(base);
-        if (!listener->isActive()) {
+        if (!listener->isActive() || listener->_registrationOrder >= firstLater) {
             continue;
         }
         const auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/ReusedBuffers.h"
 #include "engine/base/Vector.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/EventTouch.h"
@@ -74,6 +75,8 @@ private:
     // end, even if their claimer is gone.
     Vector<Touch*> _swallowedTouches;
     unsigned long _nextRegistration = 0;
+    // The touches still to be given to all-at-once listeners, one list a nested dispatch.
+    ReusedBuffers<Touch*> _remainingTouches;
 };
 
 } // namespace engine

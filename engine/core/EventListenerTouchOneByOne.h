@@ -32,22 +32,17 @@ public:
         return listener;
     }
 
-    // The same, handing the phases to the four given members of owner.
-    template <class Owner>
-    static EventListenerTouchOneByOne*
-    createSwallowingFor(Owner* owner, bool (Owner::*began)(Touch*, Event*),
-                        void (Owner::*moved)(Touch*, Event*), void (Owner::*ended)(Touch*, Event*),
-                        void (Owner::*cancelled)(Touch*, Event*)) {
+    // The same, handing the phases to the four given members of owner. The members are
+    // template arguments so that each handler holds only the owner, which a std::function
+    // keeps (and copies) without allocating.
+    template <auto Began, auto Moved, auto Ended, auto Cancelled, class Owner>
+    static EventListenerTouchOneByOne* createSwallowingFor(Owner* owner) {
         EventListenerTouchOneByOne* listener = create();
         listener->setSwallowTouches(true);
-        listener->onTouchBegan = [owner, began](Touch* t, Event* e) {
-            return (owner->*began)(t, e);
-        };
-        listener->onTouchMoved = [owner, moved](Touch* t, Event* e) { (owner->*moved)(t, e); };
-        listener->onTouchEnded = [owner, ended](Touch* t, Event* e) { (owner->*ended)(t, e); };
-        listener->onTouchCancelled = [owner, cancelled](Touch* t, Event* e) {
-            (owner->*cancelled)(t, e);
-        };
+        listener->onTouchBegan = [owner](Touch* t, Event* e) { return (owner->*Began)(t, e); };
+        listener->onTouchMoved = [owner](Touch* t, Event* e) { (owner->*Moved)(t, e); };
+        listener->onTouchEnded = [owner](Touch* t, Event* e) { (owner->*Ended)(t, e); };
+        listener->onTouchCancelled = [owner](Touch* t, Event* e) { (owner->*Cancelled)(t, e); };
         return listener;
     }
 

@@ -1,4 +1,5 @@
-// EventTouch: a touch event of one phase, carrying every touch of that phase.
+// EventTouch: a touch event of one phase, carrying every touch of that phase. It refers to the
+// dispatcher's list of them, which outlives it.
 #pragma once
 
 #include <vector>
@@ -14,14 +15,14 @@ public:
     enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
 
     EventTouch(EventCode code, const std::vector<Touch*>& touches)
-        : Event(Type::TOUCH), _code(code), _touches(touches) {}
+        : Event(Type::TOUCH), _code(code), _touches(&touches) {}
 
     EventCode getEventCode() const { return _code; }
-    const std::vector<Touch*>& getTouches() const { return _touches; }
+    const std::vector<Touch*>& getTouches() const { return *_touches; }
 
 private:
     EventCode _code;
-    std::vector<Touch*> _touches;
+    const std::vector<Touch*>* _touches;
 };
 
 } // namespace engine

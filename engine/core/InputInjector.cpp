@@ -1,5 +1,7 @@
 #include "engine/core/InputInjector.h"
 
+#include <algorithm>
+
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Touch.h"
@@ -7,50 +9,90 @@
 namespace engine {
 
 InputInjector::~InputInjector() {
-    for (auto& [id, touch] : _active) {
+    for (Touch* touch : _active) {
+        touch->release();
+    }
+    for (Touch* touch : _spare) {
         touch->release();
     }
 }
 
 void InputInjector::touchBegan(int id, const Vec2& location) {
-    touches(EventTouch::EventCode::BEGAN, {{id, location}});
+    const Finger finger{id, location};
+    dispatch(EventTouch::EventCode::BEGAN, &finger, 1);
 }
 
 void InputInjector::touchMoved(int id, const Vec2& location) {
-    touches(EventTouch::EventCode::MOVED, {{id, location}});
+    const Finger finger{id, location};
+    dispatch(EventTouch::EventCode::MOVED, &finger, 1);
 }
 
 void InputInjector::touchEnded(int id, const Vec2& location) {
-    touches(EventTouch::EventCode::ENDED, {{id, location}});
+    const Finger finger{id, location};
+    dispatch(EventTouch::EventCode::ENDED, &finger, 1);
 }
 
 void InputInjector::touchCancelled(int id) {
-    auto it = _active.find(id);
-    if (it != _active.end()) {
-        touches(EventTouch::EventCode::CANCELLED, {{id, it->second->getLocation()}});
+    if (Touch* touch = findActive(id)) {
+        const Finger finger{id, touch->getLocation()};
+        dispatch(EventTouch::EventCode::CANCELLED, &finger, 1);
     }
 }
 
 void InputInjector::touches(EventTouch::EventCode code, const std::vector<Finger>& fingers) {
-    std::vector<Touch*> batch;
-    for (const Finger& finger : fingers) {
-        auto it = _active.find(finger.id);
+    dispatch(code, fingers.data(), fingers.size());
+}
+
+Touch* InputInjector::findActive(int id) const {
+    const auto it = std::find_if(_active.begin(), _active.end(),
+                                 [id](const Touch* touch) { return touch->getID() == id; });
+    return it != _active.end() ? *it : nullptr;
+}
+
+Touch* InputInjector::newTouch(int id, const Vec2& location) {
+    // Only a touch nobody else holds any more (the autorelease pool included) is used again.
+    const auto free = std::find_if(_spare.begin(), _spare.end(), [](const Touch* touch) {
+        return touch->getReferenceCount() == 1;
+    });
+    if (free != _spare.end()) {
+        Touch* touch = *free;
+        _spare.erase(free);
+        touch->restart(id, location);
+        return touch;
+    }
+    Touch* touch = Touch::create(id, location);
+    touch->retain();
+    return touch;
+}
+
+void InputInjector::finish(Touch* touch) {
+    if (_spare.size() < MAX_SPARE_TOUCHES) {
+        _spare.push_back(touch);
+    } else {
+        touch->release();
+    }
+}
+
+void InputInjector::dispatch(EventTouch::EventCode code, const Finger* fingers, std::size_t count) {
+    const ReusedBuffers<Touch*>::Lease batch(_batches);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Finger& finger = fingers[i];
+        Touch* active = findActive(finger.id);
         if (code == EventTouch::EventCode::BEGAN) {
-            if (it != _active.end()) {
+            if (active != nullptr) {
                 continue;
             }
-            Touch* touch = Touch::create(finger.id, finger.location);
-            touch->retain();
-            _active[finger.id] = touch;
-            batch.push_back(touch);
-        } else if (it != _active.end()) {
+            Touch* touch = newTouch(finger.id, finger.location);
+            _active.push_back(touch);
+            batch->push_back(touch);
+        } else if (active != nullptr) {
             if (code != EventTouch::EventCode::CANCELLED) {
-                it->second->moveTo(finger.location);
+                active->moveTo(finger.location);
             }
-            batch.push_back(it->second);
+            batch->push_back(active);
         }
     }
-    if (batch.empty()) {
+    if (batch->empty()) {
         return;
     }
     const bool finishing =
@@ -58,24 +100,24 @@ void InputInjector::touches(EventTouch::EventCode code, const std::vector<Finger
     if (finishing) {
         // The touches leave the active set first, so a handler may start new ones freely;
         // they stay alive until the dispatch is over.
-        for (Touch* touch : batch) {
-            _active.erase(touch->getID());
+        for (Touch* touch : *batch) {
+            std::erase(_active, touch);
         }
     }
-    Director::getInstance()->getEventDispatcher()->dispatchTouches(code, batch);
+    Director::getInstance()->getEventDispatcher()->dispatchTouches(code, *batch);
     if (finishing) {
-        for (Touch* touch : batch) {
-            touch->release();
+        for (Touch* touch : *batch) {
+            finish(touch);
         }
     }
 }
 
 void InputInjector::cancelAll() {
-    std::vector<Finger> fingers;
-    for (const auto& [id, touch] : _active) {
-        fingers.push_back({id, touch->getLocation()});
+    const ReusedBuffers<Finger>::Lease fingers(_fingers);
+    for (const Touch* touch : _active) {
+        fingers->push_back({touch->getID(), touch->getLocation()});
     }
-    touches(EventTouch::EventCode::CANCELLED, fingers);
+    dispatch(EventTouch::EventCode::CANCELLED, fingers->data(), fingers->size());
 }
 
 void InputInjector::keyPressed(KeyCode code) {

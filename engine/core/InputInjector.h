@@ -1,12 +1,15 @@
 // InputInjector: turns raw finger and key reports into dispatched events. It keeps one Touch
 // per finger id from down to up, so listeners see stable touches with previous and start
 // locations. Positions are in design points; a backend converts window pixels through the
-// View first. Used by the desktop backend and by the test fixture.
+// View first. Used by the desktop backend and by the test fixture. A touch nobody else holds
+// by the time another finger comes down is used for it, and the lists a dispatch needs are kept
+// from one to the next, so a tap or a finger move allocates nothing once fingers have been
+// down before.
 #pragma once
 
-#include <map>
 #include <vector>
 
+#include "engine/base/ReusedBuffers.h"
 #include "engine/base/Vec2.h"
 #include "engine/core/EventTouch.h"
 #include "engine/core/KeyCode.h"
@@ -42,7 +45,18 @@ public:
     void keyReleased(KeyCode code);
 
 private:
-    std::map<int, Touch*> _active;
+    void dispatch(EventTouch::EventCode code, const Finger* fingers, std::size_t count);
+    Touch* findActive(int id) const;
+    Touch* newTouch(int id, const Vec2& location);
+    void finish(Touch* touch);
+
+    // The fingers down, each holding a counted reference.
+    std::vector<Touch*> _active;
+    static constexpr std::size_t MAX_SPARE_TOUCHES = 10;
+    // Lifted touches, each holding a counted reference, kept for the fingers to come.
+    std::vector<Touch*> _spare;
+    ReusedBuffers<Touch*> _batches;
+    ReusedBuffers<Finger> _fingers;
 };
 
 } // namespace engine

@@ -5,12 +5,16 @@ namespace engine {
 Touch* Touch::create(int id, const Vec2& location) {
     auto* touch = new (std::nothrow) Touch();
     if (touch) {
-        touch->_id = id;
-        touch->_location = location;
-        touch->_previousLocation = location;
-        touch->_startLocation = location;
+        touch->restart(id, location);
     }
     return autoreleaseIfInitialised(touch, touch != nullptr);
+}
+
+void Touch::restart(int id, const Vec2& location) {
+    _id = id;
+    _location = location;
+    _previousLocation = location;
+    _startLocation = location;
 }
 
 void Touch::moveTo(const Vec2& location) {

@@ -20,6 +20,8 @@ public:
 
     // Moves the finger: the current location becomes the previous one.
     void moveTo(const Vec2& location);
+    // Puts the finger down afresh as `id` at `location`, for a touch used again.
+    void restart(int id, const Vec2& location);
 
 protected:
     Touch() = default;

@@ -236,9 +236,9 @@ void StoreView::endTouch(bool fire) {
 
 void StoreView::onEnter() {
     Node::onEnter();
-    touchListener = engine::EventListenerTouchOneByOne::createSwallowingFor(
-        this, &StoreView::onTouchBeganHandler, &StoreView::onTouchMovedHandler,
-        &StoreView::onTouchEndedHandler, &StoreView::onTouchCancelledHandler);
+    touchListener = engine::EventListenerTouchOneByOne::createSwallowingFor<
+        &StoreView::onTouchBeganHandler, &StoreView::onTouchMovedHandler,
+        &StoreView::onTouchEndedHandler, &StoreView::onTouchCancelledHandler>(this);
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener, this);
 }
 

@@ -89,9 +89,9 @@ bool ScrollPage::init() {
 
 void ScrollPage::onEnter() {
     Node::onEnter();
-    touchListener = engine::EventListenerTouchOneByOne::createSwallowingFor(
-        this, &ScrollPage::onTouchBeganHandler, &ScrollPage::onTouchMovedHandler,
-        &ScrollPage::onTouchEndedHandler, &ScrollPage::onTouchCancelledHandler);
+    touchListener = engine::EventListenerTouchOneByOne::createSwallowingFor<
+        &ScrollPage::onTouchBeganHandler, &ScrollPage::onTouchMovedHandler,
+        &ScrollPage::onTouchEndedHandler, &ScrollPage::onTouchCancelledHandler>(this);
     getEventDispatcher()->addEventListenerWithFixedPriority(touchListener, TOUCH_PRIORITY, this);
     scheduleUpdateWithPriority(0, [this](float dt) { adjustUpdate(dt); });
 }

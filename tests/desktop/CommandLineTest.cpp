@@ -7,9 +7,9 @@
 namespace {
 
 using desktop::CommandLine;
-using desktop::LevelChoice;
-using desktop::LevelPlay;
 using desktop::Options;
+using host::LevelChoice;
+using host::LevelPlay;
 
 LevelPlay play(int mode, std::optional<unsigned> machine) {
     LevelPlay p;
@@ -156,11 +156,11 @@ TEST(CommandLineTest, TheUsageTextGroupsEveryFlag) {
 TEST(CommandLineTest, ALevelIsChosenAsMapColonLevel) {
     const struct {
         const char* value;
-        std::optional<desktop::LevelChoice> level;
+        std::optional<host::LevelChoice> level;
     } cases[] = {
-        {"0:0", desktop::LevelChoice{0, 0}},
-        {"3:22", desktop::LevelChoice{3, 22}},
-        {"1:05", desktop::LevelChoice{1, 5}},
+        {"0:0", host::LevelChoice{0, 0}},
+        {"3:22", host::LevelChoice{3, 22}},
+        {"1:05", host::LevelChoice{1, 5}},
         {"4:0", std::nullopt},
         {"0:23", std::nullopt},
         {"2", std::nullopt},

@@ -12,7 +12,7 @@
 namespace {
 
 using desktop::WindowMemory;
-using Placement = engine::DesktopWindow::Placement;
+using Placement = host::Window::Placement;
 
 class WindowMemoryTest : public testsupport::EngineTest {
 protected:
@@ -20,11 +20,11 @@ protected:
         GameData::releaseInstance();
         EngineTest::TearDown();
     }
-    // Every key and value of the settings file as written.
+    // Every key and value of the settings file as written, but the digest the store keeps of
+    // them all.
     std::map<std::string, std::string> savedEntries() const {
         return testsupport::saved::fileEntries(engine.settingsPath());
-    }
-};
+    }};
 
 Placement placed(std::optional<int> x, std::optional<int> y, int width, int height,
                  bool fullscreen) {
@@ -67,8 +67,7 @@ TEST_F(WindowMemoryTest, ThePlacementRoundTripsWithoutTouchingTheGamesKeys) {
 
 // Runs wherever SDL has a video driver; CI uses the dummy one, which needs no display.
 TEST_F(WindowMemoryTest, AWindowReturnsToItsWindowedSizeFromFullScreen) {
-    auto window =
-        engine::DesktopWindow::open("test", placed(std::nullopt, std::nullopt, 700, 400, false));
+    auto window = host::Window::open("test", placed(std::nullopt, std::nullopt, 700, 400, false));
     if (!window) {
         GTEST_SKIP() << "no video driver";
     }
@@ -84,7 +83,7 @@ TEST_F(WindowMemoryTest, AWindowReturnsToItsWindowedSizeFromFullScreen) {
     EXPECT_EQ(window->getPlacement().width, 700);
     EXPECT_FALSE(window->getPlacement().fullscreen);
 
-    auto opensFull = engine::DesktopWindow::open("test", placed(10, 10, 640, 360, true));
+    auto opensFull = host::Window::open("test", placed(10, 10, 640, 360, true));
     ASSERT_NE(opensFull, nullptr);
     EXPECT_TRUE(opensFull->getPlacement().fullscreen);
     EXPECT_EQ(opensFull->getPlacement().width, 640);
@@ -103,8 +102,8 @@ TEST_F(WindowMemoryTest, ARememberedWindowTooSmallToUseOpensAtTheDesignSize) {
         {20, 10, 1136, 640},  {300, 170, 300, 170},  {2000, 159, 1136, 640},
     };
     for (const auto& c : cases) {
-        auto window = engine::DesktopWindow::open(
-            "test", placed(std::nullopt, std::nullopt, c.width, c.height, false));
+        auto window =
+            host::Window::open("test", placed(std::nullopt, std::nullopt, c.width, c.height, false));
         if (!window) {
             GTEST_SKIP() << "no video driver";
         }

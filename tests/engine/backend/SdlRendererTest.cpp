@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/ImageIO.h"
-#include "engine/backend/SdlRenderer.h"
 #include "engine/backend/Texture2D.h"
+#include "engine/backend/sdl/ImageIO.h"
+#include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/scene/CustomCommand.h"
 #include "support/EngineTest.h"
 #include "support/Picture.h"
@@ -54,7 +55,7 @@ std::unique_ptr<SdlRenderer> offscreen(int w = DESIGN_W, int h = DESIGN_H) {
 engine::Texture2D* solidTexture(int w, int h, const Color4B& c) {
     SDL_Surface* s = engine::ImageIO::create(w, h);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-    return engine::Texture2D::createWithSurface(s);
+    return engine::Texture2D::createWithSurface(engine::toNative(s));
 }
 
 // A picture drawn pixel by pixel; `color(x, y)` with y downwards from the top row.
@@ -67,7 +68,7 @@ engine::Texture2D* paintedTexture(int w, int h, const std::function<Color4B(int,
             row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
         }
     }
-    return engine::Texture2D::createWithSurface(s);
+    return engine::Texture2D::createWithSurface(engine::toNative(s));
 }
 
 // A width x length rectangle about `centre`, turned clockwise by `degrees`, in design points,

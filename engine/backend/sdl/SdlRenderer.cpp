@@ -1,0 +1,378 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/backend/Texture2D.h"
+#include "engine/backend/sdl/ImageIO.h"
+#include "engine/backend/sdl/QuadBands.h"
+#include "engine/backend/sdl/QuadGrid.h"
+#include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/SdlLibraries.h"
+#include "engine/backend/sdl/SoftwareQuad.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int QUAD_INDICES = 6;
+constexpr int TRIANGLE_CORNERS = 3;
+constexpr size_t RESERVED_VERTICES = 16384;
+constexpr uint8_t FULL_ALPHA = 255;
+// How close a picture edge's texture coordinate must come to a whole texel to be a region's.
+constexpr float TEXEL_TOLERANCE = 1.0f / 256.0f;
+
+// The whole texels from a to b (texture coordinates times the texture's size), or false when
+// they are not whole.
+bool wholeTexels(float a, float b, int size, int& first, int& count) {
+    const float from = std::min(a, b) * static_cast<float>(size);
+    const float to = std::max(a, b) * static_cast<float>(size);
+    first = static_cast<int>(std::lround(from));
+    count = static_cast<int>(std::lround(to)) - first;
+    return std::fabs(from - static_cast<float>(first)) <= TEXEL_TOLERANCE &&
+           std::fabs(to - static_cast<float>(first + count)) <= TEXEL_TOLERANCE && count > 0;
+}
+
+SDL_BlendMode sdlBlendMode(BlendFunc blend) {
+    switch (blend.mode) {
+    case BlendFunc::Mode::DISABLE:
+        return SDL_BLENDMODE_NONE;
+    case BlendFunc::Mode::ADDITIVE:
+        return SDL_BLENDMODE_ADD;
+    case BlendFunc::Mode::ALPHA:
+        break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+// Alpha blending an opaque picture drawn at full opacity gives the picture itself; copying it
+// instead lets SDL move whole rows, which matters most for full-screen backgrounds.
+BlendFunc effectiveBlend(Texture2D* texture, const TexturedVertex* vertices, int count,
+                         BlendFunc blend) {
+    if (blend.mode != BlendFunc::Mode::ALPHA || (texture != nullptr && !texture->isOpaque())) {
+        return blend;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (vertices[i].color.a != FULL_ALPHA) {
+            return blend;
+        }
+    }
+    return BlendFunc::DISABLE;
+}
+
+// True when the quad is an upright rectangle over every output pixel, so drawing it opaquely
+// leaves nothing of what was there before.
+bool coversOutput(const SDL_Vertex* c, int width, int height) {
+    const auto [minX, maxX] =
+        std::minmax({c[0].position.x, c[1].position.x, c[2].position.x, c[3].position.x});
+    const auto [minY, maxY] =
+        std::minmax({c[0].position.y, c[1].position.y, c[2].position.y, c[3].position.y});
+    if (minX > 0.0f || minY > 0.0f || maxX < static_cast<float>(width) ||
+        maxY < static_cast<float>(height)) {
+        return false;
+    }
+    // Its two triangles tile it only when the corners are the box's and pair up across it.
+    for (int i = 0; i < Renderer::QUAD_CORNERS; ++i) {
+        if ((c[i].position.x != minX && c[i].position.x != maxX) ||
+            (c[i].position.y != minY && c[i].position.y != maxY)) {
+            return false;
+        }
+    }
+    return c[0].position.x + c[3].position.x == c[1].position.x + c[2].position.x &&
+           c[0].position.y + c[3].position.y == c[1].position.y + c[2].position.y &&
+           c[0].position.x != c[3].position.x && c[0].position.y != c[3].position.y;
+}
+
+} // namespace
+
+struct SdlRenderer::Batch {
+    SDL_Texture* texture = nullptr;
+    BlendFunc blend;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Rect bands[QuadBands::MAX_BANDS];
+};
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    SdlLibraries::initCore();
+    SDL_Surface* target = ImageIO::create(width, height);
+    if (target == nullptr) {
+        return nullptr;
+    }
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    if (sdl == nullptr) {
+        log("cannot make an offscreen renderer: %s", SDL_GetError());
+        SDL_FreeSurface(target);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(sdl, target, false));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync) {
+    const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    if (sdl == nullptr) {
+        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (sdl == nullptr) {
+        log("cannot make a renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(sdl, nullptr, true));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* target, bool presents)
+    : _sdl(sdl), _target(target), _presents(presents), _batch(std::make_unique<Batch>()) {
+    _batch->vertices.reserve(RESERVED_VERTICES);
+    _batch->indices.reserve(RESERVED_VERTICES * QUAD_INDICES / QUAD_CORNERS);
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (_software) {
+        // Pictures loaded from now on go straight into this renderer's memory.
+        Texture2D::setSoftwareHome(toNative(_sdl));
+    }
+    refreshOutputSize();
+}
+
+SdlRenderer::~SdlRenderer() {
+    Texture2D::forgetRenderer(toNative(_sdl));
+    SDL_DestroyRenderer(_sdl);
+    SDL_FreeSurface(_target);
+}
+
+void SdlRenderer::refreshOutputSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_sdl, &width, &height);
+    setOutputSize(width, height);
+}
+
+void SdlRenderer::beginFrame() {
+    refreshOutputSize();
+    _drawCalls = 0;
+    _triangles = 0;
+    disableScissor();
+    // Cleared before the first drawing, unless that drawing hides the whole output anyway.
+    _clearPending = true;
+}
+
+void SdlRenderer::clearIfPending() {
+    if (!_clearPending) {
+        return;
+    }
+    _clearPending = false;
+    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_sdl, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+    SDL_RenderClear(_sdl);
+}
+
+void SdlRenderer::endFrame() {
+    clearIfPending();
+    flush();
+    disableScissor();
+    SDL_RenderFlush(_sdl);
+    if (_presents) {
+        SDL_RenderPresent(_sdl);
+    }
+    _lastDrawCalls = _drawCalls;
+    _lastTriangles = _triangles;
+    ++_frames;
+}
+
+void SdlRenderer::prepareBatch(SDL_Texture* native, BlendFunc blend) {
+    if (native != _batch->texture || blend != _batch->blend) {
+        flush();
+        _batch->texture = native;
+        _batch->blend = blend;
+    }
+}
+
+SDL_Texture* SdlRenderer::unmirrored(Texture2D* texture, SDL_Vertex* corners) {
+    SoftwareQuad::Mirroring mirroring;
+    if (!SoftwareQuad::toRectangle(corners, mirroring) || !mirroring.any() || texture == nullptr) {
+        return nullptr;
+    }
+    const SDL_FPoint& topLeft = corners[SoftwareQuad::TOP_LEFT].tex_coord;
+    const SDL_FPoint& bottomRight = corners[SoftwareQuad::BOTTOM_RIGHT].tex_coord;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    if (!wholeTexels(topLeft.x, bottomRight.x, texture->getPixelsWide(), x, w) ||
+        !wholeTexels(topLeft.y, bottomRight.y, texture->getPixelsHigh(), y, h)) {
+        return nullptr;
+    }
+    SDL_Texture* region =
+        toSdl(texture->getMirroredRegion(toNative(_sdl), x, y, w, h, mirroring.x, mirroring.y));
+    if (region != nullptr) {
+        // Bottom left, bottom right, top left, top right of the whole upright copy.
+        constexpr SDL_FPoint WHOLE[Renderer::QUAD_CORNERS] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+        for (int i = 0; i < Renderer::QUAD_CORNERS; ++i) {
+            corners[i].tex_coord = WHOLE[i];
+        }
+    }
+    return region;
+}
+
+int SdlRenderer::gridCells(SDL_Texture* native, const SDL_Vertex* corners) {
+    int width = 0;
+    int height = 0;
+    if (native == nullptr || SDL_QueryTexture(native, nullptr, nullptr, &width, &height) != 0) {
+        return 1;
+    }
+    return QuadGrid::cellsPerSide(corners, width, height);
+}
+
+SDL_Vertex SdlRenderer::toSdlVertex(const TexturedVertex& v) const {
+    const Vec2 pixel = toPixels(v.position);
+    return {{pixel.x, pixel.y},
+            {v.color.r, v.color.g, v.color.b, v.color.a},
+            {v.texCoord.x, v.texCoord.y}};
+}
+
+void SdlRenderer::drawQuad(Texture2D* texture, const TexturedVertex* corners, BlendFunc blend) {
+    if (texture != nullptr && texture->getNativeTexture(toNative(_sdl)) == nullptr) {
+        return;
+    }
+    const BlendFunc effective = effectiveBlend(texture, corners, QUAD_CORNERS, blend);
+    SDL_Vertex pixels[QUAD_CORNERS];
+    for (int i = 0; i < QUAD_CORNERS; ++i) {
+        pixels[i] = toSdlVertex(corners[i]);
+    }
+    SDL_Texture* native =
+        texture != nullptr ? toSdl(texture->getNativeTexture(toNative(_sdl))) : nullptr;
+    if (_software) {
+        if (SDL_Texture* region = unmirrored(texture, pixels)) {
+            native = region;
+        }
+    }
+    if (_clearPending && effective == BlendFunc::DISABLE && !isScissorEnabled() &&
+        coversOutput(pixels, getOutputWidth(), getOutputHeight())) {
+        _clearPending = false;
+    }
+    clearIfPending();
+    prepareBatch(native, effective);
+    const int bands = _software ? QuadBands::find(pixels, _batch->bands) : 0;
+    if (bands > 0) {
+        flush();
+    }
+    QuadGrid::append(pixels, _software ? gridCells(native, pixels) : 1, _batch->vertices,
+                     _batch->indices);
+    if (bands > 0) {
+        drawInBands(bands);
+    }
+}
+
+void SdlRenderer::drawInBands(int bands) {
+    SDL_Rect scissor{0, 0, getOutputWidth(), getOutputHeight()};
+    if (isScissorEnabled()) {
+        const PixelRect pixels = toPixels(getScissorRect());
+        scissor = {pixels.x, pixels.y, std::max(pixels.w, 0), std::max(pixels.h, 0)};
+    }
+    for (int i = 0; i < bands; ++i) {
+        SDL_Rect clip;
+        if (SDL_IntersectRect(&_batch->bands[i], &scissor, &clip) == SDL_TRUE) {
+            SDL_RenderSetClipRect(_sdl, &clip);
+            submit();
+        }
+    }
+    if (isScissorEnabled()) {
+        SDL_RenderSetClipRect(_sdl, &scissor);
+    } else {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+    }
+    _batch->vertices.clear();
+    _batch->indices.clear();
+}
+
+void SdlRenderer::drawTriangles(Texture2D* texture, const TexturedVertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, BlendFunc blend) {
+    if (vertexCount <= 0 || indexCount <= 0 ||
+        (texture != nullptr && texture->getNativeTexture(toNative(_sdl)) == nullptr)) {
+        return;
+    }
+    clearIfPending();
+    prepareBatch(texture != nullptr ? toSdl(texture->getNativeTexture(toNative(_sdl))) : nullptr,
+                 effectiveBlend(texture, vertices, vertexCount, blend));
+    const int base = static_cast<int>(_batch->vertices.size());
+    for (int i = 0; i < vertexCount; ++i) {
+        _batch->vertices.push_back(toSdlVertex(vertices[i]));
+    }
+    for (int i = 0; i < indexCount; ++i) {
+        if (indices[i] >= 0 && indices[i] < vertexCount) {
+            _batch->indices.push_back(base + indices[i]);
+        }
+    }
+    // A malformed index list must not shift the triangles that follow.
+    while (_batch->indices.size() % TRIANGLE_CORNERS != 0) {
+        _batch->indices.pop_back();
+    }
+}
+
+void SdlRenderer::submit() {
+    Batch& b = *_batch;
+    if (b.indices.empty()) {
+        return;
+    }
+    const SDL_BlendMode mode = sdlBlendMode(b.blend);
+    if (b.texture != nullptr) {
+        SDL_SetTextureBlendMode(b.texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(_sdl, mode);
+    }
+    SDL_RenderGeometry(_sdl, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                       b.indices.data(), static_cast<int>(b.indices.size()));
+    ++_drawCalls;
+    _triangles += static_cast<int>(b.indices.size()) / TRIANGLE_CORNERS;
+}
+
+void SdlRenderer::flush() {
+    submit();
+    _batch->vertices.clear();
+    _batch->indices.clear();
+}
+
+void SdlRenderer::addCommand(CustomCommand* command) {
+    clearIfPending();
+    flush();
+    Renderer::addCommand(command);
+}
+
+void SdlRenderer::applyScissor(const PixelRect* pixels) {
+    flush();
+    if (pixels == nullptr) {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        return;
+    }
+    const SDL_Rect clip{pixels->x, pixels->y, std::max(pixels->w, 0), std::max(pixels->h, 0)};
+    SDL_RenderSetClipRect(_sdl, &clip);
+}
+
+SDL_Surface* SdlRenderer::capture() {
+    clearIfPending();
+    flush();
+    SDL_RenderFlush(_sdl);
+    if (_target != nullptr) {
+        return ImageIO::convert(_target);
+    }
+    SDL_Surface* surface = ImageIO::create(getOutputWidth(), getOutputHeight());
+    if (surface != nullptr && SDL_RenderReadPixels(_sdl, nullptr, surface->format->format,
+                                                   surface->pixels, surface->pitch) != 0) {
+        log("cannot read the window's pixels: %s", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool SdlRenderer::screenshot(const std::string& path) {
+    SDL_Surface* surface = capture();
+    const bool written = ImageIO::savePng(surface, path);
+    SDL_FreeSurface(surface);
+    return written;
+}
+
+} // namespace engine
