@@ -787,6 +787,42 @@ TEST_F(GameDataTest, AValueOutOfRangeIsTakenFromTheIntactGenerationWhenThatOneHo
     EXPECT_EQ(storedText("ntbjditn01"), "1234");
 }
 
+// The intact generation is a second opinion only when it holds a value the game can produce:
+// out of range in both files, the fresh default wins (the boundaries as above: gold up to
+// 999999999, progress -1 to 23).
+TEST_F(GameDataTest, AValueOutOfRangeInBothGenerationsTakesTheDefault) {
+    const struct {
+        std::string key;
+        const char* older;
+        const char* newer;
+        std::function<int64_t(const GameData&)> field;
+        int64_t loaded;
+    } cases[] = {
+        {"ntbjditn01", "-7", "-5", [](const GameData& d) { return int64_t{d.money.getValue()}; },
+         200},
+        {"ntbjditn01", "1000000000", "-5",
+         [](const GameData& d) { return int64_t{d.money.getValue()}; }, 200},
+        {"ntbjditn01", "999999999", "-5",
+         [](const GameData& d) { return int64_t{d.money.getValue()}; }, 999999999},
+        {key("luvedkve", 1), "24", "-2",
+         [](const GameData& d) { return int64_t{d.mapProgress[1]}; }, -1},
+        {key("luvedkve", 1), "23", "-2",
+         [](const GameData& d) { return int64_t{d.mapProgress[1]}; }, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " = " << c.older << ", then " << c.newer);
+        removeStoreFiles();
+        restart()->saveData();
+        storeText(c.key, c.older);
+        ASSERT_TRUE(store()->flush());
+        const std::string older = readFile(path);
+        storeText(c.key, c.newer);
+        ASSERT_TRUE(store()->flush());
+        writeFile(path.string() + ".bak", older);
+        EXPECT_EQ(c.field(*restart()), c.loaded);
+    }
+}
+
 TEST_F(GameDataTest, AddingGoldStopsAtTheLimitInsteadOfWrapping) {
     GameData* data = GameData::getInstance();
     data->money = GameData::MONEY_LIMIT - 50u;
