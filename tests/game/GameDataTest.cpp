@@ -575,6 +575,33 @@ TEST_F(GameDataTest, LevelTargetIsTheBaseTimesTheMapFactorInSinglePrecision) {
     }
 }
 
+// Every level: its base value times its map's factor {0.65, 0.7, 0.8, 0.9}, in single
+// precision, truncated.
+TEST_F(GameDataTest, EveryLevelsTargetComesFromItsBaseValueAndItsMapsFactor) {
+    const int base[4][23] = {
+        {1140, 1020, 1295, 1425, 1000, 1200, 1120, 1090, 1225, 925,  2160, 1004,
+         1385, 990,  1600, 1255, 3400, 1185, 1530, 1280, 1815, 2000, 4300},
+        {980,  1285, 1165, 804, 1305, 1265, 1040, 1025, 875,  1025, 3050, 1025,
+         1315, 1275, 1275, 960, 1130, 1015, 1030, 1080, 1450, 600,  12697},
+        {1010, 1400, 1165, 1045, 1090, 1250, 1235, 1485, 1455, 1675, 1590, 1355,
+         1185, 1450, 1250, 1260, 1425, 1935, 1560, 1675, 1540, 1585, 1435},
+        {980,  1060, 815,  820,  1535, 15200, 1250, 1100, 1580, 820,  1700, 1200,
+         1100, 1425, 1650, 1710, 1330, 1410,  1610, 1230, 1530, 1160, 1500}};
+    const float factor[4] = {0.65f, 0.7f, 0.8f, 0.9f};
+    GameData* data = GameData::getInstance();
+    for (uint32_t map = 0; map < 4; ++map) {
+        for (uint32_t level = 0; level < 23; ++level) {
+            data->currentMap = map;
+            data->currentLevel = level;
+            data->resetLevelData();
+            const auto expected =
+                static_cast<uint32_t>(static_cast<float>(base[map][level]) * factor[map]);
+            EXPECT_EQ(data->levelTarget.getValue(), expected)
+                << "map " << map << " level " << level;
+        }
+    }
+}
+
 TEST_F(GameDataTest, LevelTargetOutsideTheTableIsZero) {
     const std::pair<uint32_t, uint32_t> cases[] = {
         {0, 23}, {3, 23}, {4, 0}, {0xFFFFFFFFu, 0}, {0, 0xFFFFFFFFu}};
