@@ -68,7 +68,7 @@ TEST_F(UnlockTest, ThePanelNamesTheMapJustOpened) {
         data()->showTeach = false;
         Unlock* panel = collectAllGems(map);
         ASSERT_NE(panel, nullptr);
-        const std::string name = Unlock::MAP_NAMES[map + 1];
+        const std::string name = "str_map_name_" + std::to_string(map + 1);
         EXPECT_TRUE(showsText(panel, ZkTextManager::getInstance()->getStringByName(name)));
         EXPECT_TRUE(showsText(panel, ZkTextManager::getInstance()->getStringByName("unlock_map")));
         if (map == 0) {
@@ -123,7 +123,7 @@ TEST_F(UnlockTest, ItsTextsFitThePanelInEveryLanguage) {
             const float width = board->getContentSize().width;
             const engine::Label* column[] = {
                 labelShowing(board, texts->getStringByName("str_congratulation")),
-                labelShowing(board, texts->getStringByName(Unlock::MAP_NAMES[map])),
+                labelShowing(board, texts->getStringByName("str_map_name_" + std::to_string(map))),
                 labelShowing(board, texts->getStringByName("unlock_map"))};
             for (const engine::Label* label : column) {
                 ASSERT_NE(label, nullptr);

@@ -30,6 +30,11 @@
 
 namespace {
 
+// As the README promises: each kind of advertisement is ready 3 s after start and after each
+// showing, and a rewarded one pays when its countdown of 5 s runs out.
+constexpr double AD_LOAD_SECONDS = 3.0;
+constexpr double ADVERT_SECONDS = 5.0;
+
 using host::AdvertOverlay;
 using host::Companion;
 
@@ -68,7 +73,7 @@ protected:
     void startWithAdvertsLoaded(Companion& companion) {
         companion.start();
         frame = 0;
-        play(companion, Companion::AD_LOAD_SECONDS + FRAME);
+        play(companion, AD_LOAD_SECONDS + FRAME);
     }
     // A screen of the game below: a background, a turning node, and a touch and a key
     // listener counting what reaches the game.
@@ -127,7 +132,7 @@ TEST_F(CompanionTest, AdvertisementsAreReportedReadyAFewSecondsAfterStartUnlessO
         Companion companion(true, adsOn);
         companion.start();
         frame = 0;
-        play(companion, Companion::AD_LOAD_SECONDS - FRAME);
+        play(companion, AD_LOAD_SECONDS - FRAME);
         EXPECT_FALSE(rewardReady());
         EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
         play(companion, 2 * FRAME);
@@ -141,7 +146,7 @@ TEST_F(CompanionTest, ARewardedAdvertisementWatchedToTheEndPaysOnceWithTheGamePa
     runGameScreen();
     Companion companion(true);
     companion.start();
-    play(companion, Companion::AD_LOAD_SECONDS + FRAME);
+    play(companion, AD_LOAD_SECONDS + FRAME);
     ASSERT_TRUE(rewardReady());
     const uint32_t before = gold();
     engine::Audio* audio = engine::Audio::getInstance();
@@ -179,7 +184,7 @@ TEST_F(CompanionTest, ARewardedAdvertisementWatchedToTheEndPaysOnceWithTheGamePa
     EXPECT_EQ(gameTouches, 1);
 
     EXPECT_FALSE(rewardReady());
-    play(companion, Companion::AD_LOAD_SECONDS);
+    play(companion, AD_LOAD_SECONDS);
     EXPECT_TRUE(rewardReady());
 }
 
@@ -206,7 +211,7 @@ TEST_F(CompanionTest, ARewardedAdvertisementClosedEarlyPaysNothing) {
         EXPECT_EQ(gold(), before) << way.how;
         EXPECT_EQ(companion.getToastLog(), std::vector<std::string>{FAILED_TOAST}) << way.how;
         EXPECT_EQ(gameTouches + gameKeys, 0) << way.how;
-        play(companion, Companion::AD_LOAD_SECONDS);
+        play(companion, AD_LOAD_SECONDS);
         EXPECT_TRUE(rewardReady()) << way.how;
         AdData::releaseInstance();
         gameTouches = 0;
@@ -228,10 +233,10 @@ TEST_F(CompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountdown) {
     runGameScreen();
     Companion companion(true);
     companion.start();
-    play(companion, Companion::AD_LOAD_SECONDS + FRAME);
+    play(companion, AD_LOAD_SECONDS + FRAME);
     const uint32_t before = gold();
     PlatformHandler::showInterstitialAd();
-    play(companion, AdvertOverlay::SHOW_SECONDS - 0.5);
+    play(companion, ADVERT_SECONDS - 0.5);
     EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
     EXPECT_FALSE(companion.getAdvert().canClose());
     tapCloseButton(companion);
@@ -248,7 +253,7 @@ TEST_F(CompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountdown) {
     EXPECT_EQ(gold(), before);
     EXPECT_TRUE(companion.getToastLog().empty());
     EXPECT_EQ(gameTouches + gameKeys, 0);
-    play(companion, Companion::AD_LOAD_SECONDS);
+    play(companion, AD_LOAD_SECONDS);
     EXPECT_TRUE(AdData::getInstance()->getIsInterstitialAdReady());
 }
 
@@ -273,7 +278,7 @@ TEST_F(CompanionTest, AnAdvertisementsCountdownHoldsWhileTheProgramIsInTheBackgr
         const int left = advert.secondsLeft();
         ASSERT_EQ(left, 3) << rewarded;
 
-        play(companion, 2 * AdvertOverlay::SHOW_SECONDS, true);
+        play(companion, 2 * ADVERT_SECONDS, true);
         play(companion, FRAME);
         ASSERT_TRUE(advert.isOpen()) << rewarded;
         EXPECT_EQ(advert.secondsLeft(), left) << rewarded;
@@ -309,8 +314,8 @@ TEST_F(CompanionTest, TheExitDialogLeavesOnYesAndStaysOnNoOrTheBackKey) {
         PlatformHandler::showExitView();
         play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        auto* dialog = dynamic_cast<host::ExitDialog*>(
-            scene->getChildByTag(testsupport::DIALOG_TAG));
+        auto* dialog =
+            dynamic_cast<host::ExitDialog*>(scene->getChildByTag(testsupport::DIALOG_TAG));
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->getYesButton(), nullptr);
         EXPECT_NE(dialog->getChildByTag(ZkExitableLayer::EXITABLE_VEIL_TAG), nullptr);
@@ -340,8 +345,7 @@ TEST_F(CompanionTest, TheAboutBoxShowsTheVersionAndClosesWithItsButton) {
     PlatformHandler::showAbout();
     play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    auto* about =
-        dynamic_cast<host::AboutBox*>(scene->getChildByTag(testsupport::DIALOG_TAG));
+    auto* about = dynamic_cast<host::AboutBox*>(scene->getChildByTag(testsupport::DIALOG_TAG));
     ASSERT_NE(about, nullptr);
     engine.screenshotNamed("desktop-about-box.png");
     const engine::Vec2 at = about->getOkButton()->convertToWorldSpaceAR(engine::Vec2());
