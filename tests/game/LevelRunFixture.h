@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ItemTestSheets.h"
-#include "support/EngineTest.h"
+#include "support/GameRunTest.h"
 #include "support/LevelRunEntry.h"
 
 #include "engine/cache/SpriteFrameCache.h"
@@ -22,15 +22,14 @@ namespace levelrun {
 
 inline constexpr int kMapCount = 4;
 
-class LevelRunFixture : public testsupport::EngineTest {
+class LevelRunFixture : public testsupport::GameRunTest {
 protected:
     // The common sheet stays loaded from the menu on; the level run's own sheets are loaded
     // by its scene, or by loadLevelSheets for a field on its own.
     // The tutorial of the first run is left out; its own tests open it.
     void SetUp() override {
-        GameData::releaseInstance();
+        GameRunTest::SetUp();
         GameData::getInstance()->showTeach = false;
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
     }
 
     static void loadLevelSheets() {
@@ -42,12 +41,6 @@ protected:
         for (int map = 0; map < kMapCount; ++map) {
             cache->addSpriteFramesWithFile("res/map_goods_" + std::to_string(map) + ".plist");
         }
-    }
-
-    void TearDown() override {
-        GameScene::releaseInstance();
-        EngineTest::TearDown();
-        GameData::releaseInstance();
     }
 
     static GameData* data() { return GameData::getInstance(); }

@@ -8,6 +8,7 @@
 
 #include "ItemTestSheets.h"
 #include "support/EngineTest.h"
+#include "support/GameRunTest.h"
 
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Director.h"
@@ -74,7 +75,7 @@ protected:
         itemtests::loadItemSheets();
         engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
         frames->addSpriteFramesWithFile("res/hero.plist");
-        frames->addSpriteFramesWithFile("res/comm.plist");
+        testsupport::loadCommonSheet();
         frames->addSpriteFramesWithFile("res/game_scene.plist");
         scene = engine::Scene::create();
         engine.runScene(scene);

@@ -2,21 +2,15 @@
 // it for the mode, map and level screens, and a finger dragged in steps.
 #pragma once
 
-#include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "support/GameStateTest.h"
+#include "support/GameRunTest.h"
 #include "support/Nodes.h"
 
 namespace selectiontest {
 
-class SelectionScreenTest : public testsupport::GameStateTest {
+class SelectionScreenTest : public testsupport::GameRunTest {
 protected:
-    void SetUp() override {
-        GameStateTest::SetUp();
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
-    }
-
     // Runs the scene that `make` creates after the one running has gone, so that a screen
     // replacing a twin of itself does not lose the pictures the twin's destruction unloads.
     template <class Make> void runAfresh(Make make) {
