@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "support/JavaSide.h"
 
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/JavaBridge.h"
@@ -243,17 +244,14 @@ TEST_F(GameoverLayerTest, HomeAndBackKeyGoToTheMenuOnlyOnceThePanelRests) {
     engine::Scene* stage = engine::Scene::create();
     engine.runScene(stage);
     data()->levelTarget = ZkEncryptData(500u);
-    int adverts = 0;
-    engine::JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "showInterstitialAd",
-                                             "()V", [&adverts](const engine::ValueVector&) {
-                                                 ++adverts;
-                                                 return engine::Value();
-                                             });
     GameoverLayer* panel = GameoverLayer::create(&host);
     ASSERT_NE(panel, nullptr);
-    panel->showPanel();
-    engine::JavaBridge::unregisterAllStaticMethods();
-    EXPECT_EQ(adverts, 1);
+    {
+        testsupport::JavaSide java;
+        java.count("showInterstitialAd");
+        panel->showPanel();
+        EXPECT_EQ(java.calls("showInterstitialAd"), 1);
+    }
     EXPECT_EQ(stage->getChildByTag(testsupport::PANEL_TAG), panel);
     EXPECT_FLOAT_EQ(panel->getPosition().y, GameoverLayer::HIDDEN_HEIGHT);
     panel->onQuit();

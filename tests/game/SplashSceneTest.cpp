@@ -50,12 +50,8 @@ TEST_F(SplashSceneTest, TheBadgeAndNoticeShowTheJavaSidesTextsOrTheBuiltInOnes) 
         if (c.registered) {
             const std::string age = c.age;
             const std::string registration = c.registration;
-            engine::JavaBridge::registerStaticMethod(
-                PlatformHandler::JAVA_CLASS, "getGameAgeStr", "()Ljava/lang/String;",
-                [age](const engine::ValueVector&) { return engine::Value(age); });
-            engine::JavaBridge::registerStaticMethod(
-                PlatformHandler::JAVA_CLASS, "getRegistrationNum", "()Ljava/lang/String;",
-                [registration](const engine::ValueVector&) { return engine::Value(registration); });
+            java.answerText("getGameAgeStr", age);
+            java.answerText("getRegistrationNum", registration);
         }
         std::vector<std::string> texts;
         collectTexts(SplashScene::create(), texts);
@@ -75,9 +71,7 @@ namespace {
 class SplashSceneTimingTest : public screentest::ScreenTestFixture {};
 
 TEST_F(SplashSceneTimingTest, TheRegistrationLineSitsLowInTheNoticeColour) {
-    engine::JavaBridge::registerStaticMethod(
-        PlatformHandler::JAVA_CLASS, "getRegistrationNum", "()Ljava/lang/String;",
-        [](const engine::ValueVector&) { return engine::Value("Reg. 2024-0001"); });
+    java.answerText("getRegistrationNum", "Reg. 2024-0001");
     SplashScene* splash = SplashScene::create();
     engine::Label* line = nullptr;
     for (engine::Node* child : splash->getChildren()) {
