@@ -4,6 +4,7 @@
 #include "host/ExitDialog.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/JavaBridge.h"
 #include "game/platform/PlatformCallbacks.h"
 
@@ -30,6 +31,10 @@ jboolean javaBoolean(bool value) {
 }
 
 } // namespace
+
+bool Companion::splashNoticeApplies() {
+    return engine::DeviceLanguage::getCurrentLanguage() == engine::LanguageType::CHINESE;
+}
 
 Companion::Companion(bool showSplashScene, bool advertsOn)
     : showSplash(showSplashScene), adsOn(advertsOn) {}
@@ -65,7 +70,8 @@ void Companion::registerMethods() {
         const char* signature;
         engine::JavaBridge::StaticMethod method;
     } methods[] = {
-        {"isShowSplashScene", SIGNATURE_BOOL, answer(Value(showSplash))},
+        {"isShowSplashScene", SIGNATURE_BOOL,
+         [this](const ValueVector&) { return Value(showSplash && splashNoticeApplies()); }},
         {"getGameAgeStr", SIGNATURE_STRING, answer(Value(AGE_TEXT))},
         {"getRegistrationNum", SIGNATURE_STRING, answer(Value(REGISTRATION_TEXT))},
         {"showToast", SIGNATURE_TAKES_STRING,
@@ -134,8 +140,15 @@ void Companion::showInterstitialAd() {
         return;
     }
     reportInterstitialReady(false);
-    advert.open(AdvertOverlay::Kind::INTERSTITIAL, now, [this](bool) {
-        after(AD_LOAD_SECONDS, [this] { reportInterstitialReady(true); });
+    after(INTERSTITIAL_DELAY_SECONDS, [this] {
+        const auto reload = [this] {
+            after(AD_LOAD_SECONDS, [this] { reportInterstitialReady(true); });
+        };
+        if (advert.isOpen()) {
+            reload();
+            return;
+        }
+        advert.open(AdvertOverlay::Kind::INTERSTITIAL, now, [reload](bool) { reload(); });
     });
 }
 

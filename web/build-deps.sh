@@ -35,6 +35,7 @@ aptopts=(-o "Dir::Etc::SourceParts=$apt/parts" -o "Dir::Etc::SourceList=$apt/par
     -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User=root -qq)
 
 if [ ! -f "$src/.fetched" ] || [ "$(cat "$src/.fetched")" != "${packages[*]}" ]; then
+    echo "fetching the Debian sources of ${packages[*]} into $src"
     rm -rf "$src" && mkdir -p "$src"
     apt-get "${aptopts[@]}" update
     (cd "$src" && apt-get "${aptopts[@]}" source --download-only "${packages[@]}")
@@ -49,14 +50,17 @@ fi
 
 dir_of() { find "$src" -maxdepth 1 -type d -name "$1" | head -n 1; }
 
+# One line per library as it starts and one with its time, since the first build takes minutes.
 build() {
-    local name=$1 source=$2
+    local name=$1 source=$2 log=$out/build-$1.log started=$SECONDS
     shift 2
+    echo "building $name for WebAssembly (log: $log)"
     emcmake cmake -S "$source" -B "$out/build/$name" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" > "$out/build-$name.log"
     cmake --build "$out/build/$name" -j "$jobs" >> "$out/build-$name.log"
     cmake --install "$out/build/$name" >> "$out/build-$name.log"
+    echo "built $name in $((SECONDS - started)) s"
 }
 
 build sdl2 "$(dir_of 'SDL2-*')" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF

@@ -11,6 +11,7 @@ import gzip
 import json
 import os
 import statistics
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -18,7 +19,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "tests", "web"))
-from browser_test import chromium_command  # noqa: E402
+from browser_test import chromium_command, keep_browser_files_in  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 
 FIRST_FRAME_VISITS = 5
@@ -41,8 +42,11 @@ def busy_script(seconds):
 
 
 def open_page(server, settings, wait_for):
-    profile = tempfile.mkdtemp(prefix="ravelstone-bench-")
-    browser = subprocess.Popen(chromium_command(profile, server.url(settings)),
+    work = tempfile.mkdtemp(prefix="ravelstone-bench-")
+    saved_tmpdir = os.environ.get("TMPDIR")
+    keep_browser_files_in(work)
+    browser = subprocess.Popen(chromium_command(os.path.join(work, "profile"),
+                                                server.url(settings)),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         if server.wait_for(wait_for, TIMEOUT_SECONDS) is None:
@@ -51,6 +55,11 @@ def open_page(server, settings, wait_for):
     finally:
         browser.terminate()
         browser.wait()
+        if saved_tmpdir is None:
+            os.environ.pop("TMPDIR", None)
+        else:
+            os.environ["TMPDIR"] = saved_tmpdir
+        shutil.rmtree(work, ignore_errors=True)
 
 
 def desktop_seconds(program, seconds):

@@ -18,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/ZkExitableLayer.h"
 #include "game/data/GameData.h"
+#include "game/hud/GameoverLayer.h"
 #include "game/platform/AdData.h"
 #include "game/platform/PlatformHandler.h"
 #include "game/ui/ZkTextManager.h"
@@ -112,11 +113,33 @@ protected:
     int gameKeys = 0;
 };
 
+// The splash carries a health notice for Chinese players: only a Chinese device language
+// shows it, and --no-splash (the page's splash=0) leaves it out even then.
+TEST_F(CompanionTest, TheSplashShowsOnlyWhereItsNoticeApplies) {
+    const struct {
+        const char* language;
+        bool splashWanted;
+        bool shown;
+    } cases[] = {
+        {"zh", true, true},   {"zh_CN.UTF-8", true, true}, {"zh_TW", true, true},
+        {"en", true, false},  {"fr", true, false},         {"ja", true, false},
+        {"ko", true, false},  {"ru", true, false},         {"de", true, false},
+        {"zh", false, false}, {"en", false, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride(c.language));
+        Companion companion(c.splashWanted);
+        companion.start();
+        EXPECT_EQ(PlatformHandler::isShowSplashScene(), c.shown)
+            << c.language << " " << c.splashWanted;
+        engine::JavaBridge::unregisterAllStaticMethods();
+    }
+}
+
 TEST_F(CompanionTest, AnswersTheQueriesAsADesktopShould) {
     for (bool splash : {true, false}) {
         Companion companion(splash);
         companion.start();
-        EXPECT_EQ(PlatformHandler::isShowSplashScene(), splash);
         EXPECT_EQ(PlatformHandler::getGameAgeStr(), Companion::AGE_TEXT);
         EXPECT_EQ(PlatformHandler::getCopyrightStr(), Companion::REGISTRATION_TEXT);
         EXPECT_FALSE(PlatformHandler::isShowCommentBtn());
@@ -236,6 +259,11 @@ TEST_F(CompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountdown) {
     play(companion, AD_LOAD_SECONDS + FRAME);
     const uint32_t before = gold();
     PlatformHandler::showInterstitialAd();
+    // It waits for the results panel to arrive.
+    play(companion, Companion::INTERSTITIAL_DELAY_SECONDS - FRAME);
+    EXPECT_FALSE(companion.getAdvert().isOpen());
+    play(companion, FRAME);
+    ASSERT_TRUE(companion.getAdvert().isOpen());
     play(companion, ADVERT_SECONDS - 0.5);
     EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
     EXPECT_FALSE(companion.getAdvert().canClose());
@@ -257,6 +285,30 @@ TEST_F(CompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountdown) {
     EXPECT_TRUE(AdData::getInstance()->getIsInterstitialAdReady());
 }
 
+// The results panel asks for an interstitial as it starts to slide in; the advertisement
+// opens only once the panel rests in place and its buttons are live.
+TEST_F(CompanionTest, AnInterstitialWaitsUntilTheResultsPanelHasArrived) {
+    runGameScreen();
+    Companion companion(true);
+    startWithAdvertsLoaded(companion);
+    GameoverLayer* panel = GameoverLayer::create(nullptr);
+    ASSERT_NE(panel, nullptr);
+    panel->showPanel();
+    int frames = 0;
+    for (; frames < 120 && !companion.getAdvert().isOpen(); ++frames) {
+        play(companion, FRAME);
+        if (!companion.getAdvert().isOpen()) {
+            EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
+        }
+    }
+    ASSERT_TRUE(companion.getAdvert().isOpen());
+    EXPECT_TRUE(panel->getIsReady());
+    EXPECT_FLOAT_EQ(panel->getPositionY(), 0.0f);
+    // Half a second of sliding, then the overlay: between 0.5 and 0.7 s.
+    EXPECT_GE(frames, 30);
+    EXPECT_LE(frames, 42);
+}
+
 TEST_F(CompanionTest, AnAdvertisementsCountdownHoldsWhileTheProgramIsInTheBackground) {
     const struct {
         AdvertOverlay::Kind kind;
@@ -272,6 +324,7 @@ TEST_F(CompanionTest, AnAdvertisementsCountdownHoldsWhileTheProgramIsInTheBackgr
             PlatformHandler::showRewardAd();
         } else {
             PlatformHandler::showInterstitialAd();
+            play(companion, Companion::INTERSTITIAL_DELAY_SECONDS);
         }
         play(companion, 2.0);
         AdvertOverlay& advert = companion.getAdvert();

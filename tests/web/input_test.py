@@ -18,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import chromium_command  # noqa: E402
+from browser_test import chromium_command, keep_browser_files_in  # noqa: E402
 from devtools_pipe import DevToolsPipe  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 from site_to_test import site_to_test  # noqa: E402
@@ -93,6 +93,7 @@ def main():
         return status
     failures = []
     work = tempfile.mkdtemp(prefix="ravelstone-input-")
+    keep_browser_files_in(work)
     server = SiteServer(args.site)
     try:
         with open(os.path.join(args.output, "web-input-chromium.log"), "wb") as log:
