@@ -17,7 +17,8 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev clan
 	clang libclang-rt-14-dev \
 	openjdk-17-jdk-headless \
 	desktop-file-utils appstream \
-	emscripten dpkg-dev fonttools fonts-dejavu-core optipng chromium python3 python3-pil
+	emscripten dpkg-dev fonttools fonts-dejavu-core optipng brotli chromium firefox-esr \
+	python3 python3-pil
 PACKAGES := $(PLAY_PACKAGES) $(TEST_PACKAGES)
 
 # The browser build: its libraries (built once from Debian's sources), the game, the site.
@@ -100,6 +101,7 @@ web: deps
 	emcmake cmake -S . -B $(WEB_DIR)/game -DCMAKE_BUILD_TYPE=Release \
 		-DRAVELSTONE_WEB_PREFIX=$(CURDIR)/$(WEB_DIR)/deps/prefix \
 		-DRAVELSTONE_WEB_PACK=$(CURDIR)/build/$(WEB_PACK_PRESET)/pack \
+		-DRAVELSTONE_WEB_ICONS=$(CURDIR)/build/$(WEB_PACK_PRESET)/icons/web \
 		-DRAVELSTONE_WEB_SITE=$(CURDIR)/$(WEB_DIR)/site > $(WEB_DIR)/configure.log
 	cmake --build $(WEB_DIR)/game -j $(JOBS)
 

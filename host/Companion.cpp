@@ -36,8 +36,8 @@ bool Companion::splashNoticeApplies() {
     return engine::DeviceLanguage::getCurrentLanguage() == engine::LanguageType::CHINESE;
 }
 
-Companion::Companion(bool showSplashScene, bool advertsOn)
-    : showSplash(showSplashScene), adsOn(advertsOn) {}
+Companion::Companion(bool showSplashScene, bool advertsOn, Edition programEdition)
+    : showSplash(showSplashScene), adsOn(advertsOn), edition(programEdition) {}
 
 Companion::~Companion() {
     engine::JavaBridge::unregisterAllStaticMethods();
@@ -65,6 +65,7 @@ void Companion::registerMethods() {
     const auto dialog = [act](std::function<ZkExitableLayer*()> create) {
         return act([create] { ZkExitableLayer::openOnRunningScene(create()); });
     };
+    const bool web = edition == Edition::WEB;
     const struct {
         const char* name;
         const char* signature;
@@ -73,7 +74,8 @@ void Companion::registerMethods() {
         {"isShowSplashScene", SIGNATURE_BOOL,
          [this](const ValueVector&) { return Value(showSplash && splashNoticeApplies()); }},
         {"getGameAgeStr", SIGNATURE_STRING, answer(Value(AGE_TEXT))},
-        {"getRegistrationNum", SIGNATURE_STRING, answer(Value(REGISTRATION_TEXT))},
+        {"getRegistrationNum", SIGNATURE_STRING,
+         answer(Value(web ? WEB_REGISTRATION_TEXT : REGISTRATION_TEXT))},
         {"showToast", SIGNATURE_TAKES_STRING,
          [this](const ValueVector& args) {
              showToast(args.empty() ? std::string() : args[0].asString());
@@ -85,7 +87,9 @@ void Companion::registerMethods() {
         {"isShowMoreGameBtn", SIGNATURE_BOOL, answer(Value(false))},
         {"showMoreGame", SIGNATURE_VOID, logged("no store page of more games")},
         {"isShowAboutBtn", SIGNATURE_BOOL, answer(Value(true))},
-        {"showAbout", SIGNATURE_VOID, dialog([] { return AboutBox::create(); })},
+        {"showAbout", SIGNATURE_VOID, dialog([web] {
+             return AboutBox::create(web ? AboutBox::TEXT_ABOUT_WEB : AboutBox::TEXT_ABOUT);
+         })},
         {"showRewardAd", SIGNATURE_VOID, act([this] { showRewardAd(); })},
         {"showInterstitialAd", SIGNATURE_VOID, act([this] { showInterstitialAd(); })},
     };

@@ -28,6 +28,9 @@ public:
     static constexpr const char* JAVA_CLASS = "com/kwpt/mvlibs/MvPlatformHandler";
     static constexpr const char* AGE_TEXT = "8+";
     static constexpr const char* REGISTRATION_TEXT = "Desktop edition - no registration number";
+    static constexpr const char* WEB_REGISTRATION_TEXT = "Web edition - no registration number";
+    // Which program answers: the splash's registration text and the about box name it.
+    enum class Edition { DESKTOP, WEB };
     // How long an advertisement takes to load, at start and after each one shown.
     static constexpr double AD_LOAD_SECONDS = 3.0;
     static constexpr double NOTICE_SECONDS = 2.5;
@@ -43,7 +46,7 @@ public:
         double until = 0.0;
     };
 
-    explicit Companion(bool showSplash, bool adsOn = true);
+    explicit Companion(bool showSplash, bool adsOn = true, Edition edition = Edition::DESKTOP);
     ~Companion();
     Companion(const Companion&) = delete;
     Companion& operator=(const Companion&) = delete;
@@ -79,6 +82,7 @@ private:
 
     bool showSplash;
     bool adsOn;
+    Edition edition;
     double now = 0.0;
     bool rewardReady = false;
     bool interstitialReady = false;

@@ -13,6 +13,7 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -406,6 +407,49 @@ TEST_F(CompanionTest, TheAboutBoxShowsTheVersionAndClosesWithItsButton) {
     play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
     EXPECT_EQ(scene->getChildByTag(testsupport::DIALOG_TAG), nullptr);
     EXPECT_EQ(gameTouches, 0);
+}
+
+namespace {
+
+void collectTexts(const engine::Node* node, std::string& texts) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
+        texts += label->getString() + "\n";
+    }
+    for (const engine::Node* child : node->getChildren()) {
+        collectTexts(child, texts);
+    }
+}
+
+} // namespace
+
+TEST_F(CompanionTest, EachEditionNamesItselfOnTheSplashAndInTheAboutBox) {
+    const struct {
+        Companion::Edition edition;
+        const char* registration;
+        const char* aboutLine;
+        const char* notShown;
+    } cases[] = {
+        {Companion::Edition::DESKTOP, "Desktop edition - no registration number", "Desktop edition",
+         "Web edition"},
+        {Companion::Edition::WEB, "Web edition - no registration number", "Web edition",
+         "Desktop edition"},
+    };
+    for (const auto& c : cases) {
+        runGameScreen();
+        Companion companion(true, true, c.edition);
+        companion.start();
+        EXPECT_EQ(PlatformHandler::getCopyrightStr(), c.registration);
+        PlatformHandler::showAbout();
+        play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        const engine::Node* about = scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG);
+        ASSERT_NE(about, nullptr);
+        std::string texts;
+        collectTexts(about, texts);
+        EXPECT_NE(texts.find(c.aboutLine), std::string::npos) << texts;
+        EXPECT_EQ(texts.find(c.notShown), std::string::npos) << texts;
+        engine::JavaBridge::unregisterAllStaticMethods();
+    }
 }
 
 } // namespace

@@ -4,7 +4,7 @@ canvas, fitted into a window smaller than the design size, walk the menus as a p
 A first visit clicks Play with the mouse, touches
 Solo and the first map's card, and goes back from the level grid with the browser's back
 gesture: it must end on the map screen. A second visit presses Escape on the main menu: the
-page's exit dialog must show.
+page's exit dialog must show, and a second Escape must close it.
 
 usage: input_test.py [--site DIR]  (or $RAVELSTONE_WEB_SITE; skipped only where no site was
 built, site_to_test.py)"""
@@ -130,11 +130,17 @@ def main():
                 page.press_escape()
                 page.at_second(3.0)
                 shown = page.browser.evaluate("!document.getElementById('exit').hidden")
+                # As on the desktop, Escape goes back from the dialog, to the menu.
+                page.press_escape()
+                page.at_second(3.5)
+                closed = page.browser.evaluate("document.getElementById('exit').hidden")
             finally:
                 page.close()
-            print("exit dialog shown: %s" % shown)
+            print("exit dialog shown: %s, closed by Escape: %s" % (shown, closed))
             if not shown:
                 failures.append("Escape on the main menu did not show the page's exit dialog")
+            if not closed:
+                failures.append("Escape did not close the page's exit dialog")
     finally:
         server.close()
         shutil.rmtree(work, ignore_errors=True)
