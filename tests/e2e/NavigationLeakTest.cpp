@@ -45,7 +45,7 @@ using testsupport::isShowing;
 using testsupport::runningLayer;
 using testsupport::runningScene;
 
-constexpr int ROUNDS = 20;
+constexpr int ROUNDS = 100;
 // Long enough for the menu's sliding buttons and a panel to come to rest.
 constexpr float SETTLE_SECONDS = 1.0f;
 constexpr float WINDOW_CENTRE_X = 568.0f;
@@ -83,17 +83,6 @@ const RoundCase CASES[] = {
 class NavigationLeakTest : public testsupport::GameStateTest,
                            public testing::WithParamInterface<RoundCase> {
 protected:
-    // A tap, and the frame in which a scene change it asked for takes effect.
-    void tapOn(const engine::Node* node) {
-        engine.tapOn(node);
-        engine.stepFrames(1);
-    }
-
-    void back() {
-        engine.pressBack();
-        engine.stepFrames(1);
-    }
-
     void endTheRun(GameScene* run) {
         if (GetParam().end == RunEnd::CLOCK) {
             engine.step(testsupport::START_PANEL_SECONDS + LEVEL_SECONDS[GetParam().map] + 0.5f);
@@ -125,17 +114,17 @@ protected:
     // One round from the settled menu back to the settled menu.
     void round() {
         const RoundCase& c = GetParam();
-        tapOn(runningLayer<MenuMainLayer>()->getStartButton());
+        engine.tapOnAndStep(runningLayer<MenuMainLayer>()->getStartButton());
         ASSERT_TRUE(isShowing<GameModelScene>());
         // The mode buttons stand in mode order.
-        tapOn(runningLayer<GameModelLayer>()->getModeMenu()->getChildren().at(
+        engine.tapOnAndStep(runningLayer<GameModelLayer>()->getModeMenu()->getChildren().at(
             static_cast<std::size_t>(c.mode)));
         ASSERT_TRUE(isShowing<MapScene>());
         // The carousel opens on the map chosen last.
         engine.tap(WINDOW_CENTRE_X, WINDOW_CENTRE_Y);
         engine.stepFrames(1);
         ASSERT_TRUE(isShowing<LevelScene>());
-        tapOn(runningLayer<LevelMapLayer>()->getStoreView()->getItems().at(0));
+        engine.tapOnAndStep(runningLayer<LevelMapLayer>()->getStoreView()->getItems().at(0));
         ASSERT_TRUE(isShowing<GameScene>());
         GameScene* run = GameScene::getExistingInstance();
         ASSERT_NO_FATAL_FAILURE(endTheRun(run));
@@ -147,18 +136,18 @@ protected:
         auto* results = runningLayer<GameoverLayer>();
         ASSERT_NE(results, nullptr);
         ASSERT_TRUE(results->getNextButton()->isEnabled());
-        tapOn(results->getNextButton());
+        engine.tapOnAndStep(results->getNextButton());
         engine.step(SETTLE_SECONDS);
         ASSERT_TRUE(isShowing<StoreScene>());
-        back();
+        engine.pressBackAndStep();
         ASSERT_TRUE(isShowing<GameScene>());
         EXPECT_EQ(GameData::getInstance()->currentLevel.getValue(), 1u);
         testsupport::playStartPanel(engine);
-        back();
+        engine.pressBackAndStep();
         engine.step(SETTLE_SECONDS);
         engine::Node* home = pauseMenuButton();
         ASSERT_NE(home, nullptr);
-        tapOn(home);
+        engine.tapOnAndStep(home);
         engine.step(SETTLE_SECONDS);
         ASSERT_TRUE(isShowing<MenuScene>());
         engine.step(SETTLE_SECONDS);

@@ -67,29 +67,18 @@ protected:
         return dynamic_cast<SceneType*>(testsupport::runningScene());
     }
 
-    // A tap, and the frame in which a scene change it asked for takes effect.
-    void tapOn(const engine::Node* node) {
-        engine.tapOn(node);
-        engine.stepFrames(1);
-    }
-
-    void back() {
-        engine.pressBack();
-        engine.stepFrames(1);
-    }
-
     // From the main menu, by taps: start, one player, the open card in front, and level 1's
     // button on the grid.
     void walkFromTheMenuToTheFirstLevel() {
         engine.step(MENU_SETTLE_SECONDS);
-        tapOn(testsupport::firstChildOf<MenuMainLayer>(testsupport::runningScene())
-                  ->getStartButton());
+        engine.tapOnAndStep(testsupport::firstChildOf<MenuMainLayer>(testsupport::runningScene())
+                                ->getStartButton());
         ASSERT_NE(showing<GameModelScene>(), nullptr);
         // The first mode button is the single-player one.
-        tapOn(testsupport::firstChildOf<GameModelLayer>(testsupport::runningScene())
-                  ->getModeMenu()
-                  ->getChildren()
-                  .at(0));
+        engine.tapOnAndStep(testsupport::firstChildOf<GameModelLayer>(testsupport::runningScene())
+                                ->getModeMenu()
+                                ->getChildren()
+                                .at(0));
         ASSERT_NE(showing<MapScene>(), nullptr);
         EXPECT_EQ(GameData::getInstance()->gameMode, GAME_MODE_SINGLE);
         engine.tap(WINDOW_CENTRE_X, WINDOW_CENTRE_Y);
@@ -127,18 +116,18 @@ TEST_F(SelectionPathTest, FromTheSplashToAPlayedFirstLevelAndBackToTheMenu) {
 
     // Forwards to the level grid, then back along the same path with the back key.
     ASSERT_NO_FATAL_FAILURE(walkFromTheMenuToTheFirstLevel());
-    back();
+    engine.pressBackAndStep();
     EXPECT_NE(showing<MapScene>(), nullptr);
-    back();
+    engine.pressBackAndStep();
     EXPECT_NE(showing<GameModelScene>(), nullptr);
-    back();
+    engine.pressBackAndStep();
     ASSERT_NE(showing<MenuScene>(), nullptr);
     EXPECT_EQ(java.calls("showExitView"), 0);
 
     ASSERT_NO_FATAL_FAILURE(walkFromTheMenuToTheFirstLevel());
     StoreView* grid =
         testsupport::firstChildOf<LevelMapLayer>(testsupport::runningScene())->getStoreView();
-    tapOn(grid->getItems().at(0));
+    engine.tapOnAndStep(grid->getItems().at(0));
     GameScene* run = showing<GameScene>();
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(GameData::getInstance()->currentLevel.getValue(), 0u);
@@ -156,10 +145,10 @@ TEST_F(SelectionPathTest, FromTheSplashToAPlayedFirstLevelAndBackToTheMenu) {
             ++tourSteps;
         } else if (!paused && run->checkIsGameStart()) {
             paused = true;
-            back();
+            engine.pressBackAndStep();
             EXPECT_NE(testsupport::firstChildOf<PauseLayer>(testsupport::runningScene()), nullptr);
             engine.step(PANEL_SETTLE_SECONDS);
-            back();
+            engine.pressBackAndStep();
             engine.step(PANEL_SETTLE_SECONDS);
             EXPECT_EQ(testsupport::firstChildOf<PauseLayer>(testsupport::runningScene()), nullptr);
             EXPECT_EQ(run->getGameState(), GAME_RUNNING);
@@ -180,12 +169,12 @@ TEST_F(SelectionPathTest, FromTheSplashToAPlayedFirstLevelAndBackToTheMenu) {
     ASSERT_TRUE(results->getIsReady());
     engine::MenuItemSprite* home = itemShowing(results, "btn_home_nor.png");
     ASSERT_NE(home, nullptr);
-    tapOn(home);
+    engine.tapOnAndStep(home);
     engine.step(PANEL_SETTLE_SECONDS);
     ASSERT_NE(showing<MenuScene>(), nullptr);
     EXPECT_EQ(GameScene::getExistingInstance(), nullptr);
     engine.step(MENU_SETTLE_SECONDS);
-    back();
+    engine.pressBackAndStep();
     EXPECT_EQ(java.calls("showExitView"), 1);
     EXPECT_EQ(engine.missingResourceCount(), 0);
 }

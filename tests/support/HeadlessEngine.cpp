@@ -150,6 +150,16 @@ void HeadlessEngine::tapOn(const engine::Node* node) {
     tap(at.x, at.y);
 }
 
+void HeadlessEngine::tapOnAndStep(const engine::Node* node) {
+    tapOn(node);
+    stepFrames(1);
+}
+
+void HeadlessEngine::pressBackAndStep() {
+    pressBack();
+    stepFrames(1);
+}
+
 void HeadlessEngine::touchDown(int id, float x, float y) {
     _input.touchBegan(id, Vec2(x, y));
 }

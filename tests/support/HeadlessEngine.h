@@ -46,6 +46,9 @@ public:
     void tap(float x, float y);
     // tap() where the node's anchor point is on the screen, as a player aims at a button.
     void tapOn(const engine::Node* node);
+    // tapOn() or pressBack(), then the frame in which a scene change they asked for happens.
+    void tapOnAndStep(const engine::Node* node);
+    void pressBackAndStep();
     void touchDown(int id, float x, float y);
     void touchMove(int id, float x, float y);
     void touchUp(int id, float x, float y);
