@@ -30,9 +30,23 @@ TEST_F(PropButtonTest, TheButtonsShowTheirPropsCountsAndPlaces) {
     data()->propCounts[2] = ZkEncryptData(0u);
     data()->propCounts[3] = ZkEncryptData(12u);
     enterRunningScene();
+    // Power, clock and luck down the right edge; jewel and bomb at the left.
+    const struct {
+        const char* normalFrame;
+        const char* disabledFrame;
+        int tag;
+        float x;
+        float y;
+    } props[] = {
+        {"btn_prop_power_nor.png", "btn_prop_power_dis.png", 65329, 1.0f, 0.29947916f},
+        {"btn_prop_clock_nor.png", "btn_prop_clock_dis.png", 65330, 1.0f, 0.45572916f},
+        {"btn_prop_luck_nor.png", "btn_prop_luck_dis.png", 65331, 1.0f, 0.61197919f},
+        {"btn_prop_jewel_nor.png", "btn_prop_jewel_dis.png", 65332, 0.06875f, 0.45572916f},
+        {"btn_prop_bomb_nor.png", "btn_prop_bomb_dis.png", 65333, 0.06875f, 0.61197919f},
+    };
     for (int index = 0; index < 5; ++index) {
         SCOPED_TRACE(testing::Message() << "prop " << index);
-        const PropButton::PropInfo& info = PropButton::PROPS[static_cast<std::size_t>(index)];
+        const auto& info = props[index];
         PropButton* button = prop(index);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->getTag(), info.tag);
@@ -41,7 +55,7 @@ TEST_F(PropButtonTest, TheButtonsShowTheirPropsCountsAndPlaces) {
         EXPECT_FLOAT_EQ(button->getPosition().y, info.y * 640.0f);
         EXPECT_EQ(button->getCountLabel()->getString(), std::to_string(count(index)));
         // The bomb waits for a hook holding something; an empty prop is greyed.
-        const bool enabled = index != PropButton::PROP_BOMB && count(index) != 0u;
+        const bool enabled = index != 4 && count(index) != 0u;
         EXPECT_EQ(button->getIsDisabled(), !enabled);
         EXPECT_TRUE(testsupport::showsFrame(button->getButtonSprite(),
                                             enabled ? info.normalFrame : info.disabledFrame));
