@@ -24,7 +24,8 @@ protected:
     // them all.
     std::map<std::string, std::string> savedEntries() const {
         return testsupport::saved::fileEntries(engine.settingsPath());
-    }};
+    }
+};
 
 Placement placed(std::optional<int> x, std::optional<int> y, int width, int height,
                  bool fullscreen) {
@@ -102,8 +103,8 @@ TEST_F(WindowMemoryTest, ARememberedWindowTooSmallToUseOpensAtTheDesignSize) {
         {20, 10, 1136, 640},  {300, 170, 300, 170},  {2000, 159, 1136, 640},
     };
     for (const auto& c : cases) {
-        auto window =
-            host::Window::open("test", placed(std::nullopt, std::nullopt, c.width, c.height, false));
+        auto window = host::Window::open(
+            "test", placed(std::nullopt, std::nullopt, c.width, c.height, false));
         if (!window) {
             GTEST_SKIP() << "no video driver";
         }

@@ -93,7 +93,8 @@ TEST_F(LevelRunHudTest, WinTheFirstLevelThenTheStoreThenTheSecondLevel) {
     ASSERT_GE(money, target) << "the level was not won";
 
     // The results panel pays, opens the next level and records the level.
-    auto* panel = dynamic_cast<GameoverLayer*>(runningScene()->getChildByTag(testsupport::PANEL_TAG));
+    auto* panel =
+        dynamic_cast<GameoverLayer*>(runningScene()->getChildByTag(testsupport::PANEL_TAG));
     ASSERT_NE(panel, nullptr);
     const int reward = firstWinBonus(money, target);
     const unsigned int record = std::max(static_cast<unsigned int>(reward), kLeastRecord);

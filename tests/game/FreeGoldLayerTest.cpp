@@ -123,8 +123,7 @@ TEST_F(FreeGoldLayerTest, PressingOpensTheConfirmDialogWhoseOkAsksForTheAdvertis
         layer->freeGoldCallback(nullptr);
         EXPECT_EQ(engine.audio().effects(), musicOn ? std::vector<std::string>{"sounds/button.wav"}
                                                     : std::vector<std::string>{});
-        auto* dialog = dynamic_cast<LackGoldPanel*>(
-            scene->getChildByTag(testsupport::DIALOG_TAG));
+        auto* dialog = dynamic_cast<LackGoldPanel*>(scene->getChildByTag(testsupport::DIALOG_TAG));
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->getLocalZOrder(), 127);
         EXPECT_EQ(dialog->getMessageLabel()->getString(), "Watch for gold?");

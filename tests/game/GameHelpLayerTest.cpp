@@ -117,7 +117,7 @@ TEST_F(GameHelpLayerTest, EveryStepSaysHowToGoOnInEachLanguage) {
         const char* tap;
         const char* key;
     } cases[] = {
-        {"en", "Tap", "Space"},   {"fr", "Touche", "Espace"},  {"ru", "Коснитесь", "Пробел"},
+        {"en", "Tap", "Space"},   {"fr", "Touche", "Espace"},   {"ru", "Коснитесь", "Пробел"},
         {"ko", "탭", "스페이스"}, {"ja", "タップ", "スペース"}, {"zh", "点击", "空格"},
     };
     for (const auto& c : cases) {

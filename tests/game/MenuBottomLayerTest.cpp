@@ -137,8 +137,7 @@ TEST_F(MenuBottomLayerTest, TheBarRisesFromBelowAndItsButtonsCarryTheirCaptions)
     // The help button opens the help dialog on the menu under the dialog tag, with its click.
     engine.audio().clear();
     engine.tap(FIRST_X + SPACING, ROW_Y);
-    auto* dialog =
-        dynamic_cast<HelpLayer*>(menu->getChildByTag(testsupport::DIALOG_TAG));
+    auto* dialog = dynamic_cast<HelpLayer*>(menu->getChildByTag(testsupport::DIALOG_TAG));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getLocalZOrder(), 127);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button2.wav"});

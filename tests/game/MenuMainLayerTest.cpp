@@ -137,8 +137,7 @@ TEST_F(MenuMainLayerTest, TheBackKeyClosesTheOpenDialogOrElseAsksForTheExitDialo
 TEST_F(MenuMainLayerTest, SomethingElseUnderTheDialogTagIsLeftAloneByTheBackKey) {
     ASSERT_NE(showMainLayer(), nullptr);
     engine::Node* notADialog = engine::Node::create();
-    menu->addChild(notADialog, ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER,
-                   testsupport::DIALOG_TAG);
+    menu->addChild(notADialog, ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER, testsupport::DIALOG_TAG);
     engine.pressBack();
     engine.step(HELP_CLOSE_SECONDS);
     EXPECT_EQ(notADialog->getParent(), menu);

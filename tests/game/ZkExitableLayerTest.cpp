@@ -57,9 +57,7 @@ protected:
         return dialog;
     }
 
-    engine::Node* openDialog() const {
-        return scene->getChildByTag(testsupport::DIALOG_TAG);
-    }
+    engine::Node* openDialog() const { return scene->getChildByTag(testsupport::DIALOG_TAG); }
 
     int presses = 0;
     int screenTouchCount = 0;

@@ -89,8 +89,8 @@ TEST_F(ControllerBindingsTest, TheBackButtonsAreTheBackKey) {
 
 TEST_F(ControllerBindingsTest, PAndStartPressTheRunsPauseButton) {
     const auto panelOpen = [] {
-        return engine::Director::getInstance()->getRunningScene()->getChildByTag(testsupport::PANEL_TAG) !=
-               nullptr;
+        return engine::Director::getInstance()->getRunningScene()->getChildByTag(
+                   testsupport::PANEL_TAG) != nullptr;
     };
     for (const bool byController : {false, true}) {
         SCOPED_TRACE(byController ? "Start" : "P");
