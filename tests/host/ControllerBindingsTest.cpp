@@ -1,5 +1,6 @@
 #include "host/ControllerBindings.h"
 #include "host/PauseKey.h"
+#include "support/Nodes.h"
 
 #include "StationFixture.h"
 #include "engine/core/Director.h"
@@ -90,8 +91,8 @@ TEST_F(ControllerBindingsTest, TheBackButtonsAreTheBackKey) {
 
 TEST_F(ControllerBindingsTest, PAndStartPressTheRunsPauseButton) {
     const auto panelOpen = [] {
-        return engine::Director::getInstance()->getRunningScene()->getChildByTag(GAME_PANEL_TAG) !=
-               nullptr;
+        return engine::Director::getInstance()->getRunningScene()->getChildByTag(
+                   testsupport::PANEL_TAG) != nullptr;
     };
     for (const bool byController : {false, true}) {
         SCOPED_TRACE(byController ? "Start" : "P");
