@@ -62,6 +62,42 @@ BlendFunc effectiveBlend(Texture2D* texture, const TexturedVertex* vertices, int
     return BlendFunc::DISABLE;
 }
 
+CompositeMode compositeMode(BlendFunc blend) {
+    switch (blend.mode) {
+    case BlendFunc::Mode::DISABLE:
+        return CompositeMode::COPY;
+    case BlendFunc::Mode::ADDITIVE:
+        return CompositeMode::ADD;
+    case BlendFunc::Mode::ALPHA:
+        break;
+    }
+    return CompositeMode::BLEND;
+}
+
+uint32_t argb(const Color4B& c) {
+    return static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
+           static_cast<uint32_t>(c.g) << 8 | static_cast<uint32_t>(c.b);
+}
+
+uint32_t argb(const SDL_Color& c) {
+    return argb(Color4B(c.r, c.g, c.b, c.a));
+}
+
+CompositorVertex toCompositor(const SDL_Vertex& v, const PixelBuffer& picture) {
+    return {v.position.x, v.position.y, v.tex_coord.x * static_cast<float>(picture.width),
+            v.tex_coord.y * static_cast<float>(picture.height)};
+}
+
+// How far, in pixels or texels, the quad's opposite corners may miss a parallelogram's.
+constexpr float PARALLELOGRAM_TOLERANCE = 1.0f / 64.0f;
+
+bool isParallelogram(const CompositorVertex* c) {
+    auto near = [](float a, float b) { return std::fabs(a - b) <= PARALLELOGRAM_TOLERANCE; };
+    // Bottom left + top right against bottom right + top left.
+    return near(c[0].x + c[3].x, c[1].x + c[2].x) && near(c[0].y + c[3].y, c[1].y + c[2].y) &&
+           near(c[0].u + c[3].u, c[1].u + c[2].u) && near(c[0].v + c[3].v, c[1].v + c[2].v);
+}
+
 // True when the quad is an upright rectangle over every output pixel, so drawing it opaquely
 // leaves nothing of what was there before.
 bool coversOutput(const SDL_Vertex* c, int width, int height) {
@@ -129,7 +165,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* target, bool presents)
     _batch->indices.reserve(RESERVED_VERTICES * QUAD_INDICES / QUAD_CORNERS);
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (_software) {
+    _composites = _target != nullptr;
+    if (_composites) {
+        _compositor.setTarget({static_cast<uint32_t*>(_target->pixels), _target->w, _target->h,
+                               _target->pitch / static_cast<int>(sizeof(uint32_t))});
+    } else if (_software) {
         // Pictures loaded from now on go straight into this renderer's memory.
         Texture2D::setSoftwareHome(_sdl);
     }
@@ -163,6 +203,10 @@ void SdlRenderer::clearIfPending() {
         return;
     }
     _clearPending = false;
+    if (_composites) {
+        _compositor.clear(argb(_clearColor));
+        return;
+    }
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_sdl, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
     SDL_RenderClear(_sdl);
@@ -232,13 +276,22 @@ SDL_Vertex SdlRenderer::toSdlVertex(const TexturedVertex& v) const {
 }
 
 void SdlRenderer::drawQuad(Texture2D* texture, const TexturedVertex* corners, BlendFunc blend) {
-    if (texture != nullptr && texture->getNativeTexture(_sdl) == nullptr) {
+    if (!_composites && texture != nullptr && texture->getNativeTexture(_sdl) == nullptr) {
         return;
     }
     const BlendFunc effective = effectiveBlend(texture, corners, QUAD_CORNERS, blend);
     SDL_Vertex pixels[QUAD_CORNERS];
     for (int i = 0; i < QUAD_CORNERS; ++i) {
         pixels[i] = toSdlVertex(corners[i]);
+    }
+    if (_composites) {
+        if (_clearPending && effective == BlendFunc::DISABLE && !isScissorEnabled() &&
+            coversOutput(pixels, getOutputWidth(), getOutputHeight())) {
+            _clearPending = false;
+        }
+        clearIfPending();
+        compositeQuad(texture, pixels, effective);
+        return;
     }
     SDL_Texture* native = texture != nullptr ? texture->getNativeTexture(_sdl) : nullptr;
     if (_software) {
@@ -260,6 +313,55 @@ void SdlRenderer::drawQuad(Texture2D* texture, const TexturedVertex* corners, Bl
                      _batch->indices);
     if (bands > 0) {
         drawInBands(bands);
+    }
+}
+
+void SdlRenderer::compositeQuad(Texture2D* texture, const SDL_Vertex* pixels, BlendFunc blend) {
+    const PixelBuffer picture = texture != nullptr ? texture->getPixelBuffer() : PixelBuffer{};
+    if (texture != nullptr && picture.empty()) {
+        return;
+    }
+    const PixelBuffer* source = texture != nullptr ? &picture : nullptr;
+    CompositorVertex c[QUAD_CORNERS];
+    for (int i = 0; i < QUAD_CORNERS; ++i) {
+        c[i] = toCompositor(pixels[i], picture);
+    }
+    const uint32_t colour = argb(pixels[0].color);
+    const CompositeMode mode = compositeMode(blend);
+    if (isParallelogram(c)) {
+        const CompositorVertex around[QUAD_CORNERS] = {c[0], c[1], c[3], c[2]};
+        _compositor.drawPolygon(source, around, QUAD_CORNERS, colour, mode);
+        return;
+    }
+    // The quad's own two triangles, each with its own mapping.
+    const CompositorVertex first[TRIANGLE_CORNERS] = {c[0], c[1], c[2]};
+    const CompositorVertex second[TRIANGLE_CORNERS] = {c[2], c[1], c[3]};
+    _compositor.drawPolygon(source, first, TRIANGLE_CORNERS, colour, mode);
+    _compositor.drawPolygon(source, second, TRIANGLE_CORNERS, colour, mode);
+}
+
+void SdlRenderer::compositeTriangles(Texture2D* texture, const TexturedVertex* vertices,
+                                     int vertexCount, const int* indices, int indexCount,
+                                     BlendFunc blend) {
+    const PixelBuffer picture = texture != nullptr ? texture->getPixelBuffer() : PixelBuffer{};
+    if (texture != nullptr && picture.empty()) {
+        return;
+    }
+    const CompositeMode mode = compositeMode(blend);
+    for (int t = 0; t + TRIANGLE_CORNERS <= indexCount; t += TRIANGLE_CORNERS) {
+        CompositorVertex corners[TRIANGLE_CORNERS];
+        bool valid = true;
+        for (int k = 0; k < TRIANGLE_CORNERS; ++k) {
+            const int index = indices[t + k];
+            valid = valid && index >= 0 && index < vertexCount;
+            if (valid) {
+                corners[k] = toCompositor(toSdlVertex(vertices[index]), picture);
+            }
+        }
+        if (valid) {
+            _compositor.drawPolygon(texture != nullptr ? &picture : nullptr, corners,
+                                    TRIANGLE_CORNERS, argb(vertices[indices[t]].color), mode);
+        }
     }
 }
 
@@ -287,8 +389,16 @@ void SdlRenderer::drawInBands(int bands) {
 
 void SdlRenderer::drawTriangles(Texture2D* texture, const TexturedVertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendFunc blend) {
-    if (vertexCount <= 0 || indexCount <= 0 ||
-        (texture != nullptr && texture->getNativeTexture(_sdl) == nullptr)) {
+    if (vertexCount <= 0 || indexCount <= 0) {
+        return;
+    }
+    if (_composites) {
+        clearIfPending();
+        compositeTriangles(texture, vertices, vertexCount, indices, indexCount,
+                           effectiveBlend(texture, vertices, vertexCount, blend));
+        return;
+    }
+    if (texture != nullptr && texture->getNativeTexture(_sdl) == nullptr) {
         return;
     }
     clearIfPending();
@@ -340,6 +450,14 @@ void SdlRenderer::addCommand(CustomCommand* command) {
 
 void SdlRenderer::applyScissor(const PixelRect* pixels) {
     flush();
+    if (_composites) {
+        if (pixels == nullptr) {
+            _compositor.clearClip();
+        } else {
+            _compositor.setClip(pixels->x, pixels->y, pixels->w, pixels->h);
+        }
+        return;
+    }
     if (pixels == nullptr) {
         SDL_RenderSetClipRect(_sdl, nullptr);
         return;

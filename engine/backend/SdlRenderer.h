@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/backend/Renderer.h"
+#include "engine/backend/software/Compositor.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -15,8 +16,9 @@ struct SDL_Window;
 // made by SDL's software renderer (which needs no display). Consecutive triangles that share a
 // texture and a blend mode go to SDL in one SDL_RenderGeometry call. Opaque pictures drawn at
 // full opacity are copied rather than blended, and on a software renderer a long, thin, turned
-// quad goes alone, once per band of the output it crosses (see QuadBands). It owns its SDL
-// renderer and, offscreen, the picture; never the window.
+// quad goes alone, once per band of the output it crosses (see QuadBands). Offscreen, the
+// engine's own compositor draws into the picture instead of SDL (see Compositor), reading the
+// textures' own pixels. It owns its SDL renderer and, offscreen, the picture; never the window.
 namespace engine {
 
 class SdlRenderer : public Renderer {
@@ -70,12 +72,19 @@ private:
     void flush();
     // Draws the pending quad once per band found for it, clipped to the band.
     void drawInBands(int bands);
+    // The compositor's drawing of a quad (corners in output pixels) or of triangles.
+    void compositeQuad(Texture2D* texture, const SDL_Vertex* pixels, BlendFunc blend);
+    void compositeTriangles(Texture2D* texture, const TexturedVertex* vertices, int vertexCount,
+                            const int* indices, int indexCount, BlendFunc blend);
 
     SDL_Renderer* _sdl = nullptr;
     SDL_Surface* _target = nullptr;
     bool _presents = false;
     // Only SDL's software rasteriser pays for a triangle's empty bounding box.
     bool _software = false;
+    // Offscreen: the compositor draws into the target, SDL draws nothing.
+    bool _composites = false;
+    Compositor _compositor;
     Color4B _clearColor = Color4B::BLACK;
     bool _clearPending = false;
 

@@ -138,6 +138,16 @@ template <class Use> void Texture2D::readPixels(const Use& use) const {
     }
 }
 
+PixelBuffer Texture2D::getPixelBuffer() const {
+    PixelBuffer buffer;
+    readPixels([&](const PixelView& view) {
+        // The view outlives the lock only for a software renderer's own memory, which stays put.
+        buffer = {static_cast<uint32_t*>(const_cast<void*>(view.pixels)), _width, _height,
+                  view.pitch / static_cast<int>(sizeof(uint32_t))};
+    });
+    return buffer;
+}
+
 uint32_t Texture2D::getPixelARGB(int x, int y) const {
     uint32_t pixel = 0;
     if (x < 0 || y < 0 || x >= _width || y >= _height) {

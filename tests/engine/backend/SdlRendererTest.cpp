@@ -90,7 +90,34 @@ std::array<TexturedVertex, 4> turnedQuad(const Vec2& centre, float width, float 
     return quad;
 }
 
-class SdlRendererTest : public testsupport::EngineTest {};
+// The window's drawing through SDL (its software renderer under the test's dummy video driver),
+// which offscreen renderers leave to the engine's compositor.
+class SdlRendererTest : public testsupport::EngineTest {
+protected:
+    void TearDown() override {
+        renderers.clear();
+        for (SDL_Window* window : windows) {
+            SDL_DestroyWindow(window);
+        }
+        testsupport::EngineTest::TearDown();
+    }
+    SdlRenderer* windowed() {
+        SDL_Window* window = SDL_CreateWindow("test", 0, 0, DESIGN_W, DESIGN_H, SDL_WINDOW_HIDDEN);
+        if (window == nullptr) {
+            return nullptr;
+        }
+        windows.push_back(window);
+        renderers.push_back(SdlRenderer::createForWindow(window, false));
+        if (renderers.back()) {
+            renderers.back()->setClearColor(CLEAR);
+        }
+        return renderers.back().get();
+    }
+
+private:
+    std::vector<SDL_Window*> windows;
+    std::vector<std::unique_ptr<SdlRenderer>> renderers;
+};
 
 } // namespace
 
@@ -208,7 +235,7 @@ TEST_F(SdlRendererTest, TexturesAreTintedByVertexColour) {
 }
 
 TEST_F(SdlRendererTest, BatchesRunsOfOneTextureAndBlendIntoOneCall) {
-    auto r = offscreen();
+    SdlRenderer* r = windowed();
     ASSERT_TRUE(r);
     engine::Texture2D* a = solidTexture(2, 2, Color4B::WHITE);
     engine::Texture2D* b = solidTexture(2, 2, Color4B::WHITE);
@@ -319,15 +346,15 @@ TEST_F(SdlRendererTest, LongTurnedQuadsComeOutAsTheyWouldInOneGo) {
     };
     for (const Case& c : cases) {
         const auto quad = turnedQuad(Vec2(568, 320), c.width, c.length, c.degrees, c.tint);
-        auto banded = offscreen();
-        auto whole = offscreen();
+        SdlRenderer* banded = windowed();
+        SdlRenderer* whole = windowed();
         ASSERT_TRUE(banded && whole);
-        for (SdlRenderer* r : {banded.get(), whole.get()}) {
+        for (SdlRenderer* r : {banded, whole}) {
             r->beginFrame();
             if (!(c.scissor == Rect::ZERO)) {
                 r->enableScissor(c.scissor);
             }
-            if (r == banded.get()) {
+            if (r == banded) {
                 r->drawQuad(rope, quad.data(), BlendFunc::ALPHA_NON_PREMULTIPLIED);
             } else {
                 // Triangles are drawn as given: this is the quad in one go.
@@ -339,8 +366,8 @@ TEST_F(SdlRendererTest, LongTurnedQuadsComeOutAsTheyWouldInOneGo) {
             r->endFrame();
         }
         EXPECT_GT(banded->getDrawCallCount(), 2) << c.degrees << ": drawn in one go";
-        const Picture a(banded.get());
-        const Picture b(whole.get());
+        const Picture a(banded);
+        const Picture b(whole);
         EXPECT_NE(b.atPoint(568, 320), CLEAR) << c.degrees;
         int differing = 0;
         for (int y = 0; y < a.height(); ++y) {
