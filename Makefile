@@ -9,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Everything the build, the resource generator and the tests need.
 PACKAGES := build-essential cmake pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
-	libpugixml-dev libfontconfig-dev libpng-dev libcairo2-dev libmp3lame-dev \
+	libpugixml-dev libunibreak-dev libfontconfig-dev libpng-dev libcairo2-dev libmp3lame-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev \
 	fonts-wqy-zenhei fonts-droid-fallback clang-format \
 	clang libclang-rt-14-dev \

@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/SdlRenderer.h"
 #include "engine/backend/Texture2D.h"
+#include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -89,7 +90,7 @@ public:
         }
         engine.runScene(scene);
         texture = SpriteFrameCache::getInstance()->getSpriteFrameByName("f0.png")->getTexture();
-        native = texture->getNativeTexture(renderer->getNativeRenderer());
+        native = toSdl(texture->getNativeTexture(toNative(renderer->getNativeRenderer())));
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
         for (const Placement& p : placements()) {
             const SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(p.frame);

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "host/ProgramVersion.h"
+
 #include "game/data/GameData.h"
 
 #include <CLI/CLI.hpp>
@@ -13,7 +15,6 @@ namespace desktop {
 
 namespace {
 
-constexpr const char* PROGRAM_NAME = "ravelstone";
 constexpr const char* GROUP_GAME = "Game";
 constexpr const char* GROUP_LEVEL = "Level run";
 constexpr const char* GROUP_TESTING = "Testing";
@@ -52,6 +53,7 @@ struct Written {
     std::optional<std::string> level;
     std::optional<std::string> mode;
     std::optional<std::string> machine;
+    std::optional<std::string> renderer;
     bool fullscreen = false;
     bool windowed = false;
 };
@@ -74,6 +76,12 @@ void describe(CLI::App& app, Options& options, Written& written) {
     app.add_flag("--fullscreen", written.fullscreen, "open full screen this time")
         ->group(GROUP_GAME);
     app.add_flag("--windowed", written.windowed, "open in a window this time")->group(GROUP_GAME);
+    app.add_option("--renderer", written.renderer,
+                   "draw the window with the GPU (gpu), with the engine's own software "
+                   "compositor (software), or as the machine suits (auto, the default: the GPU "
+                   "unless OpenGL is a software implementation)")
+        ->type_name("KIND")
+        ->group(GROUP_GAME);
 
     app.add_option("--level", written.level,
                    "open the level run of that map (0-3) and level (0-22) at once")
@@ -119,9 +127,9 @@ std::string text(const char* flag, const std::optional<std::string>& value, std:
 }
 
 // "MAP:LEVEL", both counted from 0.
-std::string level(const std::string& value, std::optional<LevelChoice>& out) {
+std::string level(const std::string& value, std::optional<host::LevelChoice>& out) {
     const std::size_t separator = value.find(MAP_LEVEL_SEPARATOR);
-    LevelChoice choice;
+    host::LevelChoice choice;
     if (separator == std::string::npos || !parseUnsigned(value.substr(0, separator), choice.map) ||
         !parseUnsigned(value.substr(separator + 1), choice.level) || choice.map >= MAP_COUNT ||
         choice.level >= LEVELS_PER_MAP) {
@@ -150,6 +158,16 @@ std::string check(const Written& w, Options& o) {
     }
     if (w.fullscreen || w.windowed) {
         o.fullscreen = w.fullscreen;
+    }
+    if (w.renderer) {
+        using Drawing = host::Window::Drawing;
+        static const std::map<std::string, Drawing> kinds = {
+            {"auto", Drawing::AUTOMATIC}, {"gpu", Drawing::GPU}, {"software", Drawing::SOFTWARE}};
+        const auto found = kinds.find(*w.renderer);
+        if (found == kinds.end()) {
+            return "--renderer needs auto, gpu or software, not \"" + *w.renderer + "\"";
+        }
+        o.drawing = found->second;
     }
     if (w.seed) {
         unsigned seed = 0;
@@ -236,7 +254,7 @@ std::string CommandLine::usage(const std::string& programName) {
 }
 
 std::string CommandLine::versionText() {
-    return std::string(PROGRAM_NAME) + " " + RAVELSTONE_VERSION;
+    return host::ProgramVersion::text();
 }
 
 } // namespace desktop

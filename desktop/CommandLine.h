@@ -4,30 +4,14 @@
 // caller prints it with the grouped usage text and stops before anything starts.
 #pragma once
 
+#include "host/LevelChoice.h"
+#include "host/Window.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace desktop {
-
-// A level to open directly, skipping the splash and the menus. Both counted from 0: the
-// level grid's first level of the first map is 0:0.
-struct LevelChoice {
-    unsigned map = 0;
-    unsigned level = 0;
-
-    bool operator==(const LevelChoice&) const = default;
-};
-
-// How that level is played.
-struct LevelPlay {
-    // A GameModeType value.
-    int mode = 0;
-    // The machine to lend for the run; none: the player's equipped one.
-    std::optional<unsigned> machine;
-
-    bool operator==(const LevelPlay&) const = default;
-};
 
 struct Options {
     std::string saveDir;   // where the settings store lives; "" = the user's data directory
@@ -41,9 +25,11 @@ struct Options {
     std::optional<unsigned long> frames;
     std::string screenshotPath; // the last frame, as PNG, when the program ends
     std::string scriptPath;
-    std::optional<LevelChoice> level; // open this level's run instead of the menus
-    LevelPlay levelPlay;
+    std::optional<host::LevelChoice> level; // open this level's run instead of the menus
+    host::LevelPlay levelPlay;
     bool engineTestScene = false; // the engine's test scene instead of the game
+    // How the window is drawn: as the machine suits, or as asked.
+    host::Window::Drawing drawing = host::Window::Drawing::AUTOMATIC;
     bool help = false;
     bool version = false;
 };

@@ -7,8 +7,9 @@
 #include "engine/action/ProgressFromTo.h"
 #include "engine/action/RepeatForever.h"
 #include "engine/action/RotateBy.h"
-#include "engine/backend/ImageIO.h"
 #include "engine/backend/Texture2D.h"
+#include "engine/backend/sdl/ImageIO.h"
+#include "engine/backend/sdl/SdlHandles.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -47,7 +48,7 @@ Texture2D* makeDisc() {
             row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, static_cast<Uint8>(255 * alpha));
         }
     }
-    return Texture2D::createWithSurface(surface);
+    return Texture2D::createWithSurface(engine::toNative(surface));
 }
 
 } // namespace

@@ -1,14 +1,11 @@
 #include "RunLoop.h"
 
-#include "DesktopCompanion.h"
 #include "WindowMemory.h"
+#include "host/Companion.h"
 
-#include "engine/backend/DesktopHost.h"
-#include "engine/backend/DesktopView.h"
-#include "engine/backend/DesktopWindow.h"
-#include "engine/backend/SdlAudioBackend.h"
-#include "engine/backend/SdlInput.h"
-#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/sdl/SdlAudioBackend.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/cache/PictureCaches.h"
 #include "engine/core/Director.h"
@@ -18,6 +15,9 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
+#include "host/FrameTime.h"
+#include "host/Window.h"
+#include "host/WindowView.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -43,8 +43,8 @@ double clockSeconds() {
 
 } // namespace
 
-RunLoop::RunLoop(const Options& opts, std::vector<ScriptEvent> events,
-                 DesktopCompanion* desktopCompanion)
+RunLoop::RunLoop(const Options& opts, std::vector<host::ScriptEvent> events,
+                 host::Companion* desktopCompanion)
     : options(opts), script(std::move(events)), companion(desktopCompanion) {
     engine::UserDefault::setFlushFailureHandler([this](const std::string& problem) {
         if (saveFailure.empty()) {
@@ -83,12 +83,11 @@ bool RunLoop::openSurface(const char* windowTitle) {
         director->setRenderer(offscreen.get());
         return true;
     }
-    engine::DesktopWindow::Placement placement =
-        WindowMemory::recall(*engine::UserDefault::getInstance());
+    host::Window::Placement placement = WindowMemory::recall(*engine::UserDefault::getInstance());
     if (options.fullscreen) {
         placement.fullscreen = *options.fullscreen;
     }
-    window = engine::DesktopWindow::open(windowTitle, placement);
+    window = host::Window::open(windowTitle, placement, true, options.drawing);
     if (!window) {
         return false;
     }
@@ -165,7 +164,7 @@ void RunLoop::loop(engine::Application& application) {
             now = static_cast<double>(frame + 1) * interval;
         } else {
             window->getRenderer()->setDesignSize(window->getView()->getDesignResolutionSize());
-            director->mainLoop(engine::DesktopHost::frameDelta(now - previousFrame));
+            director->mainLoop(host::FrameTime::frameDelta(now - previousFrame));
             previousFrame = now;
             const double spare = interval - (clockSeconds() - start - now);
             if (spare > 0.0) {
@@ -185,7 +184,7 @@ void RunLoop::loop(engine::Application& application) {
 std::vector<std::string> RunLoop::noticeTexts(double now) {
     std::vector<std::string> texts;
     if (companion) {
-        for (const DesktopCompanion::Notice& notice : companion->getNotices()) {
+        for (const host::Companion::Notice& notice : companion->getNotices()) {
             texts.push_back(notice.text);
         }
     }
@@ -250,12 +249,12 @@ void RunLoop::enterForeground(engine::Application& application) {
 }
 
 bool RunLoop::playDueInputs(double now, engine::Application& application) {
-    using Kind = ScriptEvent::Kind;
+    using Kind = host::ScriptEvent::Kind;
     engine::InputInjector& input = injector();
     for (; nextEvent < script.size() && script[nextEvent].seconds <= now + TIME_SLACK;
          ++nextEvent) {
-        const ScriptEvent& e = script[nextEvent];
-        if (InputScript::injectInput(e, input)) {
+        const host::ScriptEvent& e = script[nextEvent];
+        if (host::InputScript::injectInput(e, input)) {
             continue;
         }
         switch (e.kind) {

@@ -16,10 +16,10 @@
 #pragma once
 
 #include "CommandLine.h"
-#include "InputScript.h"
 #include "NoticeOverlay.h"
+#include "host/InputScript.h"
 
-#include "engine/backend/SdlControllers.h"
+#include "engine/backend/sdl/SdlControllers.h"
 #include "engine/core/InputInjector.h"
 
 #include <cstdint>
@@ -29,15 +29,17 @@
 
 namespace engine {
 class Application;
-class DesktopWindow;
 class SdlAudioBackend;
 class SdlInput;
 class SdlRenderer;
 } // namespace engine
 
-namespace desktop {
+namespace host {
+class Companion;
+class Window;
+} // namespace host
 
-class DesktopCompanion;
+namespace desktop {
 
 class RunLoop {
 public:
@@ -51,7 +53,8 @@ public:
                                                  engine::InputInjector& input)>;
 
     // The companion may be null (a program without a Java side).
-    RunLoop(const Options& options, std::vector<ScriptEvent> script, DesktopCompanion* companion);
+    RunLoop(const Options& options, std::vector<host::ScriptEvent> script,
+            host::Companion* companion);
     ~RunLoop();
     RunLoop(const RunLoop&) = delete;
     RunLoop& operator=(const RunLoop&) = delete;
@@ -80,11 +83,11 @@ private:
     std::vector<std::string> noticeTexts(double now);
 
     Options options;
-    std::vector<ScriptEvent> script;
+    std::vector<host::ScriptEvent> script;
     std::size_t nextEvent = 0;
-    DesktopCompanion* companion;
+    host::Companion* companion;
     engine::InputInjector headlessInput;
-    std::unique_ptr<engine::DesktopWindow> window;
+    std::unique_ptr<host::Window> window;
     std::unique_ptr<engine::SdlInput> windowInput;
     std::unique_ptr<engine::SdlControllers> controllers;
     // Headless: the picture every frame is drawn into. Windowed: where screenshots are drawn.

@@ -4,8 +4,8 @@
 
 namespace desktop {
 
-engine::DesktopWindow::Placement WindowMemory::recall(const engine::UserDefault& store) {
-    engine::DesktopWindow::Placement placement;
+host::Window::Placement WindowMemory::recall(const engine::UserDefault& store) {
+    host::Window::Placement placement;
     if (store.hasKey(KEY_X) && store.hasKey(KEY_Y)) {
         placement.x = store.getIntegerForKey(KEY_X);
         placement.y = store.getIntegerForKey(KEY_Y);
@@ -16,8 +16,7 @@ engine::DesktopWindow::Placement WindowMemory::recall(const engine::UserDefault&
     return placement;
 }
 
-void WindowMemory::remember(const engine::DesktopWindow::Placement& placement,
-                            engine::UserDefault& store) {
+void WindowMemory::remember(const host::Window::Placement& placement, engine::UserDefault& store) {
     if (placement.x && placement.y) {
         store.setIntegerForKey(KEY_X, *placement.x);
         store.setIntegerForKey(KEY_Y, *placement.y);

@@ -4,7 +4,7 @@
 // the default placement: the design size, centred, in a window.
 #pragma once
 
-#include "engine/backend/DesktopWindow.h"
+#include "host/Window.h"
 
 namespace engine {
 class UserDefault;
@@ -20,10 +20,9 @@ public:
     static constexpr const char* KEY_HEIGHT = "desktop_window_height";
     static constexpr const char* KEY_FULLSCREEN = "desktop_window_fullscreen";
 
-    static engine::DesktopWindow::Placement recall(const engine::UserDefault& store);
+    static host::Window::Placement recall(const engine::UserDefault& store);
     // Sets the keys; the caller flushes the store.
-    static void remember(const engine::DesktopWindow::Placement& placement,
-                         engine::UserDefault& store);
+    static void remember(const host::Window::Placement& placement, engine::UserDefault& store);
 };
 
 } // namespace desktop

@@ -2,16 +2,16 @@
 // the language, the resource pack and the random seed, then hands over to the host loop with
 // the game's application object and the desktop companion of the Java side.
 #include "CommandLine.h"
-#include "ControllerBindings.h"
-#include "DesktopCompanion.h"
 #include "EngineTestApp.h"
-#include "HookKeys.h"
-#include "InputScript.h"
-#include "LevelStartApp.h"
 #include "PackLocation.h"
-#include "PauseKey.h"
 #include "RunLoop.h"
-#include "SaveFolder.h"
+#include "host/Companion.h"
+#include "host/ControllerBindings.h"
+#include "host/HookKeys.h"
+#include "host/InputScript.h"
+#include "host/LevelStartApp.h"
+#include "host/PauseKey.h"
+#include "host/SaveFolder.h"
 
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
@@ -35,7 +35,7 @@ constexpr const char* SETTINGS_FILE = "settings.xml";
 // Claims the save folder (--save-dir, or the user's data folder) for this process; returns 0
 // or the exit status to stop with.
 int claimSaveFolder(const std::string& program, const std::string& saveDir,
-                    desktop::SaveFolder& lock) {
+                    host::SaveFolder& lock) {
     const std::string dir = saveDir.empty()
                                 ? std::filesystem::path(engine::UserDefault::getDefaultFilePath())
                                       .parent_path()
@@ -43,13 +43,13 @@ int claimSaveFolder(const std::string& program, const std::string& saveDir,
                                 : saveDir;
     std::string problem;
     switch (lock.claim(dir, problem)) {
-    case desktop::SaveFolder::Outcome::CLAIMED:
+    case host::SaveFolder::Outcome::CLAIMED:
         break;
-    case desktop::SaveFolder::Outcome::NOT_WRITABLE:
+    case host::SaveFolder::Outcome::NOT_WRITABLE:
         std::fprintf(stderr, "%s: cannot save the game in %s: %s\n", program.c_str(), dir.c_str(),
                      problem.c_str());
         return EXIT_USAGE;
-    case desktop::SaveFolder::Outcome::IN_USE:
+    case host::SaveFolder::Outcome::IN_USE:
         std::fprintf(stderr, "%s: the save folder %s is in use: %s\n", program.c_str(), dir.c_str(),
                      problem.c_str());
         return EXIT_FOLDER_IN_USE;
@@ -81,9 +81,9 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
-    std::vector<desktop::ScriptEvent> script;
+    std::vector<host::ScriptEvent> script;
     if (!options.scriptPath.empty()) {
-        desktop::InputScript::Result read = desktop::InputScript::load(options.scriptPath);
+        host::InputScript::Result read = host::InputScript::load(options.scriptPath);
         if (!read.error.empty()) {
             std::fprintf(stderr, "%s: %s %s\n", program.c_str(), options.scriptPath.c_str(),
                          read.error.c_str());
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     }
 
     // Held until the program ends.
-    desktop::SaveFolder saveFolder;
+    host::SaveFolder saveFolder;
     if (!options.engineTestScene) {
         if (const int status = claimSaveFolder(program, options.saveDir, saveFolder)) {
             return status;
@@ -120,16 +120,16 @@ int main(int argc, char** argv) {
     }
     // The application outlives the loop, which tears the scenes down.
     const std::unique_ptr<GameApplication> application =
-        options.level ? std::make_unique<desktop::LevelStartApp>(*options.level, options.levelPlay)
+        options.level ? std::make_unique<host::LevelStartApp>(*options.level, options.levelPlay)
                       : std::make_unique<GameApplication>();
-    desktop::DesktopCompanion companion(!options.noSplash, !options.noAds);
+    host::Companion companion(!options.noSplash, !options.noAds);
     desktop::RunLoop loop(options, std::move(script), &companion);
     loop.setKeyBinding([](engine::KeyCode key, engine::InputInjector& input) {
-        desktop::HookKeys::fire(key, input);
-        if (key == desktop::PauseKey::KEY) {
-            desktop::PauseKey::press(input);
+        host::HookKeys::fire(key, input);
+        if (key == host::PauseKey::KEY) {
+            host::PauseKey::press(input);
         }
     });
-    loop.setControllerBinding(desktop::ControllerBindings::apply);
+    loop.setControllerBinding(host::ControllerBindings::apply);
     return loop.run(*application, GameApplication::VIEW_NAME);
 }

@@ -19,7 +19,7 @@ bool parseUnsigned(const std::string& text, unsigned& out) {
 
 std::string readLevel(const std::string& value, PageSettings& s) {
     const size_t colon = value.find(':');
-    desktop::LevelChoice choice;
+    host::LevelChoice choice;
     if (colon == std::string::npos || !parseUnsigned(value.substr(0, colon), choice.map) ||
         !parseUnsigned(value.substr(colon + 1), choice.level) ||
         choice.map >= GameData::MAP_COUNT || choice.level >= GameData::LEVELS_PER_MAP) {

@@ -9,7 +9,7 @@
 //   ads=simulated   simulated advertisements instead of none
 #pragma once
 
-#include "LevelShortcut.h"
+#include "host/LevelShortcut.h"
 
 #include <map>
 #include <optional>
@@ -19,8 +19,8 @@ namespace web {
 
 struct PageSettings {
     std::string script;
-    std::optional<desktop::LevelChoice> level;
-    desktop::LevelPlay levelPlay;
+    std::optional<host::LevelChoice> level;
+    host::LevelPlay levelPlay;
     bool splash = true;
     std::optional<unsigned> seed;
     std::string language;

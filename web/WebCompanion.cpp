@@ -12,16 +12,16 @@ constexpr const char* SIGNATURE_VOID = "()V";
 
 } // namespace
 
-WebCompanion::WebCompanion(bool showSplash, bool simulated) : desktop(showSplash, simulated) {}
+WebCompanion::WebCompanion(bool showSplash, bool simulated) : shared(showSplash, simulated) {}
 
 void WebCompanion::start() {
-    desktop.start();
+    shared.start();
     registerPageMethods();
 }
 
 void WebCompanion::registerPageMethods() {
     using engine::JavaBridge;
-    const char* javaClass = desktop::DesktopCompanion::JAVA_CLASS;
+    const char* javaClass = host::Companion::JAVA_CLASS;
     JavaBridge::registerStaticMethod(javaClass, "showExitView", SIGNATURE_VOID,
                                      [](const engine::ValueVector&) {
                                          WebPage::showExitDialog();
@@ -30,9 +30,9 @@ void WebCompanion::registerPageMethods() {
 }
 
 void WebCompanion::update(double now, bool pageHidden) {
-    desktop.update(now, pageHidden);
+    shared.update(now, pageHidden);
     std::vector<std::string> texts;
-    for (const desktop::DesktopCompanion::Notice& notice : desktop.getNotices()) {
+    for (const host::Companion::Notice& notice : shared.getNotices()) {
         texts.push_back(notice.text);
     }
     if (texts != shown) {

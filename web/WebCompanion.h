@@ -1,12 +1,12 @@
-// WebCompanion: the page's stand-in for the phone's Java class. It answers as the desktop
-// companion does (with its about box and simulated advertisements), with three differences a
+// WebCompanion: the page's stand-in for the phone's Java class. It answers as the shared
+// Companion does (with its about box and simulated advertisements), with three differences a
 // page needs: toasts become notices on the page, the exit view shows the page's exit dialog
 // and leaves the player on the main menu (a page cannot close its tab), and advertisements
-// are never ready unless the page's address turns the simulated ones on. It owns the desktop
+// are never ready unless the page's address turns the simulated ones on. It owns the shared
 // companion it builds on.
 #pragma once
 
-#include "DesktopCompanion.h"
+#include "host/Companion.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ public:
 private:
     void registerPageMethods();
 
-    desktop::DesktopCompanion desktop;
+    host::Companion shared;
     std::vector<std::string> shown;
 };
 

@@ -15,3 +15,6 @@ target_link_libraries(PkgConfig::SDL2 INTERFACE
 add_library(pugixml::pugixml INTERFACE IMPORTED)
 target_include_directories(pugixml::pugixml INTERFACE ${RAVELSTONE_WEB_PREFIX}/include)
 target_link_libraries(pugixml::pugixml INTERFACE ${web_lib}/libpugixml.a)
+add_library(PkgConfig::UNIBREAK INTERFACE IMPORTED)
+target_include_directories(PkgConfig::UNIBREAK INTERFACE ${RAVELSTONE_WEB_PREFIX}/include)
+target_link_libraries(PkgConfig::UNIBREAK INTERFACE ${web_lib}/libunibreak.a)

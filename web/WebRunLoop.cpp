@@ -1,20 +1,20 @@
 #include "WebRunLoop.h"
 
-#include "HookKeys.h"
 #include "WebCompanion.h"
 #include "WebPage.h"
+#include "host/HookKeys.h"
 
-#include "engine/backend/DesktopHost.h"
-#include "engine/backend/DesktopView.h"
-#include "engine/backend/DesktopWindow.h"
-#include "engine/backend/SdlAudioBackend.h"
-#include "engine/backend/SdlInput.h"
-#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/sdl/SdlAudioBackend.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/cache/MissingResources.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/UserDefault.h"
+#include "host/FrameTime.h"
+#include "host/Window.h"
+#include "host/WindowView.h"
 
 #include "engine/scene/Scene.h"
 
@@ -51,7 +51,7 @@ std::string baseName(const std::string& path) {
 
 } // namespace
 
-WebRunLoop::WebRunLoop(std::vector<desktop::ScriptEvent> events, bool isScripted,
+WebRunLoop::WebRunLoop(std::vector<host::ScriptEvent> events, bool isScripted,
                        WebCompanion& webCompanion)
     : script(std::move(events)), scripted(isScripted), companion(webCompanion) {}
 
@@ -62,7 +62,8 @@ WebRunLoop::~WebRunLoop() {
 bool WebRunLoop::start(engine::Application& app) {
     application = &app;
     app.initGLContextAttrs();
-    window = engine::DesktopWindow::open("", CANVAS_WIDTH, CANVAS_HEIGHT);
+    // The page draws with WebGL, whatever implements it.
+    window = host::Window::open("", CANVAS_WIDTH, CANVAS_HEIGHT, true, host::Window::Drawing::GPU);
     if (!window) {
         return false;
     }
@@ -100,7 +101,7 @@ void WebRunLoop::frame() {
     if (scripted) {
         director->mainLoop(static_cast<float>(interval));
     } else {
-        director->mainLoop(engine::DesktopHost::frameDelta(now - previousFrame));
+        director->mainLoop(host::FrameTime::frameDelta(now - previousFrame));
     }
     const double frameMs = emscripten_get_now() - began;
     if (now >= SETTLED_SECONDS) {
@@ -144,7 +145,7 @@ void WebRunLoop::handleEvents() {
 }
 
 void WebRunLoop::offerKey(engine::KeyCode key) {
-    desktop::HookKeys::fire(key, input->injector());
+    host::HookKeys::fire(key, input->injector());
 }
 
 void WebRunLoop::setPageHidden(bool hidden) {
@@ -177,12 +178,12 @@ void WebRunLoop::pressBack() {
 }
 
 bool WebRunLoop::playDueInputs(double time) {
-    using Kind = desktop::ScriptEvent::Kind;
+    using Kind = host::ScriptEvent::Kind;
     engine::InputInjector& injector = input->injector();
     for (; nextEvent < script.size() && script[nextEvent].seconds <= time + TIME_SLACK;
          ++nextEvent) {
-        const desktop::ScriptEvent& e = script[nextEvent];
-        if (desktop::InputScript::injectInput(e, injector)) {
+        const host::ScriptEvent& e = script[nextEvent];
+        if (host::InputScript::injectInput(e, injector)) {
             continue;
         }
         switch (e.kind) {
@@ -218,8 +219,8 @@ bool WebRunLoop::playDueInputs(double time) {
 void WebRunLoop::takeDueShots(double time) {
     for (std::size_t i = nextEvent; i < script.size() && script[i].seconds <= time + TIME_SLACK;
          ++i) {
-        const desktop::ScriptEvent& e = script[i];
-        if (e.kind != desktop::ScriptEvent::Kind::SHOT) {
+        const host::ScriptEvent& e = script[i];
+        if (e.kind != host::ScriptEvent::Kind::SHOT) {
             continue;
         }
         // Only the name is the script's: the page keeps every picture in one folder.

@@ -11,7 +11,7 @@
 // background (which saves) and reporting to the page.
 #pragma once
 
-#include "InputScript.h"
+#include "host/InputScript.h"
 
 #include "engine/core/KeyCode.h"
 
@@ -21,10 +21,13 @@
 
 namespace engine {
 class Application;
-class DesktopWindow;
 class SdlAudioBackend;
 class SdlInput;
 } // namespace engine
+
+namespace host {
+class Window;
+} // namespace host
 
 namespace web {
 
@@ -36,7 +39,7 @@ public:
     static constexpr int CANVAS_HEIGHT = 640;
 
     // scripted: frames take exactly the frame interval (also with an empty script).
-    WebRunLoop(std::vector<desktop::ScriptEvent> script, bool scripted, WebCompanion& companion);
+    WebRunLoop(std::vector<host::ScriptEvent> script, bool scripted, WebCompanion& companion);
     ~WebRunLoop();
     WebRunLoop(const WebRunLoop&) = delete;
     WebRunLoop& operator=(const WebRunLoop&) = delete;
@@ -63,11 +66,11 @@ private:
     double pageClock() const;
 
     engine::Application* application = nullptr;
-    std::vector<desktop::ScriptEvent> script;
+    std::vector<host::ScriptEvent> script;
     std::size_t nextEvent = 0;
     bool scripted;
     WebCompanion& companion;
-    std::unique_ptr<engine::DesktopWindow> window;
+    std::unique_ptr<host::Window> window;
     std::unique_ptr<engine::SdlInput> input;
     std::unique_ptr<engine::SdlAudioBackend> audio;
     bool scriptInBackground = false;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer,
-# FreeType, pugixml) for WebAssembly from Debian's source packages, into PREFIX. The source
-# entries are this machine's own apt sources turned into deb-src, kept in a private apt
-# directory so the system's apt set-up is left as it is. Does nothing when PREFIX is complete.
+# FreeType, pugixml, libunibreak) for WebAssembly from Debian's source packages, into PREFIX.
+# The source entries are this machine's own apt sources turned into deb-src, kept in a private
+# apt directory so the system's apt set-up is left as it is. Does nothing when PREFIX is
+# complete.
 set -euo pipefail
 
 out=${1:?usage: build-deps.sh OUT_DIR}
@@ -11,7 +12,9 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 prefix=$out/prefix
 stamp=$prefix/.complete
-[ -f "$stamp" ] && exit 0
+packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype pugixml libunibreak)
+# The stamps name the packages, so a prefix built before a library was added is built again.
+[ -f "$stamp" ] && [ "$(cat "$stamp")" = "${packages[*]}" ] && exit 0
 
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 src=$out/src
@@ -31,15 +34,17 @@ done
 aptopts=(-o "Dir::Etc::SourceParts=$apt/parts" -o "Dir::Etc::SourceList=$apt/parts/sources.list"
     -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User=root -qq)
 
-packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype pugixml)
-if [ ! -f "$src/.fetched" ]; then
+if [ ! -f "$src/.fetched" ] || [ "$(cat "$src/.fetched")" != "${packages[*]}" ]; then
+    rm -rf "$src" && mkdir -p "$src"
     apt-get "${aptopts[@]}" update
     (cd "$src" && apt-get "${aptopts[@]}" source --download-only "${packages[@]}")
     for tarball in "$src"/*.orig.tar.*; do
-        case "$tarball" in *.asc | *-ft2demos* | *-ft2docs*) continue ;; esac
+        case "$tarball" in *.asc | *-ft2demos* | *-ft2docs* | */libunibreak_*) continue ;; esac
         tar -xf "$tarball" -C "$src"
     done
-    touch "$src/.fetched"
+    # Unpacked with Debian's patches applied.
+    (cd "$src" && dpkg-source -x libunibreak_*.dsc > /dev/null)
+    echo "${packages[*]}" > "$src/.fetched"
 fi
 
 dir_of() { find "$src" -maxdepth 1 -type d -name "$1" | head -n 1; }
@@ -67,4 +72,8 @@ build sdl2_mixer "$(dir_of 'SDL2_mixer-*')" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER
     -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_OGG=OFF -DSDL2MIXER_MP3=ON \
     -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON
 build pugixml "$(dir_of 'pugixml-*')" -DPUGIXML_BUILD_TESTS=OFF
-touch "$stamp"
+unibreak=$(dir_of 'libunibreak-*')
+(cd "$unibreak" && emconfigure ./configure --host=wasm32-unknown-none --prefix="$prefix" \
+    --disable-shared --enable-static && emmake make -j "$jobs" && emmake make install) \
+    > "$out/build-libunibreak.log" 2>&1
+echo "${packages[*]}" > "$stamp"

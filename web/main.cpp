@@ -2,12 +2,12 @@
 // at the IndexedDB folder the page has mounted and the resources at the downloaded pack, then
 // hands over to the browser's frame loop with the game's application object and the page's
 // companion of the Java side.
-#include "InputScript.h"
-#include "LevelStartApp.h"
 #include "PageSettings.h"
 #include "WebCompanion.h"
 #include "WebPage.h"
 #include "WebRunLoop.h"
+#include "host/InputScript.h"
+#include "host/LevelStartApp.h"
 
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
@@ -66,7 +66,7 @@ int main() {
     }
     const web::PageSettings& settings = read.settings;
     const bool scripted = !settings.script.empty();
-    desktop::InputScript::Result script = desktop::InputScript::parse(settings.script);
+    host::InputScript::Result script = host::InputScript::parse(settings.script);
     if (!script.error.empty()) {
         return fail("The script is not understood: " + script.error);
     }
@@ -80,9 +80,8 @@ int main() {
                                                : static_cast<unsigned>(std::time(nullptr))));
 
     program.application =
-        settings.level
-            ? std::make_unique<desktop::LevelStartApp>(*settings.level, settings.levelPlay)
-            : std::make_unique<GameApplication>();
+        settings.level ? std::make_unique<host::LevelStartApp>(*settings.level, settings.levelPlay)
+                       : std::make_unique<GameApplication>();
     program.companion = std::make_unique<web::WebCompanion>(settings.splash, settings.simulatedAds);
     program.loop =
         std::make_unique<web::WebRunLoop>(std::move(script.events), scripted, *program.companion);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 

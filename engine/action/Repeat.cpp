@@ -55,18 +55,21 @@ void Repeat::stop() {
 void Repeat::step(float dt) {
     _elapsed += static_cast<double>(dt);
     const double innerDuration = static_cast<double>(_inner->getDuration());
-    advanceTo(innerDuration > 0.0 && _elapsed < static_cast<double>(_duration)
-                  ? _elapsed / innerDuration
-                  : static_cast<double>(_times));
+    const bool atEnd = innerDuration <= 0.0 || _elapsed >= static_cast<double>(_duration);
+    advanceTo(atEnd ? static_cast<double>(_times) : _elapsed / innerDuration, atEnd);
 }
 
+// An eased time may leave 0..1: the last repetition ends only at the end itself, and takes
+// what lies beyond it or before the start as it is, as Sequence does.
 void Repeat::update(float t) {
-    advanceTo(t >= 1.0f ? static_cast<double>(_times)
-                        : std::max(0.0, static_cast<double>(t) * _times));
+    advanceTo(static_cast<double>(t) * _times, t == 1.0f);
 }
 
-void Repeat::advanceTo(double cycles) {
-    while (_target && _completed < _times && cycles >= static_cast<double>(_completed + 1)) {
+void Repeat::advanceTo(double cycles, bool atEnd) {
+    const auto ends = [&] {
+        return _completed + 1 < _times ? cycles >= static_cast<double>(_completed + 1) : atEnd;
+    };
+    while (_target && _completed < _times && ends()) {
         _inner->update(1.0f);
         if (!_target) {
             return; // stopped from inside the inner action

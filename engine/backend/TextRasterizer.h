@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/backend/FontLocator.h"
+#include "engine/backend/NativeHandles.h"
 
-struct SDL_Surface;
-
-// Turns a string into a picture with SDL_ttf: breaks it into lines at "\n" and, with a wrap
-// width, between words (and between CJK characters, which have no spaces), draws an optional
-// outline under every glyph, and aligns the lines in a box. Opened fonts are kept for the life
-// of the process, keyed by file, face, size and outline.
+// Turns a string into a picture (the SDL backend draws the glyphs): breaks it into lines at "\n"
+// and, with a wrap width, where the language's line-breaking rules allow (LineBreaker),
+// optionally at a smaller size until it fits its box, draws an optional outline under every glyph,
+// and aligns the lines in the box. Opened fonts are kept for the life of the process, keyed by
+// file, face, size and outline.
 namespace engine {
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
@@ -35,6 +35,15 @@ struct TextStyle {
     int boxHeight = 0; // 0: as high as the lines
     TextHAlignment hAlign = TextHAlignment::LEFT;
     TextVAlignment vAlign = TextVAlignment::TOP;
+    std::string language; // the tag whose line-breaking rules apply ("" for none)
+    // A text with a word wider than the wrap width, or more lines than a fixed box height
+    // holds, is drawn at the largest smaller size that fits (down to half its size).
+    bool shrinkToFit = false;
+};
+
+struct TextLayout {
+    int pointSize = 0; // the size the text is drawn at
+    std::vector<std::string> lines;
 };
 
 class TextRasterizer {
@@ -42,8 +51,9 @@ public:
     // false when the style's font cannot be opened (logged once per file).
     static bool canOpen(const TextStyle& style);
     static std::vector<std::string> breakLines(const std::string& text, const TextStyle& style);
-    // A new surface, or nullptr for an empty text, an unusable font or an empty box.
-    static SDL_Surface* render(const std::string& text, const TextStyle& style);
+    static TextLayout layout(const std::string& text, const TextStyle& style);
+    // A new picture in memory, or nullptr for an empty text, an unusable font or an empty box.
+    static NativeSurface* render(const std::string& text, const TextStyle& style);
 };
 
 } // namespace engine

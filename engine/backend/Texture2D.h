@@ -6,13 +6,10 @@
 #include <string>
 #include <tuple>
 
+#include "engine/backend/NativeHandles.h"
 #include "engine/backend/software/PixelBuffer.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
-
-struct SDL_Surface;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 // A picture that can be drawn. It owns its pixels (a 32-bit surface) and uploads them to each
 // renderer that draws it, on first use, so a texture outlives the cache that loaded it and
@@ -26,7 +23,7 @@ class Texture2D : public Ref {
 public:
     // Takes ownership of the surface (converted to the engine's pixel format). Autoreleased;
     // nullptr for a null surface.
-    static Texture2D* createWithSurface(SDL_Surface* surface);
+    static Texture2D* createWithSurface(NativeSurface* surface);
     // A texture whose pixels the caller writes, at `pixels`, rows `pitch` bytes apart, until
     // finishFilling(): straight into the software renderer's copy when one draws (see
     // setSoftwareHome), so a loaded picture never exists twice, or else into a surface of its
@@ -34,7 +31,7 @@ public:
     static Texture2D* createForFilling(int width, int height, void*& pixels, int& pitch);
     void finishFilling();
     // The software renderer that createForFilling fills into; nullptr for none.
-    static void setSoftwareHome(SDL_Renderer* renderer);
+    static void setSoftwareHome(NativeRenderer* renderer);
     ~Texture2D() override;
 
     int getPixelsWide() const { return _width; }
@@ -54,17 +51,17 @@ public:
     PixelBuffer getPixelBuffer() const;
 
     // The renderer's copy of the pixels, made on first request.
-    SDL_Texture* getNativeTexture(SDL_Renderer* renderer);
+    NativeTexture* getNativeTexture(NativeRenderer* renderer);
     // The renderer's copy of one region of the pixels (x, y, w, h, y downwards), mirrored
     // across the x and/or y axis, made on first request and kept with the texture; nullptr for
     // a region outside the picture or when it cannot be made.
-    SDL_Texture* getMirroredRegion(SDL_Renderer* renderer, int x, int y, int w, int h, bool mirrorX,
-                                   bool mirrorY);
+    NativeTexture* getMirroredRegion(NativeRenderer* renderer, int x, int y, int w, int h,
+                                     bool mirrorX, bool mirrorY);
     // Drops every copy made for a renderer that is about to be destroyed.
-    static void forgetRenderer(SDL_Renderer* renderer);
+    static void forgetRenderer(NativeRenderer* renderer);
 
 private:
-    explicit Texture2D(SDL_Surface* surface);
+    explicit Texture2D(NativeSurface* surface);
     Texture2D(int width, int height);
     // Where the pixels are now: rows of 32-bit ARGB words `pitch` bytes apart.
     struct PixelView {
@@ -74,22 +71,22 @@ private:
     // Calls `use` with the pixels, from the texture's surface or from the software
     // renderer's copy that holds them.
     template <class Use> void readPixels(const Use& use) const;
-    SDL_Texture* upload(SDL_Renderer* renderer);
+    NativeTexture* upload(NativeRenderer* renderer);
     // Moves the pixels out of the renderer's copy back into a surface of the texture's own.
     void takeBackPixels();
 
-    SDL_Surface* _surface = nullptr;
+    NativeSurface* _surface = nullptr;
     // The software renderer whose copy holds the pixels while _surface is null.
-    SDL_Renderer* _pixelHome = nullptr;
+    NativeRenderer* _pixelHome = nullptr;
     // The renderer's copy while the caller fills it.
-    SDL_Texture* _filling = nullptr;
+    NativeTexture* _filling = nullptr;
     int _width = 0;
     int _height = 0;
     std::string _path;
     mutable std::optional<bool> _opaque;
-    std::map<SDL_Renderer*, SDL_Texture*> _uploads;
-    using RegionKey = std::tuple<SDL_Renderer*, int, int, int, int, bool, bool>;
-    std::map<RegionKey, SDL_Texture*> _mirroredRegions;
+    std::map<NativeRenderer*, NativeTexture*> _uploads;
+    using RegionKey = std::tuple<NativeRenderer*, int, int, int, int, bool, bool>;
+    std::map<RegionKey, NativeTexture*> _mirroredRegions;
 };
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/backend/ImageIO.h"
+#include "engine/backend/PictureFiles.h"
 #include "engine/backend/Texture2D.h"
 #include "engine/cache/MissingResources.h"
 #include "engine/platform/FileUtils.h"
@@ -42,7 +42,8 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
     if (!key.empty() && it != _textures.end()) {
         return it->second;
     }
-    Texture2D* texture = key.empty() ? nullptr : Texture2D::createWithSurface(ImageIO::load(key));
+    Texture2D* texture =
+        key.empty() ? nullptr : Texture2D::createWithSurface(PictureFiles::load(key));
     if (texture == nullptr) {
         MissingResources::report(ResourceKind::IMAGE, filename);
         return nullptr;
@@ -54,15 +55,15 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
 }
 
 void TextureCache::preloadImages(const std::vector<std::string>& filenames) {
-    std::vector<ImageIO::Destination> pictures;
+    std::vector<PictureFiles::Destination> pictures;
     std::vector<Texture2D*> textures;
     for (const std::string& filename : filenames) {
-        ImageIO::Destination picture;
+        PictureFiles::Destination picture;
         picture.path = keyFor(filename);
         const bool known = std::any_of(pictures.begin(), pictures.end(),
                                        [&](const auto& p) { return p.path == picture.path; });
         if (picture.path.empty() || known || _textures.count(picture.path) != 0 ||
-            !ImageIO::pictureSize(picture.path, picture.width, picture.height)) {
+            !PictureFiles::pictureSize(picture.path, picture.width, picture.height)) {
             continue;
         }
         // Each picture is decoded straight into the memory it is drawn from.
@@ -73,7 +74,7 @@ void TextureCache::preloadImages(const std::vector<std::string>& filenames) {
             textures.push_back(texture);
         }
     }
-    const std::vector<char> read = ImageIO::readAllInto(pictures);
+    const std::vector<char> read = PictureFiles::readAllInto(pictures);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         textures[i]->finishFilling();
         if (read[i]) {

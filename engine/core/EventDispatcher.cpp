@@ -237,7 +237,9 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
     if (touches.empty()) {
         return;
     }
-    // Held for the whole dispatch: a handler may add or remove listeners.
+    // Held for the whole dispatch: a handler may add or remove listeners. One removed and
+    // registered again during it stays in these lists, under a registration from firstLater.
+    const unsigned long firstLater = _nextRegistration;
     const SortedList oneByOne = sortedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
     const SortedList allAtOnce = sortedListeners(EventListener::Type::TOUCH_ALL_AT_ONCE);
     // Retained for the whole dispatch: a handler may end the touch's owner.
@@ -257,7 +259,7 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
             const bool claimed = listener->_claimedTouches.contains(touch);
             const bool finishing =
                 code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
-            if (!listener->isActive()) {
+            if (!listener->isActive() || listener->_registrationOrder >= firstLater) {
                 if (claimed && finishing) {
                     listener->_claimedTouches.eraseObject(touch);
                 }
@@ -318,7 +320,7 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
             break;
         }
         auto* listener = static_cast<EventListenerTouchAllAtOnce*>(base);
-        if (!listener->isActive()) {
+        if (!listener->isActive() || listener->_registrationOrder >= firstLater) {
             continue;
         }
         const EventListenerTouchAllAtOnce::Handler& handler =
@@ -337,6 +339,8 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code,
 }
 
 void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
+    // A listener registered from here on waits for the next key.
+    const unsigned long firstLater = _nextRegistration;
     const SortedList keyboard = sortedListeners(EventListener::Type::KEYBOARD);
     EventKeyboard event(code, pressed);
     for (EventListener* base : *keyboard) {
@@ -344,7 +348,7 @@ void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
             break;
         }
         auto* listener = static_cast<EventListenerKeyboard*>(base);
-        if (!listener->isActive()) {
+        if (!listener->isActive() || listener->_registrationOrder >= firstLater) {
             continue;
         }
         const auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;

@@ -226,6 +226,8 @@ void Scheduler::purge() {
 
 void Scheduler::update(float dt) {
     _updating = true;
+    // Counted before any callback runs: a timer an update callback schedules waits a frame.
+    const std::size_t timerCount = _timers.size();
 
     for (std::size_t i = 0, count = _updates.size(); i < count; ++i) {
         std::shared_ptr<UpdateEntry> entry = _updates[i];
@@ -236,7 +238,7 @@ void Scheduler::update(float dt) {
         entry->callback(dt);
     }
 
-    for (std::size_t i = 0, count = _timers.size(); i < count; ++i) {
+    for (std::size_t i = 0; i < timerCount; ++i) {
         std::shared_ptr<TimerEntry> entry = _timers[i];
         if (entry->removed || isHeld(entry->target)) {
             continue;

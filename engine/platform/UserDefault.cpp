@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/RegularFile.h"
+#include "engine/platform/StoreDigest.h"
 #include "engine/platform/UserDataDirectory.h"
 
 #include <charconv>
@@ -79,8 +80,29 @@ bool parse(const std::string& text, std::map<std::string, std::string>& values,
             problem = "an element is not <entry key=... value=...>";
             return false;
         }
-        values[key.value()] = value.value();
+        // The writer never repeats a key; a repeated one is a damaged or edited entry.
+        if (!values.emplace(key.value(), value.value()).second) {
+            problem = std::string("the key \"") + key.value() + "\" appears twice";
+            return false;
+        }
     }
+    return true;
+}
+
+// Takes the digest entry out of the values: false (with `problem`) when it does not match
+// them. A file without one was written before files carried it.
+bool checkDigest(std::map<std::string, std::string>& values, bool& hasDigest,
+                 std::string& problem) {
+    const auto found = values.find(StoreDigest::KEY);
+    hasDigest = found != values.end();
+    if (!hasDigest) {
+        return true;
+    }
+    if (found->second != StoreDigest::of(values)) {
+        problem = "its entries do not match their digest";
+        return false;
+    }
+    values.erase(found);
     return true;
 }
 
@@ -90,8 +112,10 @@ template <typename Generation>
 ReadOutcome readGeneration(const std::string& path, Generation& generation, std::string& problem) {
     switch (RegularFile::read(path, MAX_FILE_BYTES, generation.text, problem)) {
     case RegularFile::Status::READ:
-        return parse(generation.text, generation.values, problem) ? ReadOutcome::LOADED
-                                                                  : ReadOutcome::DAMAGED;
+        return parse(generation.text, generation.values, problem) &&
+                       checkDigest(generation.values, generation.hasDigest, problem)
+                   ? ReadOutcome::LOADED
+                   : ReadOutcome::DAMAGED;
     case RegularFile::Status::MISSING:
         return ReadOutcome::MISSING;
     case RegularFile::Status::NOT_REGULAR:
@@ -144,7 +168,8 @@ std::string UserDefault::getBackupFilePath() {
 
 bool UserDefault::parseText(const std::string& text, std::map<std::string, std::string>& values,
                             std::string& problem) {
-    return parse(text, values, problem);
+    bool hasDigest = false;
+    return parse(text, values, problem) && checkDigest(values, hasDigest, problem);
 }
 
 bool UserDefault::isLoaded() {
@@ -187,6 +212,8 @@ void UserDefault::load() {
     switch (readGeneration(path, current, problem)) {
     case ReadOutcome::LOADED:
         values_ = current.values;
+        // The next flush gives the file its digest.
+        fileOutOfDate_ = !current.hasDigest;
         loaded_ = std::move(current);
         loadedPath_ = path;
         return;
@@ -208,7 +235,7 @@ void UserDefault::load() {
     }
 }
 
-bool UserDefault::recover(const std::string& damagedPath, const std::string& problem) {
+bool UserDefault::recover(std::string damagedPath, const std::string& problem) {
     const std::string backupPath = getBackupFilePath();
     const std::string aside = AtomicFile::setAside(damagedPath, DAMAGED_SUFFIX);
     const std::string where = aside.empty() ? "could not be moved aside" : "moved to " + aside;
@@ -273,6 +300,10 @@ void UserDefault::refreshBackup(const Generation& generation, AtomicFile::Direct
 void UserDefault::set(const std::string& key, std::string value) {
     if (hasNulByte(key) || hasNulByte(value)) {
         log("settings key \"%s\" not stored: keys and values cannot hold NUL bytes", key.c_str());
+        return;
+    }
+    if (key == StoreDigest::KEY) {
+        log("settings key \"%s\" not stored: the store writes it itself", key.c_str());
         return;
     }
     const auto found = values_.find(key);
@@ -344,7 +375,9 @@ bool UserDefault::flush() {
         return true;
     }
     const std::string path = getFilePath();
-    Generation written{serialize(values_), values_};
+    Values onDisk = values_;
+    onDisk[StoreDigest::KEY] = StoreDigest::of(values_);
+    Generation written{serialize(onDisk), values_, true};
     if (!AtomicFile::write(path, written.text, AtomicFile::DirectorySync::LATER)) {
         if (flushFailureHandler()) {
             flushFailureHandler()("cannot write " + path);

@@ -5,10 +5,13 @@
 // variable is unset) unless setFilePath() names another one. flush() replaces the file
 // atomically, so a process killed during a flush leaves the previous file intact.
 // The last intact generation is kept beside the file ("settings.xml.bak"), refreshed after
-// every write and whenever the caller accepts a loaded file that differs from it. A file that
-// does not parse, is not a regular file, or is rejected by the caller is moved aside under a
-// new name with its bytes ("settings.xml.damaged-<time>") and the intact generation is loaded
-// in its place; only when there is none does the store start empty. One log line says which.
+// every write and whenever the caller accepts a loaded file that differs from it. Every write
+// carries a digest of the entries ("store_digest", see StoreDigest), which is not one of the
+// store's values; a file without one loads as it is and gains one at the next flush. A file
+// that does not parse, repeats a key, does not match its digest, is not a regular file, or is
+// rejected by the caller is moved aside under a new name with its bytes
+// ("settings.xml.damaged-<time>") and the intact generation is loaded in its place; only when
+// there is none does the store start empty. One log line names the file moved and says which.
 #pragma once
 
 #include <functional>
@@ -31,7 +34,8 @@ public:
     static std::string getFilePath();
     static std::string getDefaultFilePath();
     static std::string getBackupFilePath();
-    // The reader of the file's text: false (with `problem`) when it is not a settings file.
+    // The reader of the file's text: false (with `problem`) when it is not a settings file or
+    // does not match its digest. The digest is not among the values.
     static bool parseText(const std::string& text, std::map<std::string, std::string>& values,
                           std::string& problem);
     // Whether getInstance() has loaded a store (without loading one).
@@ -61,7 +65,8 @@ public:
     bool rejectLoadedGeneration(const std::string& problem);
 
     // Writes the store to its file when anything changed since the last successful write, or
-    // when the file on disk is missing or damaged. Returns false when the write failed.
+    // when the file on disk is missing, damaged or without its digest. Returns false when the write
+    // failed.
     bool flush();
     // True while the store holds changes that are not on disk.
     bool hasUnsavedChanges() const { return fileOutOfDate_; }
@@ -75,12 +80,14 @@ private:
     struct Generation {
         std::string text;
         Values values;
+        bool hasDigest = false;
     };
 
     UserDefault();
     void load();
     // Moves the damaged file aside and loads the backup instead, when it is another one.
-    bool recover(const std::string& damagedPath, const std::string& problem);
+    // The path is a copy: the caller's may be the member this clears.
+    bool recover(std::string damagedPath, const std::string& problem);
     void refreshBackup(const Generation& generation,
                        AtomicFile::DirectorySync sync = AtomicFile::DirectorySync::NOW);
     void set(const std::string& key, std::string value);

@@ -212,6 +212,13 @@ void Label::setMaxLineWidth(float width) {
     }
 }
 
+void Label::setShrinkToFit(bool shrink) {
+    if (shrink != _shrinkToFit) {
+        _shrinkToFit = shrink;
+        updateContent();
+    }
+}
+
 void Label::setAlignment(TextHAlignment hAlignment) {
     setAlignment(hAlignment, _vAlignment);
 }
@@ -259,13 +266,16 @@ void Label::updateContent() {
     style.wrapWidth = style.boxWidth > 0 ? style.boxWidth : pixels(_maxLineWidth);
     style.hAlign = _hAlignment;
     style.vAlign = _vAlignment;
+    style.language = fontLanguage();
+    style.shrinkToFit = _shrinkToFit;
 
     if (_textTexture != nullptr) {
         _textTexture->release();
         _textTexture = nullptr;
     }
-    _lineCount =
-        _text.empty() ? 0 : static_cast<int>(TextRasterizer::breakLines(_text, style).size());
+    const TextLayout layout = TextRasterizer::layout(_text, style);
+    _lineCount = _text.empty() ? 0 : static_cast<int>(layout.lines.size());
+    _drawnFontSize = static_cast<float>(layout.pointSize);
     _textTexture = Texture2D::createWithSurface(TextRasterizer::render(_text, style));
     if (_textTexture != nullptr) {
         _textTexture->retain();

@@ -11,7 +11,8 @@
 // A node that shows text, in one of three kinds: a TrueType font file, the system font (the
 // font fontconfig picks for the device language), or a character map (glyphs side by side in
 // one image, each the same width, such as a digit strip). Font labels have a text colour, an
-// optional outline, a wrap width (or a fixed box), alignment and "\n" line breaks; they are
+// optional outline, a wrap width (or a fixed box) with the device language's line-breaking
+// rules, an optional shrink to fit, alignment and "\n" line breaks; they are
 // drawn into a texture whenever something changes, and the content size is that picture's
 // size. A character-map label is as wide as its glyphs together and as high as one glyph. The
 // anchor defaults to the centre.
@@ -71,6 +72,10 @@ public:
     // Wraps at this width without fixing the label's width; 0 turns wrapping off.
     void setMaxLineWidth(float width);
     float getMaxLineWidth() const { return _maxLineWidth; }
+    // A text with a word wider than its wrap width, or with more lines than its fixed height
+    // holds, is drawn at a smaller size that fits (down to half the font size).
+    void setShrinkToFit(bool shrink);
+    bool getShrinkToFit() const { return _shrinkToFit; }
     void setAlignment(TextHAlignment hAlignment);
     void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
     void setHorizontalAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment); }
@@ -84,8 +89,9 @@ public:
     const std::string& getSystemFontName() const { return _fontName; }
     // The font file in use ("" for character maps or when no font was found).
     const std::string& getFontPath() const { return _face.path; }
-    // The lines the text was broken into (font labels).
+    // The lines the text was broken into and the size they are drawn at (font labels).
     int getLineCount() const { return _lineCount; }
+    float getDrawnFontSize() const { return _drawnFontSize; }
 
     // Character maps: the glyph size and the first character.
     int getItemWidth() const { return _itemWidth; }
@@ -122,9 +128,11 @@ private:
     Color4B _outlineColor = Color4B::BLACK;
     Size _dimensions;
     float _maxLineWidth = 0.0f;
+    bool _shrinkToFit = false;
     TextHAlignment _hAlignment = TextHAlignment::LEFT;
     TextVAlignment _vAlignment = TextVAlignment::TOP;
     int _lineCount = 0;
+    float _drawnFontSize = 0.0f;
     Texture2D* _textTexture = nullptr;
 
     Texture2D* _charMap = nullptr;

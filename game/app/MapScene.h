@@ -4,7 +4,7 @@
 
 #include "engine/base/Macros.h"
 #include "engine/scene/Scene.h"
-#include "game/app/SceneResources.h"
+#include "game/navigation/SceneResources.h"
 
 class MapScene : public engine::Scene {
 public:

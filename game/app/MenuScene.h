@@ -6,7 +6,7 @@
 
 #include "engine/base/Macros.h"
 #include "engine/scene/Scene.h"
-#include "game/app/SceneResources.h"
+#include "game/navigation/SceneResources.h"
 
 class MenuScene : public engine::Scene {
 public:

@@ -8,7 +8,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/MenuScene.h"
-#include "game/app/SceneNavigation.h"
+#include "game/navigation/SceneNavigation.h"
 #include "game/platform/PlatformHandler.h"
 #include "game/ui/ZkLabelUtils.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/base/Macros.h"
 #include "engine/scene/Scene.h"
-#include "game/app/SceneResources.h"
+#include "game/navigation/SceneResources.h"
 
 #include <cstdint>
 

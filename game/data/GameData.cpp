@@ -1,29 +1,14 @@
 #include "game/data/GameData.h"
 
 #include "engine/platform/UserDefault.h"
+#include "game/data/SaveCheck.h"
+#include "game/data/SavedKeys.h"
 #include "game/data/SavedValues.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
-
-constexpr const char* KEY_SAVE_FILE_MARKER = "isHaveSaveFileXml";
-constexpr const char* KEY_RESERVED_FLAG = "dalkjfklatta";
-constexpr const char* KEY_SHOW_TEACH = "dadfjaklfantltgame";
-constexpr const char* KEY_MONEY = "ntbjditn01";
-constexpr const char* KEY_EQUIPPED_CAR = "dadjwoeowoeicd";
-constexpr const char* KEY_CURRENT_LEVEL = "dadafdfdtaatvel";
-constexpr const char* KEY_CURRENT_MAP = "dacjkldjklmap";
-constexpr const char* KEY_GAME_MODE = "dadjkhkjsddel";
-constexpr const char* KEY_MAP_PROGRESS = "luvedkve";
-// The current map's gem row, as stores have always held it.
-constexpr const char* KEY_CURRENT_BIJOUS = "biduhbthnjou";
-// Every map's gem row, element map * 8 + kind, so gems found on other maps survive too.
-constexpr const char* KEY_ALL_BIJOUS = "biduhbthnjouall";
-constexpr const char* KEY_CAR_OWNED = "ewfkewfdewklshr";
-constexpr const char* KEY_PROP_COUNTS = "daokmnbygnop";
-constexpr const char* KEY_LEVEL_RECORDS = "dadfkdfladjeihdar";
 
 constexpr bool DEFAULT_RESERVED_FLAG = false;
 constexpr bool DEFAULT_SHOW_TEACH = true;
@@ -162,39 +147,37 @@ void GameData::equiptWeaponByIndex(int index) {
 
 void GameData::saveData() {
     ZkGameData::saveData();
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setBoolForKey(KEY_RESERVED_FLAG, reservedFlag);
-    store->setBoolForKey(KEY_SHOW_TEACH, showTeach);
-    writeNumbers();
-    store->flush();
+    storeGameValues();
+    engine::UserDefault::getInstance()->flush();
 }
 
-bool GameData::isMarkerDamaged() {
-    const engine::UserDefault* store = engine::UserDefault::getInstance();
-    if (!store->hasKey(KEY_SAVE_FILE_MARKER)) {
-        return !store->isEmpty();
-    }
-    const std::string marker = store->getStringForKey(KEY_SAVE_FILE_MARKER);
-    return marker != "true" && marker != "false";
+void GameData::storeGameValues() {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setBoolForKey(SavedKeys::RESERVED_FLAG, reservedFlag);
+    store->setBoolForKey(SavedKeys::SHOW_TEACH, showTeach);
+    writeNumbers();
 }
 
 void GameData::readData() {
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    // Ends at the latest once the store has no other generation left and is empty.
-    while (isMarkerDamaged() && store->rejectLoadedGeneration("the first-run marker is damaged")) {
+    // Each rejection loads the other generation or empties the store, so this ends.
+    for (std::string problem = SaveCheck::damageIn(*store); !problem.empty();
+         problem = SaveCheck::damageIn(*store)) {
+        store->rejectLoadedGeneration(problem);
     }
-    if (!store->getBoolForKey(KEY_SAVE_FILE_MARKER, false)) {
-        // The marker goes last: a run cut short before it is a first run again, not a store
-        // that reads as empty.
-        saveData();
-        store->setBoolForKey(KEY_SAVE_FILE_MARKER, true);
+    if (store->isEmpty()) {
+        // The whole fresh state and its marker in one write: a first run cut short leaves
+        // either no file or a whole one.
+        storeMusicFlag();
+        storeGameValues();
+        store->setBoolForKey(SavedKeys::SAVE_FILE_MARKER, true);
         store->flush();
         return;
     }
     savedValues = SavedValues();
     ZkGameData::readData();
-    reservedFlag = savedValues.readFlag(KEY_RESERVED_FLAG, DEFAULT_RESERVED_FLAG);
-    showTeach = savedValues.readFlag(KEY_SHOW_TEACH, DEFAULT_SHOW_TEACH);
+    reservedFlag = savedValues.readFlag(SavedKeys::RESERVED_FLAG, DEFAULT_RESERVED_FLAG);
+    showTeach = savedValues.readFlag(SavedKeys::SHOW_TEACH, DEFAULT_SHOW_TEACH);
     const GameData fresh;
     readNumbers(fresh);
     // A file with values replaced must not become the intact generation; the next save
@@ -205,34 +188,34 @@ void GameData::readData() {
 }
 
 void GameData::writeNumbers() {
-    writeNumber(KEY_MONEY, money);
-    writeNumber(KEY_EQUIPPED_CAR, equippedCar);
-    writeNumber(KEY_CURRENT_LEVEL, currentLevel);
-    writeNumber(KEY_CURRENT_MAP, currentMap);
-    writeNumber(KEY_GAME_MODE, gameMode);
+    writeNumber(SavedKeys::MONEY, money);
+    writeNumber(SavedKeys::EQUIPPED_CAR, equippedCar);
+    writeNumber(SavedKeys::CURRENT_LEVEL, currentLevel);
+    writeNumber(SavedKeys::CURRENT_MAP, currentMap);
+    writeNumber(SavedKeys::GAME_MODE, gameMode);
     for (int map = 0; map < MAP_COUNT; ++map) {
-        writeNumber(elementKey(KEY_MAP_PROGRESS, map), mapProgress[map]);
+        writeNumber(elementKey(SavedKeys::MAP_PROGRESS, map), mapProgress[map]);
     }
     // The row the loader will fill from these keys: an out-of-range map loads as map 0.
     const uint32_t map = currentMap.getValue();
     const auto& currentRow = mapBijous[isIndexBelow(map, MAP_COUNT) ? map : 0u];
     for (int kind = 0; kind < BIJOU_KIND_COUNT; ++kind) {
-        writeNumber(elementKey(KEY_CURRENT_BIJOUS, kind), currentRow[kind]);
+        writeNumber(elementKey(SavedKeys::CURRENT_BIJOUS, kind), currentRow[kind]);
     }
     for (int map = 0; map < MAP_COUNT; ++map) {
         for (int kind = 0; kind < BIJOU_KIND_COUNT; ++kind) {
-            writeNumber(elementKey(KEY_ALL_BIJOUS, map * BIJOU_KIND_COUNT + kind),
+            writeNumber(elementKey(SavedKeys::ALL_BIJOUS, map * BIJOU_KIND_COUNT + kind),
                         mapBijous[map][kind]);
         }
     }
     for (int car = 0; car < CAR_COUNT; ++car) {
-        writeNumber(elementKey(KEY_CAR_OWNED, car), carOwned[car]);
+        writeNumber(elementKey(SavedKeys::CAR_OWNED, car), carOwned[car]);
     }
     for (int prop = 0; prop < PROP_KIND_COUNT; ++prop) {
-        writeNumber(elementKey(KEY_PROP_COUNTS, prop), propCounts[prop]);
+        writeNumber(elementKey(SavedKeys::PROP_COUNTS, prop), propCounts[prop]);
     }
     for (int slot = 0; slot < LEVEL_RECORD_COUNT; ++slot) {
-        writeNumber(elementKey(KEY_LEVEL_RECORDS, slot), levelRecords[slot]);
+        writeNumber(elementKey(SavedKeys::LEVEL_RECORDS, slot), levelRecords[slot]);
     }
 }
 
@@ -242,39 +225,42 @@ void GameData::readNumbers(const GameData& fresh) {
                                      const ZkEncryptData& fallback) {
         return guarded(values.readNumberIn(key, range, plain(fallback)));
     };
-    money = guardedIn(KEY_MONEY, MONEY_RANGE, fresh.money);
+    money = guardedIn(SavedKeys::MONEY, MONEY_RANGE, fresh.money);
     // A damaged store must not steer later table lookups out of bounds.
-    equippedCar = guardedIn(KEY_EQUIPPED_CAR, indexRange(CAR_COUNT), fresh.equippedCar);
-    currentLevel = guardedIn(KEY_CURRENT_LEVEL, indexRange(LEVELS_PER_MAP), fresh.currentLevel);
-    currentMap = guardedIn(KEY_CURRENT_MAP, indexRange(MAP_COUNT), fresh.currentMap);
-    gameMode = values.readNumberIn(KEY_GAME_MODE, indexRange(GAME_MODE_COUNT), fresh.gameMode);
+    equippedCar = guardedIn(SavedKeys::EQUIPPED_CAR, indexRange(CAR_COUNT), fresh.equippedCar);
+    currentLevel =
+        guardedIn(SavedKeys::CURRENT_LEVEL, indexRange(LEVELS_PER_MAP), fresh.currentLevel);
+    currentMap = guardedIn(SavedKeys::CURRENT_MAP, indexRange(MAP_COUNT), fresh.currentMap);
+    gameMode =
+        values.readNumberIn(SavedKeys::GAME_MODE, indexRange(GAME_MODE_COUNT), fresh.gameMode);
     for (int map = 0; map < MAP_COUNT; ++map) {
-        mapProgress[map] = values.readNumberIn(elementKey(KEY_MAP_PROGRESS, map), PROGRESS_RANGE,
-                                               fresh.mapProgress[map]);
+        mapProgress[map] = values.readNumberIn(elementKey(SavedKeys::MAP_PROGRESS, map),
+                                               PROGRESS_RANGE, fresh.mapProgress[map]);
     }
     // The full rows first; the legacy keys then fill the current row, so a store written
     // before the full rows existed still restores it.
     for (int map = 0; map < MAP_COUNT; ++map) {
         for (int kind = 0; kind < BIJOU_KIND_COUNT; ++kind) {
             mapBijous[map][kind] =
-                guardedIn(elementKey(KEY_ALL_BIJOUS, map * BIJOU_KIND_COUNT + kind), FLAG_RANGE,
-                          fresh.mapBijous[map][kind]);
+                guardedIn(elementKey(SavedKeys::ALL_BIJOUS, map * BIJOU_KIND_COUNT + kind),
+                          FLAG_RANGE, fresh.mapBijous[map][kind]);
         }
     }
     auto& currentRow = mapBijous[currentMap.getValue()];
     for (int kind = 0; kind < BIJOU_KIND_COUNT; ++kind) {
-        currentRow[kind] = guardedIn(elementKey(KEY_CURRENT_BIJOUS, kind), FLAG_RANGE,
+        currentRow[kind] = guardedIn(elementKey(SavedKeys::CURRENT_BIJOUS, kind), FLAG_RANGE,
                                      fresh.mapBijous[currentMap.getValue()][kind]);
     }
     for (int car = 0; car < CAR_COUNT; ++car) {
-        carOwned[car] = guardedIn(elementKey(KEY_CAR_OWNED, car), FLAG_RANGE, fresh.carOwned[car]);
+        carOwned[car] =
+            guardedIn(elementKey(SavedKeys::CAR_OWNED, car), FLAG_RANGE, fresh.carOwned[car]);
     }
     for (int prop = 0; prop < PROP_KIND_COUNT; ++prop) {
-        propCounts[prop] =
-            guardedIn(elementKey(KEY_PROP_COUNTS, prop), COUNT_RANGE, fresh.propCounts[prop]);
+        propCounts[prop] = guardedIn(elementKey(SavedKeys::PROP_COUNTS, prop), COUNT_RANGE,
+                                     fresh.propCounts[prop]);
     }
     for (int slot = 0; slot < LEVEL_RECORD_COUNT; ++slot) {
-        levelRecords[slot] =
-            guardedIn(elementKey(KEY_LEVEL_RECORDS, slot), ANY_NUMBER, fresh.levelRecords[slot]);
+        levelRecords[slot] = guardedIn(elementKey(SavedKeys::LEVEL_RECORDS, slot), ANY_NUMBER,
+                                       fresh.levelRecords[slot]);
     }
 }

@@ -114,11 +114,11 @@ private:
     GameData() = default;
     ~GameData() override = default;
 
+    // Puts every field this class saves into the store, without flushing.
+    void storeGameValues();
     void writeNumbers();
     // Reads every number; out-of-range values take the defaults of `fresh`.
     void readNumbers(const GameData& fresh);
-    // A first-run marker that is neither true nor false, or data without one.
-    static bool isMarkerDamaged();
 
     static GameData* instance;
 };

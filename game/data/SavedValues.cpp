@@ -43,6 +43,10 @@ void SavedValues::writeNumber(const std::string& key, int32_t value) {
 }
 
 int32_t SavedValues::readNumberIn(const std::string& key, Range range, int32_t fallback) {
+    // Only a key added after the save was written can be missing here.
+    if (!engine::UserDefault::getInstance()->hasKey(key)) {
+        return fallback;
+    }
     const int32_t value = readNumber(key);
     if (holds(range, value)) {
         return value;

@@ -21,8 +21,8 @@ public:
     static int32_t readNumber(const std::string& key);
     static void writeNumber(const std::string& key, int32_t value);
 
-    // The number when it lies within `range` (a missing key reads as 0, which every range
-    // holds); otherwise the intact generation's, or `fallback`.
+    // The number when it lies within `range`; otherwise the intact generation's, or
+    // `fallback`. A missing key gives `fallback` unlogged.
     int32_t readNumberIn(const std::string& key, Range range, int32_t fallback);
     // The flag when it is stored as true or false; a missing key gives `fallback` unlogged.
     bool readFlag(const std::string& key, bool fallback);

@@ -2,10 +2,10 @@
 
 #include "engine/platform/Audio.h"
 #include "engine/platform/UserDefault.h"
+#include "game/data/SavedKeys.h"
 
 namespace {
 
-constexpr const char* KEY_MUSIC_ON = "datdakldsoundkdhk";
 constexpr bool DEFAULT_MUSIC_ON = true;
 constexpr bool LOOP_MUSIC = true;
 constexpr bool KEEP_MUSIC_DATA = false;
@@ -33,13 +33,16 @@ void ZkGameData::dataChanged() {
 }
 
 void ZkGameData::saveData() {
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setBoolForKey(KEY_MUSIC_ON, musicOn);
-    store->flush();
+    storeMusicFlag();
+    engine::UserDefault::getInstance()->flush();
+}
+
+void ZkGameData::storeMusicFlag() {
+    engine::UserDefault::getInstance()->setBoolForKey(SavedKeys::MUSIC_ON, musicOn);
 }
 
 void ZkGameData::readData() {
-    musicOn = savedValues.readFlag(KEY_MUSIC_ON, DEFAULT_MUSIC_ON);
+    musicOn = savedValues.readFlag(SavedKeys::MUSIC_ON, DEFAULT_MUSIC_ON);
 }
 
 void ZkGameData::playSoundEffect(const char* file) {

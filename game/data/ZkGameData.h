@@ -30,6 +30,9 @@ public:
     bool musicOn = true;
 
 protected:
+    // Puts the music flag into the store, without flushing.
+    void storeMusicFlag();
+
     // Counts the values readData() had to replace.
     SavedValues savedValues;
 

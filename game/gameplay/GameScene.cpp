@@ -8,17 +8,15 @@
 #include "engine/action/MoveBy.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "game/app/GameSceneResources.h"
-#include "game/app/LevelScene.h"
-#include "game/app/MenuScene.h"
-#include "game/app/StoreScene.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GameBackgroundLayer.h"
 #include "game/gameplay/GameMainLayer.h"
+#include "game/gameplay/GameSceneResources.h"
 #include "game/hud/GameBottomLayer.h"
 #include "game/hud/GameFogLayer.h"
 #include "game/hud/GameTopLayer.h"
 #include "game/hud/GameoverLayer.h"
+#include "game/navigation/SceneNavigation.h"
 
 namespace {
 
@@ -240,32 +238,20 @@ void GameScene::nextLevel() {
 }
 
 void GameScene::backToMenuScene() {
-    MenuScene* menu = MenuScene::create();
-    if (menu == nullptr) {
-        engine::log("GameScene: the menu could not be built");
+    if (!SceneNavigation::replaceWithMenu()) {
         return;
     }
-    engine::Director::getInstance()->replaceScene(menu);
     releaseInstance();
     GameData::getInstance()->dataChanged();
 }
 
 void GameScene::backToLevelScene() {
-    LevelScene* levels = LevelScene::create();
-    if (levels == nullptr) {
-        engine::log("GameScene: the level grid could not be built");
+    if (!SceneNavigation::replaceWithLevelGrid()) {
         return;
     }
-    engine::Director::getInstance()->replaceScene(levels);
     releaseInstance();
 }
 
 void GameScene::showStoreScene() {
-    StoreScene* store = StoreScene::create();
-    if (store == nullptr) {
-        engine::log("GameScene: the store could not be built");
-        return;
-    }
-    store->gotoStore(FROM_GAME);
-    engine::Director::getInstance()->pushScene(store);
+    SceneNavigation::pushStoreFromGame();
 }

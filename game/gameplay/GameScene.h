@@ -17,9 +17,9 @@
 
 #include "engine/base/Rect.h"
 #include "engine/scene/Scene.h"
-#include "game/app/SceneResources.h"
 #include "game/gameplay/PlayerHost.h"
 #include "game/hud/GameRunHost.h"
+#include "game/navigation/SceneResources.h"
 
 class GameBottomLayer;
 class GameFogLayer;

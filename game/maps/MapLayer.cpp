@@ -8,10 +8,10 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/GameModelScene.h"
 #include "game/app/LevelScene.h"
-#include "game/app/SceneNavigation.h"
 #include "game/data/GameData.h"
 #include "game/maps/MapNode.h"
 #include "game/maps/ScrollPage.h"
+#include "game/navigation/SceneNavigation.h"
 #include "game/ui/CornerBorders.h"
 #include "game/ui/ScreenBackground.h"
 

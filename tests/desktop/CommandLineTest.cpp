@@ -7,9 +7,9 @@
 namespace {
 
 using desktop::CommandLine;
-using desktop::LevelChoice;
-using desktop::LevelPlay;
 using desktop::Options;
+using host::LevelChoice;
+using host::LevelPlay;
 
 LevelPlay play(int mode, std::optional<unsigned> machine) {
     LevelPlay p;
@@ -34,6 +34,21 @@ TEST(CommandLineTest, UnderstandsEveryFlag) {
     EXPECT_EQ(o.scriptPath, "play.txt");
     EXPECT_FALSE(o.engineTestScene);
     EXPECT_FALSE(o.help);
+}
+
+TEST(CommandLineTest, TheWindowIsDrawnAsTheMachineSuitsUnlessAskedOtherwise) {
+    using Drawing = host::Window::Drawing;
+    EXPECT_EQ(CommandLine::parse({}).options.drawing, Drawing::AUTOMATIC);
+    const struct {
+        const char* value;
+        Drawing drawing;
+    } cases[] = {
+        {"auto", Drawing::AUTOMATIC}, {"gpu", Drawing::GPU}, {"software", Drawing::SOFTWARE}};
+    for (const auto& c : cases) {
+        const CommandLine::Result parsed = CommandLine::parse({"--renderer", c.value});
+        ASSERT_EQ(parsed.error, "") << c.value;
+        EXPECT_EQ(parsed.options.drawing, c.drawing) << c.value;
+    }
 }
 
 TEST(CommandLineTest, NoFlagsOpenTheWindowedGameWithDefaults) {
@@ -94,6 +109,8 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
         {{"--mode", "coop"}, "--mode and --machine choose how to play a --level"},
         {{"--machine", "2"}, "--mode and --machine choose how to play a --level"},
         {{"--level", "0:1", "--engine-test-scene"}, "--level opens the game, not the engine's"},
+        {{"--renderer", "opengl"}, "--renderer needs auto, gpu or software, not \"opengl\""},
+        {{"--renderer", "GPU"}, "--renderer needs auto, gpu or software"},
     };
     for (const auto& c : cases) {
         const CommandLine::Result parsed = CommandLine::parse(c.args);
@@ -134,7 +151,7 @@ TEST(CommandLineTest, TheUsageTextGroupsEveryFlag) {
     } groups[] = {
         {"Game:",
          {"--help", "--version", "--save-dir", "--lang", "--no-splash", "--no-ads", "--fullscreen",
-          "--windowed"}},
+          "--windowed", "--renderer"}},
         {"Level run:", {"--level", "--mode", "--machine"}},
         {"Testing:",
          {"--headless", "--frames", "--screenshot", "--script", "--seed", "--engine-test-scene"}},
@@ -156,11 +173,11 @@ TEST(CommandLineTest, TheUsageTextGroupsEveryFlag) {
 TEST(CommandLineTest, ALevelIsChosenAsMapColonLevel) {
     const struct {
         const char* value;
-        std::optional<desktop::LevelChoice> level;
+        std::optional<host::LevelChoice> level;
     } cases[] = {
-        {"0:0", desktop::LevelChoice{0, 0}},
-        {"3:22", desktop::LevelChoice{3, 22}},
-        {"1:05", desktop::LevelChoice{1, 5}},
+        {"0:0", host::LevelChoice{0, 0}},
+        {"3:22", host::LevelChoice{3, 22}},
+        {"1:05", host::LevelChoice{1, 5}},
         {"4:0", std::nullopt},
         {"0:23", std::nullopt},
         {"2", std::nullopt},

@@ -14,7 +14,7 @@
 namespace {
 
 using desktop::WindowMemory;
-using Placement = engine::DesktopWindow::Placement;
+using Placement = host::Window::Placement;
 
 class WindowMemoryTest : public testsupport::EngineTest {
 protected:
@@ -22,7 +22,8 @@ protected:
         GameData::releaseInstance();
         EngineTest::TearDown();
     }
-    // Every key and value of the settings file as written.
+    // Every key and value of the settings file as written, but the digest the store keeps of
+    // them all.
     std::map<std::string, std::string> savedEntries() const {
         std::ifstream file(engine.settingsPath());
         std::stringstream text;
@@ -33,6 +34,7 @@ protected:
         for (std::sregex_iterator it(xml.begin(), xml.end(), entry), end; it != end; ++it) {
             entries[(*it)[1]] = (*it)[2];
         }
+        entries.erase("store_digest");
         return entries;
     }
 };
@@ -78,8 +80,7 @@ TEST_F(WindowMemoryTest, ThePlacementRoundTripsWithoutTouchingTheGamesKeys) {
 
 // Runs wherever SDL has a video driver; CI uses the dummy one, which needs no display.
 TEST_F(WindowMemoryTest, AWindowReturnsToItsWindowedSizeFromFullScreen) {
-    auto window =
-        engine::DesktopWindow::open("test", placed(std::nullopt, std::nullopt, 700, 400, false));
+    auto window = host::Window::open("test", placed(std::nullopt, std::nullopt, 700, 400, false));
     if (!window) {
         GTEST_SKIP() << "no video driver";
     }
@@ -95,13 +96,13 @@ TEST_F(WindowMemoryTest, AWindowReturnsToItsWindowedSizeFromFullScreen) {
     EXPECT_EQ(window->getPlacement().width, 700);
     EXPECT_FALSE(window->getPlacement().fullscreen);
 
-    auto opensFull = engine::DesktopWindow::open("test", placed(10, 10, 640, 360, true));
+    auto opensFull = host::Window::open("test", placed(10, 10, 640, 360, true));
     ASSERT_NE(opensFull, nullptr);
     EXPECT_TRUE(opensFull->getPlacement().fullscreen);
     EXPECT_EQ(opensFull->getPlacement().width, 640);
-    auto tooSmall = engine::DesktopWindow::open("test", placed(10, 10, 20, 10, false));
+    auto tooSmall = host::Window::open("test", placed(10, 10, 20, 10, false));
     ASSERT_NE(tooSmall, nullptr);
-    EXPECT_EQ(tooSmall->getPlacement().width, engine::DesktopWindow::DEFAULT_WIDTH);
+    EXPECT_EQ(tooSmall->getPlacement().width, host::Window::DEFAULT_WIDTH);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "Monkey.h"
 
-#include "HookKeys.h"
+#include "host/HookKeys.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/EventTouch.h"
@@ -201,7 +201,7 @@ void Monkey::act() {
         break;
     case FIRE: {
         const engine::KeyCode key = FIRE_KEYS[below(static_cast<int>(std::size(FIRE_KEYS)))];
-        desktop::HookKeys::fire(key, engine.input());
+        host::HookKeys::fire(key, engine.input());
         engine.pressKey(key);
         break;
     }

@@ -8,7 +8,7 @@
 // frame it checks what must always hold and notes the screen showing and the level played.
 #pragma once
 
-#include "DesktopCompanion.h"
+#include "host/Companion.h"
 
 #include "support/HeadlessEngine.h"
 
@@ -66,7 +66,7 @@ private:
 
     testsupport::HeadlessEngine& engine;
     GameApplication application;
-    desktop::DesktopCompanion companion;
+    host::Companion companion;
     std::mt19937 random;
     double now = 0.0;
     int nextTouchId = 0;

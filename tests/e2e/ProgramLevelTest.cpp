@@ -2,7 +2,7 @@
 // players' hooks, and the run leaves none of what it was lent in the saved state.
 #include "ProgramRun.h"
 
-#include "engine/backend/ImageIO.h"
+#include "engine/backend/sdl/ImageIO.h"
 #include "engine/platform/UserDefault.h"
 #include "game/data/GameData.h"
 #include "support/Picture.h"

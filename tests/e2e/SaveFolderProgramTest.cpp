@@ -108,6 +108,10 @@ TEST(SaveFolderProgramTest, ALevelRunOnADamagedSaveKeepsTheProgressOfTheIntactGe
     good.replace(at, lockedMap1.size(),
                  "key=\"luvedkve1\" value=\"" +
                      ZkTools::zkEncodeData(reinterpret_cast<const unsigned char*>("7"), 1) + "\"");
+    // Edited by hand, so without the digest the edit would no longer match.
+    const size_t digest = good.find("<entry key=\"store_digest\"");
+    ASSERT_NE(digest, std::string::npos);
+    good.erase(digest, good.find('\n', digest) + 1 - digest);
     ASSERT_TRUE(run.writeFile("save/settings.xml.bak", good));
     ASSERT_TRUE(run.writeFile("save/settings.xml", good.substr(0, good.size() / 3)));
 

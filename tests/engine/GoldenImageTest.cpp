@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/ImageIO.h"
+#include "engine/backend/sdl/ImageIO.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"

@@ -183,22 +183,22 @@ TEST_F(GameDataTest, NegativeProgressIsStoredAsTheEncodedMinusOne) {
     EXPECT_EQ(restart()->mapProgress[1], -1);
 }
 
-TEST_F(GameDataTest, MissingNumberKeysLoadAsZeroAndBooleansTakeTheirDefaults) {
+TEST_F(GameDataTest, AMarkerWithoutTheDataIsDamageAndStartsAfreshWithNothingIntact) {
+    // Every save since the first run holds every key: a marker alone is what damage leaves.
     writeMarkerOnlyStore();
+    platform_test::LogCapture logs;
     GameData* data = restart();
-    EXPECT_EQ(data->money.getValue(), 0u);
-    EXPECT_EQ(data->mapProgress, (std::array<int32_t, 4>{0, 0, 0, 0}));
-    for (const ZkEncryptData& owned : data->carOwned) {
-        EXPECT_EQ(owned.getValue(), 0u);
-    }
+    EXPECT_EQ(data->money.getValue(), 200u);
+    EXPECT_EQ(data->mapProgress, (std::array<int32_t, 4>{0, -1, -1, -1}));
+    EXPECT_EQ(data->carOwned[0].getValue(), 1u);
     for (const ZkEncryptData& count : data->propCounts) {
-        EXPECT_EQ(count.getValue(), 0u);
+        EXPECT_EQ(count.getValue(), 4u);
     }
     EXPECT_TRUE(data->musicOn);
     EXPECT_TRUE(data->showTeach);
     EXPECT_FALSE(data->reservedFlag);
-    // A loaded store is not a first run: nothing is written back.
-    EXPECT_FALSE(store()->hasKey("ntbjditn01"));
+    EXPECT_EQ(logs.countContaining("is missing"), 1u);
+    EXPECT_EQ(storedText("ntbjditn01"), "200") << "the fresh state is written at once";
 }
 
 TEST_F(GameDataTest, DamagedNumberKeysLoadAsTheirAtoiValue) {

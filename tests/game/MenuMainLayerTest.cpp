@@ -12,9 +12,9 @@
 #include "game/app/MenuBottomLayer.h"
 #include "game/app/MenuScene.h"
 #include "game/app/MenuTopLayer.h"
-#include "game/app/SceneNavigation.h"
 #include "game/app/StoreScene.h"
 #include "game/app/ZkExitableLayer.h"
+#include "game/navigation/SceneNavigation.h"
 #include "game/platform/FreeGoldLayer.h"
 #include "game/ui/Flash.h"
 

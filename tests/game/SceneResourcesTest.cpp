@@ -1,10 +1,10 @@
 #include "game/app/GameModelScene.h"
-#include "game/app/GameSceneResources.h"
 #include "game/app/LevelScene.h"
 #include "game/app/MapScene.h"
 #include "game/app/MenuScene.h"
 #include "game/app/SplashScene.h"
 #include "game/app/StoreScene.h"
+#include "game/gameplay/GameSceneResources.h"
 
 #include "PlatformTestFixture.h"
 

@@ -4,7 +4,7 @@
 // cart's rim, where a loaded diamond (drawn behind the animal) can be seen.
 #include "resources/PackFiles.h"
 
-#include "engine/backend/ImageIO.h"
+#include "engine/backend/sdl/ImageIO.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/cache/MissingResources.h"
 #include "engine/cache/PictureCaches.h"

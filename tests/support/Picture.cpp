@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/backend/ImageIO.h"
-#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/sdl/ImageIO.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 
 namespace testsupport {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/backend/ImageIO.h"
+#include "engine/backend/sdl/ImageIO.h"
 #include "engine/platform/FileUtils.h"
 
 namespace testsupport {

@@ -6,7 +6,7 @@
 #include <SDL_ttf.h>
 #include <map>
 
-#include "engine/backend/SdlLibraries.h"
+#include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/base/Utf8.h"
 #include "engine/platform/FileUtils.h"
 

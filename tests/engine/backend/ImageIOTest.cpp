@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <fstream>
 
-#include "engine/backend/ImageIO.h"
+#include "engine/backend/sdl/ImageIO.h"
 #include "support/Picture.h"
 #include "support/TestFiles.h"
 

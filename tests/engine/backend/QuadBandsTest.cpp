@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/QuadBands.h"
+#include "engine/backend/sdl/QuadBands.h"
 
 using engine::QuadBands;
 

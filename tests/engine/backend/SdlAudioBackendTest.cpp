@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/SdlAudioBackend.h"
+#include "engine/backend/sdl/SdlAudioBackend.h"
 #include "support/EngineTest.h"
 #include "support/TestFiles.h"
 

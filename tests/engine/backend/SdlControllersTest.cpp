@@ -1,4 +1,4 @@
-#include "engine/backend/SdlControllers.h"
+#include "engine/backend/sdl/SdlControllers.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/DesktopHost.h"
-#include "engine/backend/SdlInput.h"
+#include "engine/backend/sdl/SdlInput.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -214,16 +213,4 @@ TEST_F(SdlInputTest, FocusLossAndMinimiseGoToTheBackgroundOnce) {
     EXPECT_EQ(seen[1].phase, "cancelled");
     input.handle(mouseButton(SDL_MOUSEBUTTONUP, 10, 10));
     EXPECT_EQ(seen.size(), 2u);
-}
-
-TEST(DesktopHostTest, FrameTimeIsTheMeasuredTimeCapped) {
-    struct Case {
-        double measured;
-        float dt;
-    };
-    const std::vector<Case> cases = {{0.0, 0.0f}, {1.0 / 60, 1.0f / 60}, {0.05, 0.05f},
-                                     {0.1, 0.1f}, {2.5, 0.1f},           {-1.0, 0.0f}};
-    for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(engine::DesktopHost::frameDelta(c.measured), c.dt) << c.measured;
-    }
 }

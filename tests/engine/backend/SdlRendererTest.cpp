@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/ImageIO.h"
-#include "engine/backend/SdlRenderer.h"
 #include "engine/backend/Texture2D.h"
+#include "engine/backend/sdl/ImageIO.h"
+#include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/scene/CustomCommand.h"
 #include "support/EngineTest.h"
 #include "support/Picture.h"
@@ -53,7 +54,7 @@ std::unique_ptr<SdlRenderer> offscreen(int w = DESIGN_W, int h = DESIGN_H) {
 engine::Texture2D* solidTexture(int w, int h, const Color4B& c) {
     SDL_Surface* s = engine::ImageIO::create(w, h);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-    return engine::Texture2D::createWithSurface(s);
+    return engine::Texture2D::createWithSurface(engine::toNative(s));
 }
 
 // A picture drawn pixel by pixel; `color(x, y)` with y downwards from the top row.
@@ -66,7 +67,7 @@ engine::Texture2D* paintedTexture(int w, int h, const std::function<Color4B(int,
             row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
         }
     }
-    return engine::Texture2D::createWithSurface(s);
+    return engine::Texture2D::createWithSurface(engine::toNative(s));
 }
 
 // A width x length rectangle about `centre`, turned clockwise by `degrees`, in design points,
@@ -90,8 +91,9 @@ std::array<TexturedVertex, 4> turnedQuad(const Vec2& centre, float width, float 
     return quad;
 }
 
-// The window's drawing through SDL (its software renderer under the test's dummy video driver),
-// which offscreen renderers leave to the engine's compositor.
+// Windows drawn through SDL (its software renderer standing for the GPU under the test's dummy
+// video driver), as offscreen renderers leave drawing to the engine's compositor, or by the
+// compositor into the window's framebuffer.
 class SdlRendererTest : public testsupport::EngineTest {
 protected:
     void TearDown() override {
@@ -101,13 +103,16 @@ protected:
         }
         testsupport::EngineTest::TearDown();
     }
-    SdlRenderer* windowed() {
+    SdlRenderer* windowed(SdlRenderer::WindowDrawing drawing = SdlRenderer::WindowDrawing::GPU) {
         SDL_Window* window = SDL_CreateWindow("test", 0, 0, DESIGN_W, DESIGN_H, SDL_WINDOW_HIDDEN);
         if (window == nullptr) {
             return nullptr;
         }
         windows.push_back(window);
-        renderers.push_back(SdlRenderer::createForWindow(window, false));
+        // SDL's own drawing, in software as the dummy video driver has no GPU.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        renderers.push_back(SdlRenderer::createForWindow(window, false, drawing));
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
         if (renderers.back()) {
             renderers.back()->setClearColor(CLEAR);
         }
@@ -232,6 +237,41 @@ TEST_F(SdlRendererTest, TexturesAreTintedByVertexColour) {
     r->endFrame();
     Picture p(r.get());
     EXPECT_LE(testsupport::colorDistance(p.atPoint(50, 50), Color4B(255, 128, 0, 255)), 1);
+}
+
+TEST_F(SdlRendererTest, ASoftwareWindowIsDrawnByTheCompositorIntoItsFramebuffer) {
+    SdlRenderer* r = windowed(SdlRenderer::WindowDrawing::SOFTWARE);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isCompositing());
+    r->beginFrame();
+    fillRect(*r, Rect(100, 100, 200, 100), Color4B(200, 50, 50, 255));
+    fillRect(*r, Rect(150, 120, 100, 50), Color4B(0, 0, 250, 128));
+    r->endFrame();
+    const Picture picture(r);
+    EXPECT_EQ(picture.atPoint(120, 180), Color4B(200, 50, 50, 255));
+    EXPECT_EQ(picture.atPoint(200, 140), Color4B(100, 25, 150, 255));
+    EXPECT_EQ(picture.atPoint(50, 50), CLEAR);
+}
+
+TEST_F(SdlRendererTest, OnlyOpenGlRenderersOfSoftwareImplementationsCountAsSoftware) {
+    const struct {
+        const char* name;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Google SwiftShader", true},
+        {"Mesa X11 swrast", true},
+        {"Software Rasterizer", true},
+        {"GDI Generic", true},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SdlRenderer::isSoftwareOpenGl(c.name), c.software) << c.name;
+    }
 }
 
 TEST_F(SdlRendererTest, BatchesRunsOfOneTextureAndBlendIntoOneCall) {

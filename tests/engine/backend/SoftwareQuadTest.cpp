@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/backend/SoftwareQuad.h"
+#include "engine/backend/sdl/SoftwareQuad.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/backend/ImageIO.h"
-#include "engine/backend/SdlRenderer.h"
 #include "engine/backend/Texture2D.h"
+#include "engine/backend/sdl/ImageIO.h"
+#include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(Texture2DTest, IsOpaqueOnlyWhenEveryPixelIs) {
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 50, 60, 255));
         const SDL_Rect one{c.x, c.y, 1, 1};
         SDL_FillRect(s, &one, SDL_MapRGBA(s->format, 40, 50, 60, c.alpha));
-        engine::Texture2D* texture = engine::Texture2D::createWithSurface(s);
+        engine::Texture2D* texture = engine::Texture2D::createWithSurface(engine::toNative(s));
         ASSERT_NE(texture, nullptr) << c.name;
         EXPECT_EQ(texture->isOpaque(), c.opaque) << c.name;
         // Asked again, from what was worked out the first time.
@@ -65,7 +66,8 @@ TEST_F(Texture2DTest, PicturesFilledIntoASoftwareRendererOutliveIt) {
     EXPECT_EQ(texture->getPixelARGB(1, 0), 0xff000001u);
     std::unique_ptr<engine::SdlRenderer> second = engine::SdlRenderer::createOffscreen(8, 8);
     ASSERT_TRUE(second);
-    SDL_Texture* native = texture->getNativeTexture(second->getNativeRenderer());
+    SDL_Texture* native =
+        engine::toSdl(texture->getNativeTexture(engine::toNative(second->getNativeRenderer())));
     ASSERT_NE(native, nullptr);
     EXPECT_EQ(texture->getPixelARGB(2, 1), 0xff000005u);
     texture->release();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/scene/CustomCommand.h"
 #include "engine/scene/LayerColor.h"

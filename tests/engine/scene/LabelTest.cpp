@@ -144,13 +144,51 @@ TEST_F(LabelTest, WrapWidthBreaksBetweenWordsAndFixesTheWidth) {
     EXPECT_FLOAT_EQ(label->getContentSize().width, std::round(natural / 2));
     EXPECT_GE(label->getLineCount(), 2);
     EXPECT_LE(inkColumns(label).second, static_cast<int>(natural / 2));
-    // Text without spaces (as in Chinese) still breaks, between characters.
+    // A word wider than the line is split between characters.
     Label* word = ttf("abcdefghijklmnopqrstuvwxyz");
     word->setWidth(word->getContentSize().width / 3);
     EXPECT_GE(word->getLineCount(), 3);
     label->setMaxLineWidth(0);
     label->setWidth(0);
     EXPECT_EQ(label->getLineCount(), 1);
+}
+
+// A text too long for its box, or with a word wider than it, is drawn smaller until it fits;
+// without the shrink it keeps its size.
+TEST_F(LabelTest, ShrinkToFitDrawsAnOverflowingTextSmaller) {
+    Label* probe = ttf("Gold");
+    const float lineHeight = probe->getContentSize().height;
+    const float goldWidth = probe->getContentSize().width;
+    struct Case {
+        const char* what;
+        std::string text;
+        Size box;
+        bool shrinks;
+    };
+    const std::vector<Case> cases{
+        {"fits as it is", "Gold Gold", Size(3 * goldWidth, 2 * lineHeight), false},
+        {"too many lines for the height", "Gold Gold Gold Gold Gold Gold",
+         Size(2.5f * goldWidth, 2 * lineHeight), true},
+        {"a word wider than the box", "Goldengoldengold", Size(2 * goldWidth, 3 * lineHeight),
+         true},
+    };
+    for (const Case& c : cases) {
+        Label* label = ttf(c.text, c.box);
+        const int natural = label->getLineCount();
+        EXPECT_FLOAT_EQ(label->getDrawnFontSize(), FONT_SIZE) << c.what;
+        label->setShrinkToFit(true);
+        EXPECT_EQ(label->getDrawnFontSize() < FONT_SIZE, c.shrinks) << c.what;
+        EXPECT_GE(label->getDrawnFontSize(), FONT_SIZE / 2) << c.what;
+        EXPECT_EQ(label->getContentSize(), c.box) << c.what;
+        if (c.shrinks) {
+            // Smaller, it needs no more lines than its height holds, and no word is split.
+            EXPECT_LE(label->getLineCount(), natural) << c.what;
+            EXPECT_LE(inkColumns(label).second, static_cast<int>(c.box.width)) << c.what;
+        }
+    }
+    Label* oneWord = ttf("Goldengoldengold", Size(2 * goldWidth, 3 * lineHeight));
+    oneWord->setShrinkToFit(true);
+    EXPECT_EQ(oneWord->getLineCount(), 1);
 }
 
 TEST_F(LabelTest, AlignmentPlacesTheLinesInTheBox) {

@@ -3,14 +3,14 @@
 // line and prints no raw control byte.
 #include "FuzzSupport.h"
 
-#include "InputScript.h"
+#include "host/InputScript.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using desktop::InputScript;
+    using host::InputScript;
     const InputScript::Result read =
         InputScript::parse(std::string(reinterpret_cast<const char*>(data), size));
     if (!read.error.empty()) {
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     double previous = 0.0;
-    for (const desktop::ScriptEvent& event : read.events) {
+    for (const host::ScriptEvent& event : read.events) {
         fuzz::require(event.seconds >= previous && event.seconds <= InputScript::MAX_SECONDS,
                       "times run forwards within a day");
         fuzz::require(event.x >= 0.0f && event.x <= InputScript::DESIGN_WIDTH && event.y >= 0.0f &&

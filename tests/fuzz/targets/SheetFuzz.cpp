@@ -3,7 +3,7 @@
 // sheet drops its frames again.
 #include "FuzzSupport.h"
 
-#include "engine/backend/ImageIO.h"
+#include "engine/backend/sdl/ImageIO.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/cache/MissingResources.h"
 #include "engine/cache/SpriteFrameCache.h"

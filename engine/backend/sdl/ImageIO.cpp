@@ -1,0 +1,93 @@
+#include "engine/backend/sdl/ImageIO.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/backend/PngHeader.h"
+#include "engine/backend/sdl/PngDecoder.h"
+#include "engine/backend/sdl/SdlLibraries.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr Uint32 PIXEL_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+constexpr int BITS_PER_PIXEL = 32;
+// Hands the pixels to a surface, which frees them with itself; nullptr when there are none.
+SDL_Surface* toSurface(PngDecoder::Pixels& decoded) {
+    if (decoded.data == nullptr) {
+        return nullptr;
+    }
+    // The pixels are all written by the decoder, so the surface is made around them rather
+    // than allocated cleared and copied into.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        decoded.data, decoded.width, decoded.height, BITS_PER_PIXEL, decoded.pitch, PIXEL_FORMAT);
+    if (surface == nullptr) {
+        decoded.error = SDL_GetError();
+        SDL_free(decoded.data);
+    } else {
+        surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+    }
+    decoded.data = nullptr;
+    return surface;
+}
+
+SDL_Surface* loadPng(const std::string& path) {
+    PngDecoder::Pixels decoded = PngDecoder::decode(path);
+    SDL_Surface* surface = toSurface(decoded);
+    if (surface == nullptr) {
+        log("cannot load image %s: %s", path.c_str(), decoded.error.c_str());
+    }
+    return surface;
+}
+
+} // namespace
+
+SDL_Surface* ImageIO::load(const std::string& path) {
+    if (path.empty() || !PngHeader::isLoadable(path)) {
+        return nullptr;
+    }
+    return loadPng(path);
+}
+
+SDL_Surface* ImageIO::create(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, BITS_PER_PIXEL, PIXEL_FORMAT);
+    if (surface == nullptr) {
+        log("cannot create a %dx%d surface: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    return surface;
+}
+
+SDL_Surface* ImageIO::convert(SDL_Surface* surface) {
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, PIXEL_FORMAT, 0);
+    if (converted == nullptr) {
+        log("cannot convert a surface: %s", SDL_GetError());
+    }
+    return converted;
+}
+
+bool ImageIO::hasEngineFormat(const SDL_Surface* surface) {
+    return surface != nullptr && surface->format->format == PIXEL_FORMAT;
+}
+
+bool ImageIO::savePng(SDL_Surface* surface, const std::string& path) {
+    if (surface == nullptr || !SdlLibraries::initImages()) {
+        return false;
+    }
+    if (IMG_SavePNG(surface, path.c_str()) != 0) {
+        log("cannot write %s: %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#include "game/navigation/SceneResources.h"
+
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/platform/FileUtils.h"
+
+#include <utility>
+
+SceneResources::SceneResources(List resources) : list(std::move(resources)) {
+    // Every picture is decoded side by side first; the loads below then find them cached.
+    std::vector<std::string> images;
+    for (const Resource& resource : list.load) {
+        if (resource.kind == Resource::IMAGE) {
+            images.push_back(resource.file);
+        } else if (engine::FileUtils::getInstance()->isFileExist(resource.file) &&
+                   !engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(
+                       resource.file)) {
+            images.push_back(engine::SpriteFrameCache::imageBeside(resource.file));
+        }
+    }
+    engine::TextureCache::getInstance()->preloadImages(images);
+    for (const Resource& resource : list.load) {
+        if (resource.kind == Resource::SHEET) {
+            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(resource.file);
+        } else {
+            engine::TextureCache::getInstance()->addImage(resource.file);
+        }
+    }
+}
+
+SceneResources::~SceneResources() {
+    for (const Resource& resource : list.remove) {
+        if (resource.kind == Resource::SHEET) {
+            engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(resource.file);
+        } else {
+            engine::TextureCache::getInstance()->removeTextureForKey(resource.file);
+        }
+    }
+}
