@@ -26,14 +26,23 @@ SceneResources::SceneResources(List resources) : list(std::move(resources)) {
             engine::TextureCache::getInstance()->addImage(resource.file);
         }
     }
+    removeAll(list.release);
 }
 
 SceneResources::~SceneResources() {
-    for (const Resource& resource : list.remove) {
+    removeAll(list.remove);
+}
+
+void SceneResources::removeAll(const std::vector<Resource>& resources) {
+    for (const Resource& resource : resources) {
         if (resource.kind == Resource::SHEET) {
             engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(resource.file);
         } else {
             engine::TextureCache::getInstance()->removeTextureForKey(resource.file);
         }
     }
+}
+
+void SceneResources::loadCommonSheet() {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(COMMON_SHEET);
 }
