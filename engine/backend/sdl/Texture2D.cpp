@@ -77,7 +77,7 @@ Texture2D* Texture2D::createForFilling(int width, int height, void*& pixels, int
     if (native != nullptr) {
         SDL_DestroyTexture(native);
     }
-    SDL_Surface* surface = ImageIO::create(width, height);
+    SDL_Surface* surface = ImageIO::createUncleared(width, height);
     if (surface == nullptr) {
         return nullptr;
     }
