@@ -15,7 +15,8 @@ PACKAGES := build-essential cmake pkg-config \
 	clang libclang-rt-14-dev \
 	openjdk-17-jdk-headless \
 	libcli11-dev desktop-file-utils appstream \
-	emscripten dpkg-dev fonttools fonts-dejavu-core optipng chromium python3 python3-pil
+	emscripten dpkg-dev fonttools fonts-dejavu-core optipng chromium python3 python3-pil \
+	xvfb
 
 # The browser build: its libraries (built once from Debian's sources), the game, the site.
 WEB_DIR := build/web

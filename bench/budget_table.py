@@ -19,6 +19,7 @@ RUNS = [
     ("ScreenBench", ["--benchmark_repetitions=3"]),
     ("CompositorBench", ["--benchmark_repetitions=" + REPETITIONS]),
     ("StartupBench", []),
+    ("WindowBench", []),
     ("SaveBench", []),
     ("SpriteDrawBench", ["--benchmark_filter=BM_Ratio", "--benchmark_repetitions=3"]),
 ]
@@ -68,7 +69,7 @@ def main():
     markdown = "--markdown" in sys.argv
     reuse = "--reuse" in sys.argv
     r = {program: run(directory, program, arguments, reuse) for program, arguments in RUNS}
-    scene, field, screens, compositor, start, save, draw = (r[p] for p, _ in RUNS)
+    scene, field, screens, compositor, start, window, save, draw = (r[p] for p, _ in RUNS)
 
     ms = lambda s: s * 1e3
     us = lambda s: s * 1e6
@@ -139,6 +140,16 @@ def main():
         m = median(start, f"BM_BusiestLevelMemory/{level}")
         row(f"peak resident memory, level {level.replace('/', ':')}", m["peak_rss_mb"], "MiB",
             "<= 36 MiB", 36, 1)
+    try:
+        w = median(window, "BM_WindowOnSoftwareOpenGl")
+        if w.get("error_occurred"):
+            raise KeyError(w.get("error_message"))
+        row("window on software OpenGL (Xvfb, llvmpipe), level 3:5: CPU a frame",
+            w["cpu_ms_per_frame"], "ms", "<= 1.5 ms", 1.5, 3)
+        row("window on software OpenGL, level 3:5: peak resident memory", w["peak_rss_mb"], "MiB",
+            "<= 60 MiB", 60, 1)
+    except KeyError as missing:
+        row(f"window on software OpenGL: not measured ({missing})", 0, "", "-", float("inf"))
     point = median(save, "BM_SavePoint")
     first = median(save, "BM_FirstRun")
     row(f"a save point ({point.get('fsyncs', 0):.0f} fsyncs)", ms(seconds(point)), "ms", "< 5 ms",
