@@ -6,8 +6,7 @@
 
 #include <utility>
 
-SceneResources::SceneResources(List resources) : list(std::move(resources)) {
-    // Every picture is decoded side by side first; the loads below then find them cached.
+std::vector<std::string> SceneResources::picturesToLoad(const List& list) {
     std::vector<std::string> images;
     for (const Resource& resource : list.load) {
         if (resource.kind == Resource::IMAGE) {
@@ -18,7 +17,16 @@ SceneResources::SceneResources(List resources) : list(std::move(resources)) {
             images.push_back(engine::SpriteFrameCache::imageBeside(resource.file));
         }
     }
-    engine::TextureCache::getInstance()->preloadImages(images);
+    return images;
+}
+
+void SceneResources::startLoading(const List& list) {
+    engine::TextureCache::getInstance()->preloadImagesInBackground(picturesToLoad(list));
+}
+
+SceneResources::SceneResources(List resources) : list(std::move(resources)) {
+    // Every picture is decoded side by side first; the loads below then find them cached.
+    engine::TextureCache::getInstance()->preloadImages(picturesToLoad(list));
     for (const Resource& resource : list.load) {
         if (resource.kind == Resource::SHEET) {
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(resource.file);

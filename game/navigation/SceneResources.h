@@ -35,6 +35,9 @@ public:
     static constexpr const char* COMMON_BACKGROUND = "imgs/comm_bg.png";
     // The common sheet, loaded again if a level run let go of it.
     static void loadCommonSheet();
+    // Starts decoding a scene's pictures before the scene is built, while the program does
+    // other things; building it then finds them (or waits for them).
+    static void startLoading(const List& list);
 
     explicit SceneResources(List list);
     ~SceneResources();
@@ -44,6 +47,8 @@ public:
     const List& getList() const { return list; }
 
 private:
+    // The picture files of the list's loads that are not loaded yet.
+    static std::vector<std::string> picturesToLoad(const List& list);
     static void removeAll(const std::vector<Resource>& resources);
 
     List list;
