@@ -1,22 +1,25 @@
-# Set-up and everyday commands. `make play` builds and starts the game, `make test` builds
-# the sanitizer preset and the browser site and runs every test. `make web` builds the site
-# into build/web/site/, `make play-web` serves it on 127.0.0.1. All install missing Debian
-# packages first.
+# Set-up and everyday commands; `make help` lists them. Each first installs the Debian
+# packages it needs and lacks.
 
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# Where `make install` puts the game (and `make uninstall` takes it from).
+PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
 
-# Everything the build, the resource generator and the tests need.
-PACKAGES := build-essential cmake pkg-config \
+# What building and playing need: the compiler, SDL2 and its libraries, the resource
+# generator's libraries and the fonts the texts are drawn with.
+PLAY_PACKAGES := build-essential cmake pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 	libpugixml-dev libunibreak-dev libfontconfig-dev libpng-dev libcairo2-dev libmp3lame-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev \
-	fonts-wqy-zenhei fonts-droid-fallback clang-format \
+	libcli11-dev fonts-wqy-zenhei fonts-droid-fallback
+# What the tests, the benchmarks, the fuzz targets and the browser build add.
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev clang-format \
 	clang libclang-rt-14-dev \
 	openjdk-17-jdk-headless \
-	libcli11-dev desktop-file-utils appstream \
-	emscripten dpkg-dev fonttools fonts-dejavu-core optipng chromium python3 python3-pil \
-	xvfb
+	desktop-file-utils appstream \
+	emscripten dpkg-dev fonttools fonts-dejavu-core optipng brotli chromium firefox-esr \
+	python3 python3-pil xvfb
+PACKAGES := $(PLAY_PACKAGES) $(TEST_PACKAGES)
 
 # The browser build: its libraries (built once from Debian's sources), the game, the site.
 WEB_DIR := build/web
@@ -30,10 +33,34 @@ FUZZ_SECONDS ?= 10
 FUZZ_TARGETS := PropertyListFuzz SettingsFuzz NumberDecodingFuzz SheetFuzz InputScriptFuzz \
 	PngHeaderFuzz
 
-.PHONY: deps build play test bench fuzz format clean web play-web
+.PHONY: help deps deps-play build play install uninstall test bench fuzz format clean web \
+	play-web
+
+help:
+	@echo "make play       install what building and playing need, build the game and start it"
+	@echo "                (the program is build/default/desktop/ravelstone; flags: ARGS=\"...\")"
+	@echo "make test       install the rest, build with the sanitizers and the browser site,"
+	@echo "                run every test (pictures in build/asan/tests/output/)"
+	@echo "make install    install the game, stripped, into PREFIX (now $(PREFIX))"
+	@echo "make uninstall  remove what make install put into PREFIX"
+	@echo "make web        build the browser site into $(WEB_DIR)/site/"
+	@echo "make play-web   serve the site on http://127.0.0.1:$(WEB_PORT)/"
+	@echo "make bench      build the benchmarks and print each figure beside its budget"
+	@echo "make fuzz       run each fuzz target for FUZZ_SECONDS (now $(FUZZ_SECONDS)) s"
+	@echo "make format     clang-format every source file"
+	@echo "make deps       install every package the project uses (deps-play: only the game's)"
+	@echo "make clean      remove build/"
+	@echo "JOBS=N sets the build's parallelism (now $(JOBS))."
+
+deps-play:
+	@$(MAKE) --no-print-directory install-packages PACKAGE_LIST="$(PLAY_PACKAGES)"
 
 deps:
-	@missing=""; for p in $(PACKAGES); do \
+	@$(MAKE) --no-print-directory install-packages PACKAGE_LIST="$(PACKAGES)"
+
+.PHONY: install-packages
+install-packages:
+	@missing=""; for p in $(PACKAGE_LIST); do \
 		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -42,18 +69,31 @@ deps:
 		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-build: deps
+# The program and its pack only; `cmake --build --preset default` builds the tests too.
+build: deps-play
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS)
+	cmake --build --preset default --target ravelstone -j $(JOBS)
 
 play: build
 	./build/default/desktop/ravelstone $(ARGS)
 
+install: build
+	tools/install.sh install build/default $(PREFIX)
+
+uninstall:
+	tools/install.sh uninstall $(PREFIX)
+
+# The tests run with a temporary folder of their own, which must be empty when they end. It
+# lives under /tmp, not in the checkout: a browser's sockets there need a short path.
 test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	$(MAKE) --no-print-directory web WEB_PACK_PRESET=asan
-	RAVELSTONE_WEB_SITE=$(CURDIR)/$(WEB_DIR)/site ctest --preset asan -j $(JOBS)
+	@tmp=$$(mktemp -d /tmp/ravelstone-tests.XXXXXX) && \
+	TMPDIR=$$tmp RAVELSTONE_WEB_SITE=$(CURDIR)/$(WEB_DIR)/site ctest --preset asan -j $(JOBS); \
+	status=$$?; left=$$(ls -A $$tmp); \
+	if [ -n "$$left" ]; then echo "the tests left these in TMPDIR ($$tmp):"; echo "$$left"; exit 1; fi; \
+	rmdir $$tmp; exit $$status
 
 web: deps
 	cmake --preset $(WEB_PACK_PRESET)
@@ -62,6 +102,7 @@ web: deps
 	emcmake cmake -S . -B $(WEB_DIR)/game -DCMAKE_BUILD_TYPE=Release \
 		-DRAVELSTONE_WEB_PREFIX=$(CURDIR)/$(WEB_DIR)/deps/prefix \
 		-DRAVELSTONE_WEB_PACK=$(CURDIR)/build/$(WEB_PACK_PRESET)/pack \
+		-DRAVELSTONE_WEB_ICONS=$(CURDIR)/build/$(WEB_PACK_PRESET)/icons/web \
 		-DRAVELSTONE_WEB_SITE=$(CURDIR)/$(WEB_DIR)/site > $(WEB_DIR)/configure.log
 	cmake --build $(WEB_DIR)/game -j $(JOBS)
 

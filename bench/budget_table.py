@@ -22,6 +22,7 @@ RUNS = [
     ("WindowBench", []),
     ("SaveBench", []),
     ("SpriteDrawBench", ["--benchmark_filter=BM_Ratio", "--benchmark_repetitions=3"]),
+    ("TextBench", ["--benchmark_repetitions=" + REPETITIONS]),
 ]
 
 UNIT_SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
@@ -69,7 +70,7 @@ def main():
     markdown = "--markdown" in sys.argv
     reuse = "--reuse" in sys.argv
     r = {program: run(directory, program, arguments, reuse) for program, arguments in RUNS}
-    scene, field, screens, compositor, start, window, save, draw = (r[p] for p, _ in RUNS)
+    scene, field, screens, compositor, start, window, save, draw, text = (r[p] for p, _ in RUNS)
 
     ms = lambda s: s * 1e3
     us = lambda s: s * 1e6
@@ -161,6 +162,9 @@ def main():
         ms(seconds(median(save, "BM_Fsync"))), "ms", "-", float("inf"), 3)
     ratio = median(draw, "BM_Ratio")["ratio"]
     row("draw overhead against a hand-written SDL loop", ratio, "x", "<= 1.05x", 1.05, 3)
+    for kind, what in ((0, "Latin words"), (1, "Chinese"), (2, "one unbroken word")):
+        row(f"a 4096-byte wrapped label laid out and drawn, {what}",
+            ms(seconds(median(text, f"BM_WrappedLabel/{kind}"))), "ms", "< 20 ms", 20, 1)
 
     widths = [max(len(str(x[i])) for x in rows + [("figure", "measured", "budget", "met")])
               for i in range(4)]

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "host/ModeNames.h"
 #include "host/ProgramVersion.h"
 
 #include "game/data/GameData.h"
@@ -9,7 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <map>
+#include <vector>
 
 namespace desktop {
 
@@ -23,13 +24,41 @@ constexpr unsigned MAP_COUNT = GameData::MAP_COUNT;
 constexpr unsigned LEVELS_PER_MAP = GameData::LEVELS_PER_MAP;
 constexpr unsigned LAST_MACHINE = GameData::CAR_COUNT - 1;
 
-const std::map<std::string, int>& modesByName() {
-    static const std::map<std::string, int> table = {
-        {"single", GAME_MODE_SINGLE},
-        {"coop", GAME_MODE_DOUBLE_COOP},
-        {"contest", GAME_MODE_DOUBLE_PK},
-    };
-    return table;
+// A mistyped flag this close to a known one (in edits) gets the known one suggested.
+constexpr std::size_t MOST_EDITS_SUGGESTED = 3;
+
+std::size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The known flag nearest to `written` (its value after "=" left out), or "".
+std::string nearestFlag(const CLI::App& app, const std::string& written) {
+    const std::string name = written.substr(0, written.find('='));
+    std::string best;
+    std::size_t bestDistance = MOST_EDITS_SUGGESTED + 1;
+    for (const CLI::Option* option : app.get_options()) {
+        for (const std::string& longName : option->get_lnames()) {
+            const std::size_t distance = editDistance(name, "--" + longName);
+            if (distance < bestDistance && distance < name.size() / 2 + 1) {
+                best = "--" + longName;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
 }
 
 template <typename Number> bool parseUnsigned(const std::string& text, Number& out) {
@@ -47,11 +76,13 @@ struct Written {
     std::optional<std::string> saveDir;
     std::optional<std::string> language;
     std::optional<std::string> screenshot;
+    std::optional<std::string> recordSound;
     std::optional<std::string> script;
     std::optional<std::string> seed;
     std::optional<std::string> frames;
     std::optional<std::string> level;
     std::optional<std::string> mode;
+    std::optional<std::string> ads;
     std::optional<std::string> machine;
     std::optional<std::string> renderer;
     bool fullscreen = false;
@@ -60,8 +91,8 @@ struct Written {
 
 // Builds the parser; the Options switches are written straight into `options`.
 void describe(CLI::App& app, Options& options, Written& written) {
-    app.set_help_flag("--help", "show this text and stop")->group(GROUP_GAME);
-    app.add_flag("--version", options.version, "print the version and stop")->group(GROUP_GAME);
+    app.set_help_flag("-h,--help", "show this text and stop")->group(GROUP_GAME);
+    app.add_flag("-V,--version", options.version, "print the version and stop")->group(GROUP_GAME);
     app.add_option("--save-dir", written.saveDir,
                    "keep the settings store in DIR (created when missing)")
         ->type_name("DIR")
@@ -71,7 +102,9 @@ void describe(CLI::App& app, Options& options, Written& written) {
         ->type_name("CODE")
         ->group(GROUP_GAME);
     app.add_flag("--no-splash", options.noSplash, "open on the main menu")->group(GROUP_GAME);
-    app.add_flag("--no-ads", options.noAds, "report no advertisement ready, ever")
+    app.add_option("--ads", written.ads,
+                   "simulated: simulated advertisements; none (the default): never any")
+        ->type_name("KIND")
         ->group(GROUP_GAME);
     app.add_flag("--fullscreen", written.fullscreen, "open full screen this time")
         ->group(GROUP_GAME);
@@ -87,7 +120,7 @@ void describe(CLI::App& app, Options& options, Written& written) {
                    "open the level run of that map (0-3) and level (0-22) at once")
         ->type_name("MAP:LEVEL")
         ->group(GROUP_LEVEL);
-    app.add_option("--mode", written.mode, "with --level: single (the default), coop or contest")
+    app.add_option("--mode", written.mode, "with --level: solo (the default), co-op or battle")
         ->type_name("MODE")
         ->group(GROUP_LEVEL);
     app.add_option("--machine", written.machine, "with --level: lend machine N (0-5) for the run")
@@ -103,6 +136,10 @@ void describe(CLI::App& app, Options& options, Written& written) {
     app.add_option("--screenshot", written.screenshot,
                    "write the last frame as a PNG picture when stopping")
         ->type_name("PATH")
+        ->group(GROUP_TESTING);
+    app.add_option("--record-sound", written.recordSound,
+                   "with --headless: write what a player would hear to FILE (WAV)")
+        ->type_name("FILE")
         ->group(GROUP_TESTING);
     app.add_option("--script", written.script, "play the timed inputs of FILE (see README.md)")
         ->type_name("FILE")
@@ -150,8 +187,15 @@ std::string check(const Written& w, Options& o) {
     if (failed(text("--save-dir", w.saveDir, o.saveDir)) ||
         failed(text("--lang", w.language, o.language)) ||
         failed(text("--screenshot", w.screenshot, o.screenshotPath)) ||
-        failed(text("--script", w.script, o.scriptPath))) {
+        failed(text("--script", w.script, o.scriptPath)) ||
+        failed(text("--record-sound", w.recordSound, o.soundRecordPath))) {
         return error;
+    }
+    if (w.ads) {
+        if (*w.ads != "simulated" && *w.ads != "none") {
+            return "--ads needs simulated or none, not \"" + *w.ads + "\"";
+        }
+        o.simulatedAds = *w.ads == "simulated";
     }
     if (w.fullscreen && w.windowed) {
         return "--fullscreen and --windowed cannot both be given";
@@ -189,11 +233,12 @@ std::string check(const Written& w, Options& o) {
         return error;
     }
     if (w.mode) {
-        const auto found = modesByName().find(*w.mode);
-        if (found == modesByName().end()) {
-            return "--mode needs single, coop or contest, not \"" + *w.mode + "\"";
+        const std::optional<int> mode = host::ModeNames::modeNamed(*w.mode);
+        if (!mode) {
+            return std::string("--mode needs ") + host::ModeNames::CHOICES + ", not \"" + *w.mode +
+                   "\"";
         }
-        o.levelPlay.mode = found->second;
+        o.levelPlay.mode = *mode;
     }
     if (w.machine) {
         unsigned machine = 0;
@@ -208,6 +253,9 @@ std::string check(const Written& w, Options& o) {
     }
     if (o.level && o.engineTestScene) {
         return "--level opens the game, not the engine's test scene";
+    }
+    if (!o.soundRecordPath.empty() && !o.headless) {
+        return "--record-sound records a --headless run";
     }
     if (o.headless && !o.frames && o.scriptPath.empty()) {
         return "--headless needs --frames N or --script FILE to know when to stop";
@@ -236,6 +284,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
     }
     if (const std::vector<std::string> extra = app.remaining(); !extra.empty()) {
         result.error = "unknown argument \"" + extra.front() + "\"";
+        if (const std::string near = nearestFlag(app, extra.front()); !near.empty()) {
+            result.error += "; did you mean " + near + "?";
+        }
         return result;
     }
     if (result.options.version) {

@@ -14,16 +14,17 @@
 namespace desktop {
 
 struct Options {
-    std::string saveDir;   // where the settings store lives; "" = the user's data directory
-    std::string language;  // device language code for the text tables; "" = the locale's
-    bool noSplash = false; // open on the main menu whatever the Java side would say
-    bool noAds = false;    // no advertisement is ever reported ready
+    std::string saveDir;       // where the settings store lives; "" = the user's data directory
+    std::string language;      // device language code for the text tables; "" = the locale's
+    bool noSplash = false;     // open on the main menu whatever the Java side would say
+    bool simulatedAds = false; // simulated advertisements; none is ever ready otherwise
     // true: full screen, false: a window; none: as the window was left last time.
     std::optional<bool> fullscreen;
     std::optional<unsigned> seed;
     bool headless = false; // offscreen, virtual time of exactly one frame interval per frame
     std::optional<unsigned long> frames;
-    std::string screenshotPath; // the last frame, as PNG, when the program ends
+    std::string screenshotPath;  // the last frame, as PNG, when the program ends
+    std::string soundRecordPath; // headless: the mixer's output, as WAV
     std::string scriptPath;
     std::optional<host::LevelChoice> level; // open this level's run instead of the menus
     host::LevelPlay levelPlay;

@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SoundRecorder.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/cache/PictureCaches.h"
 #include "engine/core/Director.h"
@@ -27,9 +28,6 @@ namespace desktop {
 namespace {
 
 constexpr int EXIT_FAILED = 1;
-// Script times and frame times are compared with this much slack, so an input at 0.5 s
-// lands on the frame that starts at 0.5 s despite rounding.
-constexpr double TIME_SLACK = 1e-9;
 constexpr double MILLISECONDS_PER_SECOND = 1000.0;
 // While the window is in the background the loop waits this long for an event per frame.
 constexpr int IDLE_WAIT_MS = 100;
@@ -60,6 +58,10 @@ RunLoop::~RunLoop() {
     engine::Director::getInstance()->reset();
     engine::destroyPictureCaches();
     engine::Audio::getInstance()->setBackend(nullptr);
+    if (soundRecorder) {
+        engine::Audio::getInstance()->setObserver(nullptr);
+        soundRecorder.reset();
+    }
 }
 
 engine::InputInjector& RunLoop::injector() {
@@ -81,12 +83,15 @@ bool RunLoop::openSurface(const char* windowTitle) {
         }
         director->setView(engine::View::create());
         director->setRenderer(offscreen.get());
-        return true;
+        return options.soundRecordPath.empty() || openSoundRecording();
     }
     host::Window::Placement placement = WindowMemory::recall(*engine::UserDefault::getInstance());
     if (options.fullscreen) {
         placement.fullscreen = *options.fullscreen;
     }
+    // SDL reads the class from the environment; one the user set is kept.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS, 0);
     window = host::Window::open(windowTitle, placement, true, options.drawing);
     if (!window) {
         return false;
@@ -100,6 +105,19 @@ bool RunLoop::openSurface(const char* windowTitle) {
         engine::Audio::getInstance()->setBackend(audio.get());
     }
     return true;
+}
+
+bool RunLoop::openSoundRecording() {
+    engine::SoundRecorder::useSilentDevice();
+    audio = std::make_unique<engine::SdlAudioBackend>(engine::SoundRecorder::CHUNK_SAMPLES);
+    if (!audio->isOpen()) {
+        return false;
+    }
+    engine::Audio::getInstance()->setBackend(audio.get());
+    soundRecorder = std::make_unique<engine::SoundRecorder>(
+        options.soundRecordPath, engine::Director::getInstance()->getAnimationInterval());
+    engine::Audio::getInstance()->setObserver(soundRecorder.get());
+    return soundRecorder->valid();
 }
 
 int RunLoop::run(engine::Application& application, const char* windowTitle) {
@@ -149,7 +167,9 @@ void RunLoop::loop(engine::Application& application) {
         if (window && !handleWindowEvents()) {
             return;
         }
-        if (!playDueInputs(now, application)) {
+        if (!script.playDue(
+                now, injector(), application, [this](engine::KeyCode key) { offerKey(key); },
+                [this](const std::string& path) { writeScreenshot(path); })) {
             return;
         }
         if (companion) {
@@ -162,6 +182,9 @@ void RunLoop::loop(engine::Application& application) {
         if (options.headless) {
             director->mainLoop(static_cast<float>(interval));
             now = static_cast<double>(frame + 1) * interval;
+            if (soundRecorder) {
+                soundRecorder->frameDone(frame + 1);
+            }
         } else {
             window->getRenderer()->setDesignSize(window->getView()->getDesignResolutionSize());
             director->mainLoop(host::FrameTime::frameDelta(now - previousFrame));
@@ -175,7 +198,7 @@ void RunLoop::loop(engine::Application& application) {
         if (director->isEndRequested()) {
             return;
         }
-        if (options.headless && !options.frames && nextEvent == script.size()) {
+        if (options.headless && !options.frames && script.isDone()) {
             return;
         }
     }
@@ -231,55 +254,7 @@ bool RunLoop::handleWindowEvents() {
 }
 
 bool RunLoop::isInBackground() const {
-    return scriptInBackground || (windowInput && windowInput->isInBackground());
-}
-
-void RunLoop::enterBackground(engine::Application& application) {
-    if (!scriptInBackground) {
-        scriptInBackground = true;
-        application.applicationDidEnterBackground();
-    }
-}
-
-void RunLoop::enterForeground(engine::Application& application) {
-    if (scriptInBackground) {
-        scriptInBackground = false;
-        application.applicationWillEnterForeground();
-    }
-}
-
-bool RunLoop::playDueInputs(double now, engine::Application& application) {
-    using Kind = host::ScriptEvent::Kind;
-    engine::InputInjector& input = injector();
-    for (; nextEvent < script.size() && script[nextEvent].seconds <= now + TIME_SLACK;
-         ++nextEvent) {
-        const host::ScriptEvent& e = script[nextEvent];
-        if (host::InputScript::injectInput(e, input)) {
-            continue;
-        }
-        switch (e.kind) {
-        case Kind::KEY:
-            offerKey(e.key);
-            input.keyPressed(e.key);
-            input.keyReleased(e.key);
-            break;
-        case Kind::BACKGROUND:
-            enterBackground(application);
-            break;
-        case Kind::FOREGROUND:
-            enterForeground(application);
-            break;
-        case Kind::SHOT:
-            writeScreenshot(e.path);
-            break;
-        case Kind::QUIT:
-            ++nextEvent;
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
+    return script.isInBackground() || (windowInput && windowInput->isInBackground());
 }
 
 // The last frame as drawn. A window's picture cannot be read back reliably once shown, so

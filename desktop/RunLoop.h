@@ -18,6 +18,7 @@
 #include "CommandLine.h"
 #include "NoticeOverlay.h"
 #include "host/InputScript.h"
+#include "host/ScriptPlayer.h"
 
 #include "engine/backend/sdl/SdlControllers.h"
 #include "engine/core/InputInjector.h"
@@ -32,6 +33,7 @@ class Application;
 class SdlAudioBackend;
 class SdlInput;
 class SdlRenderer;
+class SoundRecorder;
 } // namespace engine
 
 namespace host {
@@ -45,6 +47,9 @@ class RunLoop {
 public:
     static constexpr int WINDOW_WIDTH = 1136;
     static constexpr int WINDOW_HEIGHT = 640;
+    // The window's class (X11 WM_CLASS, Wayland app id), which the menu entry's
+    // StartupWMClass names so that a dock matches the window to the entry.
+    static constexpr const char* WINDOW_CLASS = "ravelstone";
 
     // May inject input of its own for the key.
     using KeyBinding = std::function<void(engine::KeyCode key, engine::InputInjector& input)>;
@@ -67,15 +72,12 @@ public:
 
 private:
     bool openSurface(const char* windowTitle);
+    bool openSoundRecording();
     void loop(engine::Application& application);
     // False when the window asks to quit.
     bool handleWindowEvents();
-    // Runs the script inputs due by `now`; false when one of them quits.
-    bool playDueInputs(double now, engine::Application& application);
     // By the script or by the window (minimised or unfocused).
     bool isInBackground() const;
-    void enterBackground(engine::Application& application);
-    void enterForeground(engine::Application& application);
     bool writeScreenshot(const std::string& path);
     engine::InputInjector& injector();
     void offerKey(engine::KeyCode key);
@@ -83,8 +85,7 @@ private:
     std::vector<std::string> noticeTexts(double now);
 
     Options options;
-    std::vector<host::ScriptEvent> script;
-    std::size_t nextEvent = 0;
+    host::ScriptPlayer script;
     host::Companion* companion;
     engine::InputInjector headlessInput;
     std::unique_ptr<host::Window> window;
@@ -93,10 +94,11 @@ private:
     // Headless: the picture every frame is drawn into. Windowed: where screenshots are drawn.
     std::unique_ptr<engine::SdlRenderer> offscreen;
     std::unique_ptr<engine::SdlAudioBackend> audio;
+    // Headless with --record-sound: what the mixer plays, in step with the frames.
+    std::unique_ptr<engine::SoundRecorder> soundRecorder;
     NoticeOverlay notices;
     KeyBinding keyBinding;
     ControllerBinding controllerBinding;
-    bool scriptInBackground = false;
     // Set by the settings store's first failed write; shown once, from the next frame on.
     std::string saveFailure;
     bool saveFailureShown = false;

@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<GameApplication> application =
         options.level ? std::make_unique<host::LevelStartApp>(*options.level, options.levelPlay)
                       : std::make_unique<GameApplication>();
-    host::Companion companion(!options.noSplash, !options.noAds);
+    host::Companion companion(!options.noSplash, options.simulatedAds);
     desktop::RunLoop loop(options, std::move(script), &companion);
     loop.setKeyBinding([](engine::KeyCode key, engine::InputInjector& input) {
         host::HookKeys::fire(key, input);

@@ -5,6 +5,8 @@
 #include "engine/scene/Sprite.h"
 #include "game/ui/ZkTextManager.h"
 
+#include <new>
+
 namespace host {
 
 namespace {
@@ -23,6 +25,16 @@ constexpr struct {
 
 } // namespace
 
+AboutBox* AboutBox::create(const char* aboutText) {
+    auto* box = new (std::nothrow) AboutBox(aboutText);
+    if (box && box->init()) {
+        box->autorelease();
+        return box;
+    }
+    delete box;
+    return nullptr;
+}
+
 bool AboutBox::init() {
     if (!CompanionDialog::init()) {
         return false;
@@ -30,8 +42,8 @@ bool AboutBox::init() {
     engine::Sprite* panel = addPanel(PANEL_FRAME);
     if (panel) {
         const float width = panel->getContentSize().width * LAYOUT.textWidth;
-        addText(panel, ZkTextManager::getInstance()->getStringByName(TEXT_ABOUT), LAYOUT.fontSize,
-                width, LAYOUT.textX, LAYOUT.textY);
+        addText(panel, ZkTextManager::getInstance()->getStringByName(aboutTextName),
+                LAYOUT.fontSize, width, LAYOUT.textX, LAYOUT.textY);
         addText(panel, ProgramVersion::text(), LAYOUT.versionFontSize, width, LAYOUT.textX,
                 LAYOUT.versionY);
     }

@@ -4,6 +4,7 @@
 #include "host/ExitDialog.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/JavaBridge.h"
 #include "game/platform/PlatformCallbacks.h"
 
@@ -31,8 +32,12 @@ jboolean javaBoolean(bool value) {
 
 } // namespace
 
-Companion::Companion(bool showSplashScene, bool advertsOn)
-    : showSplash(showSplashScene), adsOn(advertsOn) {}
+bool Companion::splashNoticeApplies() {
+    return engine::DeviceLanguage::getCurrentLanguage() == engine::LanguageType::CHINESE;
+}
+
+Companion::Companion(bool showSplashScene, bool advertsOn, Edition programEdition)
+    : showSplash(showSplashScene), adsOn(advertsOn), edition(programEdition) {}
 
 Companion::~Companion() {
     engine::JavaBridge::unregisterAllStaticMethods();
@@ -60,14 +65,17 @@ void Companion::registerMethods() {
     const auto dialog = [act](std::function<ZkExitableLayer*()> create) {
         return act([create] { ZkExitableLayer::openOnRunningScene(create()); });
     };
+    const bool web = edition == Edition::WEB;
     const struct {
         const char* name;
         const char* signature;
         engine::JavaBridge::StaticMethod method;
     } methods[] = {
-        {"isShowSplashScene", SIGNATURE_BOOL, answer(Value(showSplash))},
+        {"isShowSplashScene", SIGNATURE_BOOL,
+         [this](const ValueVector&) { return Value(showSplash && splashNoticeApplies()); }},
         {"getGameAgeStr", SIGNATURE_STRING, answer(Value(AGE_TEXT))},
-        {"getRegistrationNum", SIGNATURE_STRING, answer(Value(REGISTRATION_TEXT))},
+        {"getRegistrationNum", SIGNATURE_STRING,
+         answer(Value(web ? WEB_REGISTRATION_TEXT : REGISTRATION_TEXT))},
         {"showToast", SIGNATURE_TAKES_STRING,
          [this](const ValueVector& args) {
              showToast(args.empty() ? std::string() : args[0].asString());
@@ -79,7 +87,9 @@ void Companion::registerMethods() {
         {"isShowMoreGameBtn", SIGNATURE_BOOL, answer(Value(false))},
         {"showMoreGame", SIGNATURE_VOID, logged("no store page of more games")},
         {"isShowAboutBtn", SIGNATURE_BOOL, answer(Value(true))},
-        {"showAbout", SIGNATURE_VOID, dialog([] { return AboutBox::create(); })},
+        {"showAbout", SIGNATURE_VOID, dialog([web] {
+             return AboutBox::create(web ? AboutBox::TEXT_ABOUT_WEB : AboutBox::TEXT_ABOUT);
+         })},
         {"showRewardAd", SIGNATURE_VOID, act([this] { showRewardAd(); })},
         {"showInterstitialAd", SIGNATURE_VOID, act([this] { showInterstitialAd(); })},
     };
@@ -134,8 +144,15 @@ void Companion::showInterstitialAd() {
         return;
     }
     reportInterstitialReady(false);
-    advert.open(AdvertOverlay::Kind::INTERSTITIAL, now, [this](bool) {
-        after(AD_LOAD_SECONDS, [this] { reportInterstitialReady(true); });
+    after(INTERSTITIAL_DELAY_SECONDS, [this] {
+        const auto reload = [this] {
+            after(AD_LOAD_SECONDS, [this] { reportInterstitialReady(true); });
+        };
+        if (advert.isOpen()) {
+            reload();
+            return;
+        }
+        advert.open(AdvertOverlay::Kind::INTERSTITIAL, now, [reload](bool) { reload(); });
     });
 }
 

@@ -7,16 +7,16 @@
 #include "engine/backend/NativeHandles.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 
+namespace host {
+
+class WindowView;
+
 // Window: the program's window (the desktop's, or the page's canvas): an SDL window (resizable; F11
 // switches full screen on and off) with its renderer and its View. The design window is stretched
 // over the whole window whatever its size. The window owns the renderer; the View is reference
 // counted and retained here. Its placement (windowed position and size, and whether it is full
 // screen) can be given when it opens and read back, so a host can remember it between runs; the
 // windowed size and position survive a spell in full screen.
-namespace host {
-
-class WindowView;
-
 class Window {
 public:
     static constexpr int DEFAULT_WIDTH = 1136;

@@ -1,9 +1,12 @@
 #include "PageSettings.h"
 
+#include "host/ModeNames.h"
+
 #include "game/data/GameData.h"
 
 #include <charconv>
 #include <functional>
+#include <optional>
 
 namespace web {
 
@@ -31,14 +34,11 @@ std::string readLevel(const std::string& value, PageSettings& s) {
 }
 
 std::string readMode(const std::string& value, PageSettings& s) {
-    const std::map<std::string, int> modes = {{"single", GAME_MODE_SINGLE},
-                                              {"coop", GAME_MODE_DOUBLE_COOP},
-                                              {"contest", GAME_MODE_DOUBLE_PK}};
-    const auto found = modes.find(value);
-    if (found == modes.end()) {
-        return "mode needs single, coop or contest";
+    const std::optional<int> mode = host::ModeNames::modeNamed(value);
+    if (!mode) {
+        return std::string("mode needs ") + host::ModeNames::CHOICES;
     }
-    s.levelPlay.mode = found->second;
+    s.levelPlay.mode = *mode;
     return "";
 }
 

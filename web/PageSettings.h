@@ -2,7 +2,7 @@
 // passes the address's parameters on; every value is checked here, and the first one that is
 // not understood is the error the page shows instead of starting.
 //   script=TEXT     timed inputs in the desktop script format; frames then take exactly 1/60 s
-//   level=MAP:LEVEL open that level's run (mode=single|coop|contest, machine=0-5 with it)
+//   level=MAP:LEVEL open that level's run (mode=solo|co-op|battle, machine=0-5 with it)
 //   splash=0        open on the main menu instead of the splash
 //   seed=N          the random seed (scripted runs use 1 unless told)
 //   lang=CODE       the device language for the text tables

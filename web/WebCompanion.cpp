@@ -12,7 +12,8 @@ constexpr const char* SIGNATURE_VOID = "()V";
 
 } // namespace
 
-WebCompanion::WebCompanion(bool showSplash, bool simulated) : shared(showSplash, simulated) {}
+WebCompanion::WebCompanion(bool showSplash, bool simulated)
+    : shared(showSplash, simulated, host::Companion::Edition::WEB) {}
 
 void WebCompanion::start() {
     shared.start();

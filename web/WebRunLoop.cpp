@@ -29,8 +29,6 @@ namespace web {
 
 namespace {
 
-// Script times and frame times are compared with this much slack, as on the desktop.
-constexpr double TIME_SLACK = 1e-9;
 constexpr double MILLISECONDS = 1000.0;
 // Frames of the first second (loading, first uploads) are left out of the frame figure.
 constexpr double SETTLED_SECONDS = 1.0;
@@ -89,7 +87,9 @@ void WebRunLoop::frame() {
         return;
     }
     handleEvents();
-    if (!playDueInputs(now)) {
+    // Shots are taken right after the frame before them was drawn (takeDueShots).
+    if (!script.playDue(now, input->injector(), *application,
+                        [this](engine::KeyCode key) { offerKey(key); })) {
         finish();
         return;
     }
@@ -113,7 +113,7 @@ void WebRunLoop::frame() {
     now = pageClock();
     takeDueShots(now);
     persistIfSaved();
-    if (scripted && nextEvent == script.size() && !script.empty()) {
+    if (scripted && script.isDone() && !script.isEmpty()) {
         finish();
     }
 }
@@ -173,58 +173,13 @@ double WebRunLoop::pageClock() const {
 }
 
 void WebRunLoop::pressBack() {
-    input->injector().keyPressed(engine::KeyCode::KEY_BACK);
-    input->injector().keyReleased(engine::KeyCode::KEY_BACK);
-}
-
-bool WebRunLoop::playDueInputs(double time) {
-    using Kind = host::ScriptEvent::Kind;
-    engine::InputInjector& injector = input->injector();
-    for (; nextEvent < script.size() && script[nextEvent].seconds <= time + TIME_SLACK;
-         ++nextEvent) {
-        const host::ScriptEvent& e = script[nextEvent];
-        if (host::InputScript::injectInput(e, injector)) {
-            continue;
-        }
-        switch (e.kind) {
-        case Kind::KEY:
-            offerKey(e.key);
-            injector.keyPressed(e.key);
-            injector.keyReleased(e.key);
-            break;
-        case Kind::BACKGROUND:
-            if (!scriptInBackground) {
-                scriptInBackground = true;
-                application->applicationDidEnterBackground();
-            }
-            break;
-        case Kind::FOREGROUND:
-            if (scriptInBackground) {
-                scriptInBackground = false;
-                application->applicationWillEnterForeground();
-            }
-            break;
-        case Kind::SHOT:
-            break; // taken right after the frame before it was drawn
-        case Kind::QUIT:
-            ++nextEvent;
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
+    host::ScriptPlayer::pressKey(engine::KeyCode::KEY_BACK, input->injector());
 }
 
 void WebRunLoop::takeDueShots(double time) {
-    for (std::size_t i = nextEvent; i < script.size() && script[i].seconds <= time + TIME_SLACK;
-         ++i) {
-        const host::ScriptEvent& e = script[i];
-        if (e.kind != host::ScriptEvent::Kind::SHOT) {
-            continue;
-        }
+    for (const std::string& shot : script.dueShots(time)) {
         // Only the name is the script's: the page keeps every picture in one folder.
-        const std::string name = baseName(e.path);
+        const std::string name = baseName(shot);
         const std::string path = std::string(WebPage::SHOT_DIR) + "/" + name;
         if (window->getRenderer()->screenshot(path)) {
             WebPage::takeShot(name, path);
@@ -234,7 +189,7 @@ void WebRunLoop::takeDueShots(double time) {
 
 void WebRunLoop::finish() {
     finished = true;
-    if (!scriptInBackground && !input->isInBackground()) {
+    if (!script.isInBackground() && !input->isInBackground()) {
         application->applicationDidEnterBackground();
     }
     persistIfSaved();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "host/InputScript.h"
+#include "host/ScriptPlayer.h"
 
 #include "engine/core/KeyCode.h"
 
@@ -56,8 +57,6 @@ public:
 private:
     void handleEvents();
     void offerKey(engine::KeyCode key);
-    // Plays the inputs due by `now` other than shots; false when one of them quits.
-    bool playDueInputs(double now);
     // Writes the shots due by `now` from the frame just drawn.
     void takeDueShots(double now);
     void finish();
@@ -66,14 +65,12 @@ private:
     double pageClock() const;
 
     engine::Application* application = nullptr;
-    std::vector<host::ScriptEvent> script;
-    std::size_t nextEvent = 0;
+    host::ScriptPlayer script;
     bool scripted;
     WebCompanion& companion;
     std::unique_ptr<host::Window> window;
     std::unique_ptr<engine::SdlInput> input;
     std::unique_ptr<engine::SdlAudioBackend> audio;
-    bool scriptInBackground = false;
     bool finished = false;
     unsigned long frames = 0;
     double startTime = 0.0;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser build links (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer,
-# FreeType, pugixml, libunibreak) for WebAssembly from Debian's source packages, into PREFIX.
-# The source entries are this machine's own apt sources turned into deb-src, kept in a private
-# apt directory so the system's apt set-up is left as it is. Does nothing when PREFIX is
-# complete.
+# Builds the libraries the browser build links for WebAssembly from Debian's source packages,
+# with Debian's patches applied (dpkg-source -x), into PREFIX. The source entries are this
+# machine's own apt sources turned into deb-src, kept in a private apt directory so the
+# system's apt set-up is left as it is. Does nothing when PREFIX was completed by this very
+# script; a changed script builds everything again.
 set -euo pipefail
 
 out=${1:?usage: build-deps.sh OUT_DIR}
@@ -12,9 +12,62 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 prefix=$out/prefix
 stamp=$prefix/.complete
-packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype pugixml libunibreak)
-# The stamps name the packages, so a prefix built before a library was added is built again.
-[ -f "$stamp" ] && [ "$(cat "$stamp")" = "${packages[*]}" ] && exit 0
+recipe=$(sha256sum "${BASH_SOURCE[0]}" | cut -d' ' -f1)
+[ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ] && exit 0
+
+# The source packages in build order; each builds through build_<name> below (dashes as
+# underscores), which gets the unpacked, patched source folder.
+packages=(
+    libsdl2
+    freetype
+    libsdl2-image
+    libsdl2-ttf
+    libsdl2-mixer
+    pugixml
+    libunibreak
+)
+
+cmake_build() {
+    local name=$1 source=$2
+    shift 2
+    emcmake cmake -S "$source" -B "$out/build/$name" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+        -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" > "$out/build-$name.log"
+    cmake --build "$out/build/$name" -j "$jobs" >> "$out/build-$name.log"
+    cmake --install "$out/build/$name" >> "$out/build-$name.log"
+}
+
+build_libsdl2() {
+    cmake_build libsdl2 "$1" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+}
+build_freetype() {
+    cmake_build freetype "$1" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+}
+build_libsdl2_image() {
+    cmake_build libsdl2-image "$1" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
+        -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF \
+        -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JPG=OFF
+}
+build_libsdl2_ttf() {
+    cmake_build libsdl2-ttf "$1" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
+        -DSDL2TTF_HARFBUZZ=OFF
+}
+build_libsdl2_mixer() {
+    cmake_build libsdl2-mixer "$1" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+        -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
+        -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_OGG=OFF \
+        -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
+        -DSDL2MIXER_WAVE=ON
+}
+build_pugixml() {
+    cmake_build pugixml "$1" -DPUGIXML_BUILD_TESTS=OFF
+}
+build_libunibreak() {
+    (cd "$1" && emconfigure ./configure --host=wasm32-unknown-none --prefix="$prefix" \
+        --disable-shared --enable-static && emmake make -j "$jobs" && emmake make install) \
+        > "$out/build-libunibreak.log" 2>&1
+}
 
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 src=$out/src
@@ -34,46 +87,30 @@ done
 aptopts=(-o "Dir::Etc::SourceParts=$apt/parts" -o "Dir::Etc::SourceList=$apt/parts/sources.list"
     -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User=root -qq)
 
-if [ ! -f "$src/.fetched" ] || [ "$(cat "$src/.fetched")" != "${packages[*]}" ]; then
-    rm -rf "$src" && mkdir -p "$src"
-    apt-get "${aptopts[@]}" update
-    (cd "$src" && apt-get "${aptopts[@]}" source --download-only "${packages[@]}")
-    for tarball in "$src"/*.orig.tar.*; do
-        case "$tarball" in *.asc | *-ft2demos* | *-ft2docs* | */libunibreak_*) continue ;; esac
-        tar -xf "$tarball" -C "$src"
-    done
-    # Unpacked with Debian's patches applied.
-    (cd "$src" && dpkg-source -x libunibreak_*.dsc > /dev/null)
-    echo "${packages[*]}" > "$src/.fetched"
-fi
-
-dir_of() { find "$src" -maxdepth 1 -type d -name "$1" | head -n 1; }
-
-build() {
-    local name=$1 source=$2
-    shift 2
-    emcmake cmake -S "$source" -B "$out/build/$name" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" > "$out/build-$name.log"
-    cmake --build "$out/build/$name" -j "$jobs" >> "$out/build-$name.log"
-    cmake --install "$out/build/$name" >> "$out/build-$name.log"
+# Each package once: its source files fetched into a folder of its own, then unpacked by
+# dpkg-source, which applies Debian's patch series.
+unpack() {
+    local package=$1 fetched=$src/$1.fetched
+    if [ ! -f "$fetched/.complete" ]; then
+        [ -f "$apt/lists/.updated" ] || { apt-get "${aptopts[@]}" update && touch "$apt/lists/.updated"; }
+        rm -rf "$fetched" "$src/$package"
+        mkdir -p "$fetched"
+        (cd "$fetched" && apt-get "${aptopts[@]}" source --download-only "$package")
+        touch "$fetched/.complete"
+    fi
+    if [ ! -d "$src/$package" ]; then
+        dpkg-source -x "$(find "$fetched" -maxdepth 1 -name '*.dsc' | head -n 1)" \
+            "$src/$package" > "$out/unpack-$package.log" 2>&1
+    fi
 }
 
-build sdl2 "$(dir_of 'SDL2-*')" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-build freetype "$(dir_of 'freetype-*')" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build sdl2_image "$(dir_of 'SDL2_image-*')" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF \
-    -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JPG=OFF
-build sdl2_ttf "$(dir_of 'SDL2_ttf-*')" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
-    -DSDL2TTF_HARFBUZZ=OFF
-build sdl2_mixer "$(dir_of 'SDL2_mixer-*')" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_OGG=OFF -DSDL2MIXER_MP3=ON \
-    -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON
-build pugixml "$(dir_of 'pugixml-*')" -DPUGIXML_BUILD_TESTS=OFF
-unibreak=$(dir_of 'libunibreak-*')
-(cd "$unibreak" && emconfigure ./configure --host=wasm32-unknown-none --prefix="$prefix" \
-    --disable-shared --enable-static && emmake make -j "$jobs" && emmake make install) \
-    > "$out/build-libunibreak.log" 2>&1
-echo "${packages[*]}" > "$stamp"
+rm -rf "$prefix" "$out/build"
+# One line per library as it starts and one with its time, since the first build takes minutes.
+for package in "${packages[@]}"; do
+    unpack "$package"
+    started=$SECONDS
+    echo "building $package for WebAssembly (log: $out/build-$package.log)"
+    "build_${package//-/_}" "$src/$package"
+    echo "built $package in $((SECONDS - started)) s"
+done
+echo "$recipe" > "$stamp"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "engine/backend/Texture2D.h"
 #include "engine/cache/MissingResources.h"
@@ -273,8 +274,8 @@ void Label::updateContent() {
         _textTexture->release();
         _textTexture = nullptr;
     }
-    const TextLayout layout = TextRasterizer::layout(_text, style);
-    _lineCount = _text.empty() ? 0 : static_cast<int>(layout.lines.size());
+    TextLayout layout = TextRasterizer::layout(_text, style);
+    _lines = _text.empty() ? std::vector<std::string>() : std::move(layout.lines);
     _drawnFontSize = static_cast<float>(layout.pointSize);
     _textTexture = Texture2D::createWithSurface(TextRasterizer::render(_text, style));
     if (_textTexture != nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/backend/BlendFunc.h"
 #include "engine/backend/Renderer.h"
@@ -90,7 +91,8 @@ public:
     // The font file in use ("" for character maps or when no font was found).
     const std::string& getFontPath() const { return _face.path; }
     // The lines the text was broken into and the size they are drawn at (font labels).
-    int getLineCount() const { return _lineCount; }
+    int getLineCount() const { return static_cast<int>(_lines.size()); }
+    const std::vector<std::string>& getLines() const { return _lines; }
     float getDrawnFontSize() const { return _drawnFontSize; }
 
     // Character maps: the glyph size and the first character.
@@ -131,7 +133,7 @@ private:
     bool _shrinkToFit = false;
     TextHAlignment _hAlignment = TextHAlignment::LEFT;
     TextVAlignment _vAlignment = TextVAlignment::TOP;
-    int _lineCount = 0;
+    std::vector<std::string> _lines;
     float _drawnFontSize = 0.0f;
     Texture2D* _textTexture = nullptr;
 

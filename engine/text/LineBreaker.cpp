@@ -47,8 +47,7 @@ bool hasPrefix(const std::string& language, const char* code) {
 
 // The code point libunibreak is given in place of cp: Japanese and Chinese set small kana as
 // non-starters (strict breaking), Korean sets Hangul as letters (breaks at spaces only).
-char32_t tailored(char32_t cp, const std::string& language) {
-    const LineBreakClass cls = classOf(cp);
+char32_t tailored(char32_t cp, LineBreakClass cls, const std::string& language) {
     if ((hasPrefix(language, "ja") || hasPrefix(language, "zh")) && cls == LBP_CJ) {
         return NON_STARTER;
     }
@@ -92,14 +91,17 @@ void LineBreaker::findPieces(const std::string& language) {
     for (std::size_t i = 0; i < _text.size();) {
         offsets.push_back(i);
         const char32_t cp = Utf8::next(_text, i);
-        if (classOf(cp) != LBP_CM || _clusterStarts.empty()) {
+        const LineBreakClass cls = classOf(cp);
+        if (cls != LBP_CM || _clusterStarts.empty()) {
             _clusterStarts.push_back(offsets.back());
         }
-        codePoints.push_back(tailored(cp, language));
+        codePoints.push_back(tailored(cp, cls, language));
     }
     offsets.push_back(_text.size());
     std::vector<char> breaks(codePoints.size());
-    set_linebreaks_utf32(codePoints.data(), codePoints.size(), language.c_str(), breaks.data());
+    if (!codePoints.empty()) {
+        set_linebreaks_utf32(codePoints.data(), codePoints.size(), language.c_str(), breaks.data());
+    }
 
     std::size_t begin = 0;
     for (std::size_t k = 0; k < codePoints.size(); ++k) {

@@ -24,13 +24,16 @@ constexpr float TEXT_FONT_SIZE = 32.0f;
 constexpr engine::Color4B TEXT_COLOR{108, 249, 253, 255};
 constexpr float TEXT_WIDTH = 0.8f;
 constexpr float TEXT_X = 0.5f;
-constexpr float TEXT_Y = 0.625f;
-
-// The line of keys and controller buttons, below the panel (the panel has no room left);
-// shares of the window.
+// Inside the gilt frame, whose inner line runs at 0.965 of the panel, the line of keys and
+// controller buttons runs along the top, and the help text fills the room between it and the
+// reset item. Texts that would not fit are drawn smaller.
+constexpr float INNER_TOP = 0.965f;
+constexpr float MARGIN = 12.0f;
+// Between two texts' boxes (their lines leave more room between the letters).
+constexpr float BOX_GAP = 4.0f;
 constexpr float KEYS_FONT_SIZE = 20.0f;
-constexpr float KEYS_WIDTH = 0.94f;
-constexpr float KEYS_Y = 0.055f;
+constexpr float KEYS_WIDTH = 0.88f;
+constexpr float KEYS_HEIGHT = 56.0f;
 
 constexpr float BACK_X = 0.5f;
 // Of the back button's own height.
@@ -46,6 +49,8 @@ constexpr int RESET_OUTLINE_WIDTH = 4;
 constexpr engine::Color4B RESET_OUTLINE_COLOR{48, 7, 4, 255};
 constexpr float RESET_X = 0.8f;
 constexpr float RESET_Y = 0.3f;
+// A longer caption shrinks to stay left of this share of the panel, inside the gilt frame.
+constexpr float RESET_RIGHT = 0.94f;
 
 constexpr float RESET_HINT_SECONDS = 1.0f;
 
@@ -65,18 +70,14 @@ bool HelpLayer::init() {
     const engine::Size size = panel->getContentSize();
     ZkTextManager* texts = ZkTextManager::getInstance();
 
-    if (engine::Label* text = ZkLabelUtils::createLabelWithFontSizeAndColor(
-            texts->getStringByName("help_str"), TEXT_FONT_SIZE, TEXT_COLOR)) {
-        text->setDimensions(TEXT_WIDTH * size.width, 0.0f);
-        text->setPosition(TEXT_X * size.width, TEXT_Y * size.height);
-        panel->addChild(text);
-    }
+    float textBottom = 0.0f;
+    const float keysTop = INNER_TOP * size.height - MARGIN;
+    const float keysBottom = keysTop - KEYS_HEIGHT;
     if (engine::Label* keys = ZkLabelUtils::createLabelWithFontSizeAndColor(
             texts->getStringByName(KEYS_TEXT), KEYS_FONT_SIZE, TEXT_COLOR)) {
-        keys->setDimensions(KEYS_WIDTH * window.width, 0.0f);
-        keys->setAlignment(engine::TextHAlignment::CENTER);
-        keys->setPosition(window.width / 2, KEYS_Y * window.height);
-        addChild(keys);
+        ZkLabelUtils::fitInBox(keys, engine::Size(KEYS_WIDTH * size.width, KEYS_HEIGHT));
+        keys->setPosition(size.width / 2, (keysTop + keysBottom) / 2);
+        panel->addChild(keys);
     }
 
     panelMenu = engine::Menu::create();
@@ -98,7 +99,18 @@ bool HelpLayer::init() {
                                       RESET_COLOR, RESET_OUTLINE_WIDTH, RESET_OUTLINE_COLOR)) {
         reset->setCallback([this](engine::Ref* sender) { btnResetTeach(sender); });
         reset->setPosition(RESET_X * size.width, RESET_Y * size.height);
+        ZkLabelUtils::shrinkToWidth(reset, 2.0f * (RESET_RIGHT - RESET_X) * size.width);
         panelMenu->addChild(reset);
+        textBottom = reset->getBoundingBox().getMaxY() + BOX_GAP;
+    }
+    if (engine::Label* text = ZkLabelUtils::createLabelWithFontSizeAndColor(
+            texts->getStringByName("help_str"), TEXT_FONT_SIZE, TEXT_COLOR)) {
+        const float textTop = keysBottom - BOX_GAP;
+        text->setAlignment(engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
+        text->setShrinkToFit(true);
+        text->setDimensions(TEXT_WIDTH * size.width, textTop - textBottom);
+        text->setPosition(TEXT_X * size.width, (textTop + textBottom) / 2);
+        panel->addChild(text);
     }
     return true;
 }

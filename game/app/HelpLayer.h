@@ -16,7 +16,7 @@ class Sprite;
 class HelpLayer : public ZkExitableLayer {
 public:
     static constexpr const char* PANEL_FRAME = "info_panel.png";
-    // The keys and controller buttons that play the game, shown below the help panel.
+    // The keys and controller buttons that play the game, shown along the panel's top.
     static constexpr const char* KEYS_TEXT = "help_keys";
 
     CREATE_FUNC(HelpLayer)

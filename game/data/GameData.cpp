@@ -40,6 +40,21 @@ int32_t plain(const ZkEncryptData& value) {
 
 // What the game itself can produce.
 constexpr SavedValues::Range MONEY_RANGE = {0, static_cast<int32_t>(GameData::MONEY_LIMIT)};
+// A target row one entry short would leave a level with a target of 0.
+constexpr bool everyLevelHasATarget() {
+    for (const auto& row : GameData::LEVEL_TARGET_BASE) {
+        for (const int32_t target : row) {
+            if (target <= 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(everyLevelHasATarget(), "every level needs its target");
+static_assert(GameData::LEVEL_RECORD_COUNT >= GameData::MAP_COUNT * GameData::LEVELS_PER_MAP,
+              "a best result for every level");
+
 constexpr SavedValues::Range PROGRESS_RANGE = {GameData::MAP_LOCKED, GameData::LEVELS_PER_MAP};
 constexpr SavedValues::Range FLAG_RANGE = {0, 1};
 constexpr SavedValues::Range COUNT_RANGE = {0, INT32_MAX};

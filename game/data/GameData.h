@@ -6,6 +6,7 @@
 // it back (the moments are chosen by the callers).
 #pragma once
 
+#include "game/data/LevelCount.h"
 #include "game/data/ZkEncryptData.h"
 #include "game/data/ZkGameData.h"
 
@@ -32,8 +33,8 @@ enum EquipStateType {
 
 class GameData : public ZkGameData {
 public:
-    static constexpr int MAP_COUNT = 4;
-    static constexpr int LEVELS_PER_MAP = 23;
+    static constexpr int MAP_COUNT = kLevelMapCount;
+    static constexpr int LEVELS_PER_MAP = kLevelsPerMap;
     static constexpr int CAR_COUNT = 6;
     static constexpr int PROP_KIND_COUNT = 5;
     static constexpr int BIJOU_KIND_COUNT = 8;

@@ -30,8 +30,10 @@ class ItemCatch;
 class GameScene : public engine::Scene, public PlayerHost, public GameRunHost {
 public:
     static constexpr int BACKGROUND_Z_ORDER = -1;
-    static constexpr int TOP_LAYER_Z_ORDER = 0;
-    static constexpr int MAIN_LAYER_Z_ORDER = 1;
+    // The strip lies over the field: a two-player station stands under a box, and its
+    // miner's helmet would hide the box's icon or gems.
+    static constexpr int MAIN_LAYER_Z_ORDER = 0;
+    static constexpr int TOP_LAYER_Z_ORDER = 1;
     static constexpr int FOG_LAYER_Z_ORDER = 1;
     static constexpr int BOTTOM_LAYER_Z_ORDER = 2;
 

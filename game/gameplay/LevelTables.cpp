@@ -1,12 +1,18 @@
 #include "game/gameplay/LevelTables.h"
 
+#include <iterator>
+
+#include "game/gameplay/LevelItemKinds.h"
+
+using namespace levelitem;
+
 // Each map has its own treasures, gold and animal family besides the common goods, the diamonds
 // and its four gems; within a map the levels grow harder, with rests before the big targets.
 // Every gem appears on two levels of its map, where the shortest rope can reach it. Map 1 level
 // 21 carries one entry past its count, which is never placed.
 
 // clang-format off
-const std::int32_t levelItemCount[kLevelSlotCount] = {
+const std::int32_t levelItemCount[] = {
     // map 0
     9, 9, 9, 10, 9, 9, 8, 8, 8, 8, 10, 10, 10, 10, 11, 8, 9, 9, 8, 8, 7, 12, 16,
     // map 1
@@ -17,195 +23,258 @@ const std::int32_t levelItemCount[kLevelSlotCount] = {
     9, 9, 8, 8, 10, 24, 11, 10, 11, 8, 12, 10, 10, 11, 13, 12, 10, 11, 13, 12, 13, 10, 12,
 };
 
-const std::int32_t levelItemTypes[kLevelSlotCount][kLevelItemCapacity] = {
+const std::int32_t levelItemTypes[][kLevelItemCapacity] = {
     // map 0 level 0: first dig: a bag, a stone, treasures and two nuggets
-    {1, 4, 22, 23, 24, 25, 27, 102, 104},
+    {LUCKY_BAG, STONE_BIG, OLD_COIN, CLAY_POT, OPAL, RING, GOLDEN_BOOMERANG, GOLD0_BIG,
+     GOLD0_SMALL},
     // map 0 level 1: open field, nothing in the way
-    {103, 104, 102, 26, 26, 24, 6, 5, 1},
+    {GOLD0_MEDIUM, GOLD0_SMALL, GOLD0_BIG, AMMONITE, AMMONITE, OPAL, STONE_SMALL, STONE_MEDIUM,
+     LUCKY_BAG},
     // map 0 level 2: first gem, in plain sight beside the big nugget
-    {101, 103, 104, 25, 23, 24, 6, 1, 151},
+    {GOLD0_HUGE, GOLD0_MEDIUM, GOLD0_SMALL, RING, CLAY_POT, OPAL, STONE_SMALL, LUCKY_BAG, GEM_1},
     // map 0 level 3: first kangaroo crosses the middle
-    {250, 102, 103, 24, 25, 26, 24, 5, 1, 104},
+    {KANGAROO, GOLD0_BIG, GOLD0_MEDIUM, OPAL, RING, AMMONITE, OPAL, STONE_MEDIUM, LUCKY_BAG,
+     GOLD0_SMALL},
     // map 0 level 4: dynamite in the quarry: blowing it opens the way to the treasure below
-    {2, 3, 4, 6, 25, 101, 25, 103, 26},
+    {EXPLOSIVE, STONE_HUGE, STONE_BIG, STONE_SMALL, RING, GOLD0_HUGE, RING, GOLD0_MEDIUM, AMMONITE},
     // map 0 level 5: a gem in the deep right corner, a kangaroo walks above
-    {250, 154, 101, 25, 27, 24, 104, 1, 5},
+    {KANGAROO, GEM_4, GOLD0_HUGE, RING, GOLDEN_BOOMERANG, OPAL, GOLD0_SMALL, LUCKY_BAG,
+     STONE_MEDIUM},
     // map 0 level 6: first diamond, at the bottom behind a big stone
-    {141, 3, 4, 5, 21, 27, 104, 26},
+    {DIAMOND_1, STONE_HUGE, STONE_BIG, STONE_MEDIUM, BONE, GOLDEN_BOOMERANG, GOLD0_SMALL, AMMONITE},
     // map 0 level 7: first barriers: one post guards a treasure
-    {8, 7, 101, 24, 102, 23, 1, 25},
+    {POST, SLAB, GOLD0_HUGE, OPAL, GOLD0_BIG, CLAY_POT, LUCKY_BAG, RING},
     // map 0 level 8: a kangaroo carries a diamond; a gem waits in the upper left
-    {251, 155, 21, 103, 102, 21, 4, 21},
+    {KANGAROO_DIAMOND, GEM_5, BONE, GOLD0_MEDIUM, GOLD0_BIG, BONE, STONE_BIG, BONE},
     // map 0 level 9: gold rush before the first hard level
-    {103, 104, 102, 103, 103, 104, 6, 6},
+    {GOLD0_MEDIUM, GOLD0_SMALL, GOLD0_BIG, GOLD0_MEDIUM, GOLD0_MEDIUM, GOLD0_SMALL, STONE_SMALL,
+     STONE_SMALL},
     // map 0 level 10: two diamonds under a row of stones; the dynamite takes the nugget with it
-    {141, 142, 3, 3, 6, 2, 26, 24, 101, 1},
+    {DIAMOND_1, DIAMOND_2, STONE_HUGE, STONE_HUGE, STONE_SMALL, EXPLOSIVE, AMMONITE, OPAL,
+     GOLD0_HUGE, LUCKY_BAG},
     // map 0 level 11: two slabs cover treasures; the gem lies in the shaft between them
-    {7, 7, 157, 6, 25, 21, 102, 103, 26, 1},
+    {SLAB, SLAB, GEM_7, STONE_SMALL, RING, BONE, GOLD0_BIG, GOLD0_MEDIUM, AMMONITE, LUCKY_BAG},
     // map 0 level 12: first cart; the diamond lies well below its path
-    {252, 141, 101, 103, 21, 21, 22, 5, 104, 4},
+    {KANGAROO_CART, DIAMOND_1, GOLD0_HUGE, GOLD0_MEDIUM, BONE, BONE, OLD_COIN, STONE_MEDIUM,
+     GOLD0_SMALL, STONE_BIG},
     // map 0 level 13: second chance for the gem of level 2, below two charges in a stone wall
-    {2, 2, 3, 4, 3, 151, 25, 24, 102, 26},
+    {EXPLOSIVE, EXPLOSIVE, STONE_HUGE, STONE_BIG, STONE_HUGE, GEM_1, RING, OPAL, GOLD0_BIG,
+     AMMONITE},
     // map 0 level 14: two kangaroos, one with a diamond
-    {250, 251, 103, 104, 22, 27, 21, 23, 6, 1, 104},
+    {KANGAROO, KANGAROO_DIAMOND, GOLD0_MEDIUM, GOLD0_SMALL, OLD_COIN, GOLDEN_BOOMERANG, BONE,
+     CLAY_POT, STONE_SMALL, LUCKY_BAG, GOLD0_SMALL},
     // map 0 level 15: a diamond between two posts
-    {8, 8, 141, 23, 21, 21, 102, 104},
+    {POST, POST, DIAMOND_1, CLAY_POT, BONE, BONE, GOLD0_BIG, GOLD0_SMALL},
     // map 0 level 16: diamond vault: three diamonds on the floor, a diamond kangaroo above
-    {141, 142, 143, 6, 251, 25, 24, 27, 22},
+    {DIAMOND_1, DIAMOND_2, DIAMOND_3, STONE_SMALL, KANGAROO_DIAMOND, RING, OPAL, GOLDEN_BOOMERANG,
+     OLD_COIN},
     // map 0 level 17: second chance for the gem of level 5, next to a charge
-    {154, 2, 101, 102, 23, 26, 21, 27, 4},
+    {GEM_4, EXPLOSIVE, GOLD0_HUGE, GOLD0_BIG, CLAY_POT, AMMONITE, BONE, GOLDEN_BOOMERANG,
+     STONE_BIG},
     // map 0 level 18: a cart and a diamond kangaroo, heavy gold below
-    {252, 251, 26, 101, 22, 21, 6, 103},
+    {KANGAROO_CART, KANGAROO_DIAMOND, AMMONITE, GOLD0_HUGE, OLD_COIN, BONE, STONE_SMALL,
+     GOLD0_MEDIUM},
     // map 0 level 19: second chance for the gem of level 8, between a slab and a post
-    {155, 7, 8, 101, 102, 25, 23, 27},
+    {GEM_5, SLAB, POST, GOLD0_HUGE, GOLD0_BIG, RING, CLAY_POT, GOLDEN_BOOMERANG},
     // map 0 level 20: seven rich pieces
-    {141, 21, 24, 27, 101, 6, 103},
+    {DIAMOND_1, BONE, OPAL, GOLDEN_BOOMERANG, GOLD0_HUGE, STONE_SMALL, GOLD0_MEDIUM},
     // map 0 level 21: second chance for the gem of level 11; a cart and a kangaroo
-    {252, 250, 157, 23, 142, 101, 102, 26, 24, 6, 26, 1},
+    {KANGAROO_CART, KANGAROO, GEM_7, CLAY_POT, DIAMOND_2, GOLD0_HUGE, GOLD0_BIG, AMMONITE, OPAL,
+     STONE_SMALL, AMMONITE, LUCKY_BAG},
     // map 0 level 22: finale: four diamonds behind two stones and a charge, treasures on top
-    {251, 252, 141, 142, 143, 144, 5, 5, 2, 25, 25, 24, 24, 27, 101, 1},
+    {KANGAROO_DIAMOND, KANGAROO_CART, DIAMOND_1, DIAMOND_2, DIAMOND_3, DIAMOND_4, STONE_MEDIUM,
+     STONE_MEDIUM, EXPLOSIVE, RING, RING, OPAL, OPAL, GOLDEN_BOOMERANG, GOLD0_HUGE, LUCKY_BAG},
     // map 1 level 0: the farm: pigs, gold and treasures
-    {253, 111, 113, 114, 41, 44, 47, 43, 6, 5, 1},
+    {PIG, GOLD1_HUGE, GOLD1_MEDIUM, GOLD1_SMALL, POCKET_WATCH, COW_BELL, CHEST, HORSESHOE,
+     STONE_SMALL, STONE_MEDIUM, LUCKY_BAG},
     // map 1 level 1: a heavy, cheap trap among the gold
-    {253, 112, 112, 113, 47, 41, 41, 43, 46, 6, 3, 1},
+    {PIG, GOLD1_BIG, GOLD1_BIG, GOLD1_MEDIUM, CHEST, POCKET_WATCH, POCKET_WATCH, HORSESHOE, ANVIL,
+     STONE_SMALL, STONE_HUGE, LUCKY_BAG},
     // map 1 level 2: a post guards the big nugget
-    {8, 111, 113, 113, 41, 44, 47, 41, 253, 44, 1},
+    {POST, GOLD1_HUGE, GOLD1_MEDIUM, GOLD1_MEDIUM, POCKET_WATCH, COW_BELL, CHEST, POCKET_WATCH, PIG,
+     COW_BELL, LUCKY_BAG},
     // map 1 level 3: first gem of the farm, under a small stone
-    {152, 6, 253, 114, 114, 112, 41, 44, 41, 46, 5},
+    {GEM_2, STONE_SMALL, PIG, GOLD1_SMALL, GOLD1_SMALL, GOLD1_BIG, POCKET_WATCH, COW_BELL,
+     POCKET_WATCH, ANVIL, STONE_MEDIUM},
     // map 1 level 4: dynamite in the quarry, a pig carries a diamond
-    {2, 3, 3, 4, 47, 111, 112, 41, 44, 43, 254},
+    {EXPLOSIVE, STONE_HUGE, STONE_HUGE, STONE_BIG, CHEST, GOLD1_HUGE, GOLD1_BIG, POCKET_WATCH,
+     COW_BELL, HORSESHOE, PIG_DIAMOND},
     // map 1 level 5: two pigs, one trap on the floor
-    {253, 253, 112, 112, 47, 41, 44, 41, 44, 46},
+    {PIG, PIG, GOLD1_BIG, GOLD1_BIG, CHEST, POCKET_WATCH, COW_BELL, POCKET_WATCH, COW_BELL, ANVIL},
     // map 1 level 6: two slabs, the gem in the open shaft between them
-    {7, 7, 153, 113, 113, 47, 41, 44, 43, 45, 253},
+    {SLAB, SLAB, GEM_3, GOLD1_MEDIUM, GOLD1_MEDIUM, CHEST, POCKET_WATCH, COW_BELL, HORSESHOE,
+     MILK_JUG, PIG},
     // map 1 level 7: a diamond pig walks over the middle
-    {254, 114, 114, 114, 46, 42, 45, 45, 6, 3},
+    {PIG_DIAMOND, GOLD1_SMALL, GOLD1_SMALL, GOLD1_SMALL, ANVIL, OLD_BOOT, MILK_JUG, MILK_JUG,
+     STONE_SMALL, STONE_HUGE},
     // map 1 level 8: first cart: it steals the diamond if you are slow
-    {255, 141, 112, 113, 41, 41, 43, 44, 6, 5},
+    {PIG_CART, DIAMOND_1, GOLD1_BIG, GOLD1_MEDIUM, POCKET_WATCH, POCKET_WATCH, HORSESHOE, COW_BELL,
+     STONE_SMALL, STONE_MEDIUM},
     // map 1 level 9: the gem lies in the deep right, next to a charge
-    {156, 2, 4, 111, 112, 47, 41, 44, 253, 45},
+    {GEM_6, EXPLOSIVE, STONE_BIG, GOLD1_HUGE, GOLD1_BIG, CHEST, POCKET_WATCH, COW_BELL, PIG,
+     MILK_JUG},
     // map 1 level 10: three diamonds on the floor, the middle one under the trap
-    {141, 142, 143, 254, 47, 47, 46, 6, 6},
+    {DIAMOND_1, DIAMOND_2, DIAMOND_3, PIG_DIAMOND, CHEST, CHEST, ANVIL, STONE_SMALL, STONE_SMALL},
     // map 1 level 11: two posts frame the nugget
-    {8, 8, 113, 47, 45, 45, 113, 113, 253},
+    {POST, POST, GOLD1_MEDIUM, CHEST, MILK_JUG, MILK_JUG, GOLD1_MEDIUM, GOLD1_MEDIUM, PIG},
     // map 1 level 12: second chance for the gem of level 3; a cart above
-    {255, 152, 111, 112, 47, 41, 44, 42, 41, 41, 5},
+    {PIG_CART, GEM_2, GOLD1_HUGE, GOLD1_BIG, CHEST, POCKET_WATCH, COW_BELL, OLD_BOOT, POCKET_WATCH,
+     POCKET_WATCH, STONE_MEDIUM},
     // map 1 level 13: a gem on the floor under a stone and a treasure; a charge by the nugget
-    {158, 3, 47, 113, 114, 45, 43, 2, 254},
+    {GEM_8, STONE_HUGE, CHEST, GOLD1_MEDIUM, GOLD1_SMALL, MILK_JUG, HORSESHOE, EXPLOSIVE,
+     PIG_DIAMOND},
     // map 1 level 14: a cart, a pig and a diamond in the middle
-    {255, 253, 142, 113, 42, 42, 113, 45, 46, 45},
+    {PIG_CART, PIG, DIAMOND_2, GOLD1_MEDIUM, OLD_BOOT, OLD_BOOT, GOLD1_MEDIUM, MILK_JUG, ANVIL,
+     MILK_JUG},
     // map 1 level 15: second chance for the gem of level 6, behind a post
-    {153, 8, 111, 112, 47, 45, 45, 6},
+    {GEM_3, POST, GOLD1_HUGE, GOLD1_BIG, CHEST, MILK_JUG, MILK_JUG, STONE_SMALL},
     // map 1 level 16: a stray gem from the meadow lies here
-    {154, 7, 111, 47, 41, 44, 113, 253, 43},
+    {GEM_4, SLAB, GOLD1_HUGE, CHEST, POCKET_WATCH, COW_BELL, GOLD1_MEDIUM, PIG, HORSESHOE},
     // map 1 level 17: a diamond pig and heavy gold
-    {254, 114, 114, 45, 42, 45, 3, 6},
+    {PIG_DIAMOND, GOLD1_SMALL, GOLD1_SMALL, MILK_JUG, OLD_BOOT, MILK_JUG, STONE_HUGE, STONE_SMALL},
     // map 1 level 18: second chance for the gem of level 9: the charge clears the trap above it
-    {156, 46, 2, 112, 112, 47, 41, 255},
+    {GEM_6, ANVIL, EXPLOSIVE, GOLD1_BIG, GOLD1_BIG, CHEST, POCKET_WATCH, PIG_CART},
     // map 1 level 19: two posts and the big nugget between them
-    {8, 8, 113, 47, 114, 113, 41, 44},
+    {POST, POST, GOLD1_MEDIUM, CHEST, GOLD1_SMALL, GOLD1_MEDIUM, POCKET_WATCH, COW_BELL},
     // map 1 level 20: second chance for the gem of level 13, with a diamond
-    {158, 141, 47, 41, 111, 253, 45},
+    {GEM_8, DIAMOND_1, CHEST, POCKET_WATCH, GOLD1_HUGE, PIG, MILK_JUG},
     // map 1 level 21: breather before the finale; the eighth entry is never placed
-    {112, 113, 45, 45, 45, 6, 253, 141},
+    {GOLD1_BIG, GOLD1_MEDIUM, MILK_JUG, MILK_JUG, MILK_JUG, STONE_SMALL, PIG, DIAMOND_1},
     // map 1 level 22: finale: a heart of sixteen diamonds, three carts
-    {141, 142, 143, 144, 141, 142, 143, 144, 141, 142, 143, 144, 141, 142, 143, 144, 255, 255, 255},
+    {DIAMOND_1, DIAMOND_2, DIAMOND_3, DIAMOND_4, DIAMOND_1, DIAMOND_2, DIAMOND_3, DIAMOND_4,
+     DIAMOND_1, DIAMOND_2, DIAMOND_3, DIAMOND_4, DIAMOND_1, DIAMOND_2, DIAMOND_3, DIAMOND_4,
+     PIG_CART, PIG_CART, PIG_CART},
     // map 2 level 0: the ice: seals and treasures
-    {121, 122, 69, 64, 68, 69, 69, 256},
+    {GOLD2_HUGE, GOLD2_BIG, GOLDEN_ANCHOR, PEARL_CLAM, SNOW_CRYSTAL, GOLDEN_ANCHOR, GOLDEN_ANCHOR,
+     SEAL},
     // map 2 level 1: a diamond at the bottom
-    {141, 121, 122, 69, 64, 68, 69, 256},
+    {DIAMOND_1, GOLD2_HUGE, GOLD2_BIG, GOLDEN_ANCHOR, PEARL_CLAM, SNOW_CRYSTAL, GOLDEN_ANCHOR,
+     SEAL},
     // map 2 level 2: the gem lies under a charge: set it off to reach it
-    {151, 2, 6, 141, 121, 69, 64, 68, 63},
+    {GEM_1, EXPLOSIVE, STONE_SMALL, DIAMOND_1, GOLD2_HUGE, GOLDEN_ANCHOR, PEARL_CLAM, SNOW_CRYSTAL,
+     COMPASS},
     // map 2 level 3: two seals cross the field
-    {256, 256, 122, 122, 69, 69, 69, 64, 68},
+    {SEAL, SEAL, GOLD2_BIG, GOLD2_BIG, GOLDEN_ANCHOR, GOLDEN_ANCHOR, GOLDEN_ANCHOR, PEARL_CLAM,
+     SNOW_CRYSTAL},
     // map 2 level 4: a chain of two charges in a stone wall
-    {2, 2, 3, 4, 141, 121, 69, 64, 68},
+    {EXPLOSIVE, EXPLOSIVE, STONE_HUGE, STONE_BIG, DIAMOND_1, GOLD2_HUGE, GOLDEN_ANCHOR, PEARL_CLAM,
+     SNOW_CRYSTAL},
     // map 2 level 5: first cart on the ice, the gem at the right
-    {152, 258, 121, 122, 69, 61, 61, 62, 141, 5},
+    {GEM_2, SEAL_CART, GOLD2_HUGE, GOLD2_BIG, GOLDEN_ANCHOR, FISH_BONES, FISH_BONES, TUSK,
+     DIAMOND_1, STONE_MEDIUM},
     // map 2 level 6: two slabs, a diamond seal above
-    {7, 7, 257, 121, 123, 62, 64, 68, 66, 66},
+    {SLAB, SLAB, SEAL_DIAMOND, GOLD2_HUGE, GOLD2_MEDIUM, TUSK, PEARL_CLAM, SNOW_CRYSTAL,
+     VIKING_HELMET, VIKING_HELMET},
     // map 2 level 7: two diamonds at the sides
-    {141, 142, 256, 121, 67, 69, 69, 64, 68, 6},
+    {DIAMOND_1, DIAMOND_2, SEAL, GOLD2_HUGE, ICE_BLOCK, GOLDEN_ANCHOR, GOLDEN_ANCHOR, PEARL_CLAM,
+     SNOW_CRYSTAL, STONE_SMALL},
     // map 2 level 8: the gem on the floor under a treasure; the charge beside it opens the way
-    {156, 67, 2, 258, 141, 121, 122, 69, 64, 68},
+    {GEM_6, ICE_BLOCK, EXPLOSIVE, SEAL_CART, DIAMOND_1, GOLD2_HUGE, GOLD2_BIG, GOLDEN_ANCHOR,
+     PEARL_CLAM, SNOW_CRYSTAL},
     // map 2 level 9: two diamonds on the floor, two seals above
-    {256, 256, 141, 142, 121, 69, 69, 4, 4, 64, 1},
+    {SEAL, SEAL, DIAMOND_1, DIAMOND_2, GOLD2_HUGE, GOLDEN_ANCHOR, GOLDEN_ANCHOR, STONE_BIG,
+     STONE_BIG, PEARL_CLAM, LUCKY_BAG},
     // map 2 level 10: charges next to the gold: aim with care
-    {2, 2, 141, 121, 122, 69, 62, 63, 64, 68, 5},
+    {EXPLOSIVE, EXPLOSIVE, DIAMOND_1, GOLD2_HUGE, GOLD2_BIG, GOLDEN_ANCHOR, TUSK, COMPASS,
+     PEARL_CLAM, SNOW_CRYSTAL, STONE_MEDIUM},
     // map 2 level 11: two posts; the gem lies at the right
-    {157, 8, 8, 121, 69, 141, 122, 64, 68, 66, 256},
+    {GEM_7, POST, POST, GOLD2_HUGE, GOLDEN_ANCHOR, DIAMOND_1, GOLD2_BIG, PEARL_CLAM, SNOW_CRYSTAL,
+     VIKING_HELMET, SEAL},
     // map 2 level 12: second chance for the gem of level 2; a cart
-    {151, 258, 121, 122, 69, 61, 61, 141, 3, 6, 1},
+    {GEM_1, SEAL_CART, GOLD2_HUGE, GOLD2_BIG, GOLDEN_ANCHOR, FISH_BONES, FISH_BONES, DIAMOND_1,
+     STONE_HUGE, STONE_SMALL, LUCKY_BAG},
     // map 2 level 13: a diamond seal; a charge next to a treasure
-    {257, 256, 121, 121, 69, 69, 63, 64, 68, 2, 6},
+    {SEAL_DIAMOND, SEAL, GOLD2_HUGE, GOLD2_HUGE, GOLDEN_ANCHOR, GOLDEN_ANCHOR, COMPASS, PEARL_CLAM,
+     SNOW_CRYSTAL, EXPLOSIVE, STONE_SMALL},
     // map 2 level 14: second chance for the gem of level 5, between two posts
-    {152, 8, 8, 258, 121, 122, 69, 69, 64, 141, 63, 1},
+    {GEM_2, POST, POST, SEAL_CART, GOLD2_HUGE, GOLD2_BIG, GOLDEN_ANCHOR, GOLDEN_ANCHOR, PEARL_CLAM,
+     DIAMOND_1, COMPASS, LUCKY_BAG},
     // map 2 level 15: two seals and a field of treasures
-    {256, 256, 121, 121, 69, 69, 69, 62, 122, 64, 68, 1},
+    {SEAL, SEAL, GOLD2_HUGE, GOLD2_HUGE, GOLDEN_ANCHOR, GOLDEN_ANCHOR, GOLDEN_ANCHOR, TUSK,
+     GOLD2_BIG, PEARL_CLAM, SNOW_CRYSTAL, LUCKY_BAG},
     // map 2 level 16: a cart and a diamond seal
-    {258, 257, 141, 62, 121, 69, 69, 2, 64, 68, 7, 6},
+    {SEAL_CART, SEAL_DIAMOND, DIAMOND_1, TUSK, GOLD2_HUGE, GOLDEN_ANCHOR, GOLDEN_ANCHOR, EXPLOSIVE,
+     PEARL_CLAM, SNOW_CRYSTAL, SLAB, STONE_SMALL},
     // map 2 level 17: second chance for the gem of level 8; a diamond behind a stone and a charge
-    {141, 66, 66, 257, 123, 123, 69, 66, 4, 4, 2, 156},
+    {DIAMOND_1, VIKING_HELMET, VIKING_HELMET, SEAL_DIAMOND, GOLD2_MEDIUM, GOLD2_MEDIUM,
+     GOLDEN_ANCHOR, VIKING_HELMET, STONE_BIG, STONE_BIG, EXPLOSIVE, GEM_6},
     // map 2 level 18: a cart and a post
-    {258, 256, 141, 121, 122, 69, 69, 62, 63, 5, 8, 67},
+    {SEAL_CART, SEAL, DIAMOND_1, GOLD2_HUGE, GOLD2_BIG, GOLDEN_ANCHOR, GOLDEN_ANCHOR, TUSK, COMPASS,
+     STONE_MEDIUM, POST, ICE_BLOCK},
     // map 2 level 19: a diamond seal, a charge in the middle
-    {257, 256, 141, 67, 121, 69, 69, 64, 68, 2, 3, 6},
+    {SEAL_DIAMOND, SEAL, DIAMOND_1, ICE_BLOCK, GOLD2_HUGE, GOLDEN_ANCHOR, GOLDEN_ANCHOR, PEARL_CLAM,
+     SNOW_CRYSTAL, EXPLOSIVE, STONE_HUGE, STONE_SMALL},
     // map 2 level 20: second chance for the gem of level 11; a cart
-    {157, 258, 141, 121, 122, 69, 69, 64, 68, 67, 1, 6, 5},
+    {GEM_7, SEAL_CART, DIAMOND_1, GOLD2_HUGE, GOLD2_BIG, GOLDEN_ANCHOR, GOLDEN_ANCHOR, PEARL_CLAM,
+     SNOW_CRYSTAL, ICE_BLOCK, LUCKY_BAG, STONE_SMALL, STONE_MEDIUM},
     // map 2 level 21: a diamond seal, charges among the treasures
-    {257, 256, 141, 66, 123, 66, 66, 66, 63, 2, 4, 4, 1},
+    {SEAL_DIAMOND, SEAL, DIAMOND_1, VIKING_HELMET, GOLD2_MEDIUM, VIKING_HELMET, VIKING_HELMET,
+     VIKING_HELMET, COMPASS, EXPLOSIVE, STONE_BIG, STONE_BIG, LUCKY_BAG},
     // map 2 level 22: finale: two charges guard the diamond
-    {258, 256, 63, 142, 62, 2, 2, 121, 122, 66, 66, 6, 61},
+    {SEAL_CART, SEAL, COMPASS, DIAMOND_2, TUSK, EXPLOSIVE, EXPLOSIVE, GOLD2_HUGE, GOLD2_BIG,
+     VIKING_HELMET, VIKING_HELMET, STONE_SMALL, FISH_BONES},
     // map 3 level 0: the alley: cats and rich treasures
-    {131, 132, 84, 84, 81, 86, 87, 259, 6},
+    {GOLD3_HUGE, GOLD3_BIG, POTION, POTION, CROWN, URN, DRAGON_EGG, CAT, STONE_SMALL},
     // map 3 level 1: a diamond at the bottom, a post
-    {141, 131, 133, 84, 81, 86, 8, 85, 259},
+    {DIAMOND_1, GOLD3_HUGE, GOLD3_MEDIUM, POTION, CROWN, URN, POST, SCROLL, CAT},
     // map 3 level 2: a slab covers the big nugget
-    {7, 131, 132, 133, 84, 84, 87, 83},
+    {SLAB, GOLD3_HUGE, GOLD3_BIG, GOLD3_MEDIUM, POTION, POTION, DRAGON_EGG, LANTERN},
     // map 3 level 3: first gem of the alley, behind a post
-    {153, 8, 131, 132, 84, 84, 86, 259},
+    {GEM_3, POST, GOLD3_HUGE, GOLD3_BIG, POTION, POTION, URN, CAT},
     // map 3 level 4: a diamond cat; a charge in the middle
-    {260, 141, 86, 131, 84, 84, 87, 2, 5, 85},
+    {CAT_DIAMOND, DIAMOND_1, URN, GOLD3_HUGE, POTION, POTION, DRAGON_EGG, EXPLOSIVE, STONE_MEDIUM,
+     SCROLL},
     // map 3 level 5: a field of twenty-four diamonds
     {141, 142, 143, 144, 141, 142, 143, 144, 141, 142, 143, 144, 141, 142, 143, 144, 141, 142, 143,
      144, 141, 142, 143, 144},
     // map 3 level 6: the gem on the floor between two slabs; a cart
-    {154, 7, 7, 261, 141, 131, 132, 84, 84, 81, 86},
+    {GEM_4, SLAB, SLAB, CAT_CART, DIAMOND_1, GOLD3_HUGE, GOLD3_BIG, POTION, POTION, CROWN, URN},
     // map 3 level 7: two cats and heavy gold
-    {259, 259, 133, 131, 84, 87, 87, 84, 84, 84},
+    {CAT, CAT, GOLD3_MEDIUM, GOLD3_HUGE, POTION, DRAGON_EGG, DRAGON_EGG, POTION, POTION, POTION},
     // map 3 level 8: a diamond cat; a post in the middle
-    {260, 141, 87, 8, 131, 132, 84, 84, 87, 6, 85},
+    {CAT_DIAMOND, DIAMOND_1, DRAGON_EGG, POST, GOLD3_HUGE, GOLD3_BIG, POTION, POTION, DRAGON_EGG,
+     STONE_SMALL, SCROLL},
     // map 3 level 9: second gem of the alley, at the left
-    {155, 131, 132, 84, 84, 87, 2, 259},
+    {GEM_5, GOLD3_HUGE, GOLD3_BIG, POTION, POTION, DRAGON_EGG, EXPLOSIVE, CAT},
     // map 3 level 10: a cart and two diamonds
-    {261, 259, 141, 142, 131, 84, 84, 87, 86, 5, 85, 1},
+    {CAT_CART, CAT, DIAMOND_1, DIAMOND_2, GOLD3_HUGE, POTION, POTION, DRAGON_EGG, URN, STONE_MEDIUM,
+     SCROLL, LUCKY_BAG},
     // map 3 level 11: two posts and a slab
-    {8, 8, 7, 131, 141, 84, 84, 132, 87, 259},
+    {POST, POST, SLAB, GOLD3_HUGE, DIAMOND_1, POTION, POTION, GOLD3_BIG, DRAGON_EGG, CAT},
     // map 3 level 12: a gem at the right, a cart below
-    {158, 261, 133, 134, 84, 84, 87, 141, 3, 6},
+    {GEM_8, CAT_CART, GOLD3_MEDIUM, GOLD3_SMALL, POTION, POTION, DRAGON_EGG, DIAMOND_1, STONE_HUGE,
+     STONE_SMALL},
     // map 3 level 13: second chance for the gem of level 3; a diamond cat
-    {153, 8, 260, 141, 133, 134, 82, 84, 87, 83, 5},
+    {GEM_3, POST, CAT_DIAMOND, DIAMOND_1, GOLD3_MEDIUM, GOLD3_SMALL, SKULL, POTION, DRAGON_EGG,
+     LANTERN, STONE_MEDIUM},
     // map 3 level 14: two diamonds beside a slab
-    {261, 259, 141, 142, 87, 131, 132, 84, 84, 87, 7, 2, 6},
+    {CAT_CART, CAT, DIAMOND_1, DIAMOND_2, DRAGON_EGG, GOLD3_HUGE, GOLD3_BIG, POTION, POTION,
+     DRAGON_EGG, SLAB, EXPLOSIVE, STONE_SMALL},
     // map 3 level 15: second chance for the gem of level 6; two cats
-    {154, 8, 260, 259, 141, 142, 133, 132, 84, 84, 87, 3},
+    {GEM_4, POST, CAT_DIAMOND, CAT, DIAMOND_1, DIAMOND_2, GOLD3_MEDIUM, GOLD3_BIG, POTION, POTION,
+     DRAGON_EGG, STONE_HUGE},
     // map 3 level 16: a cart, a diamond beside a post
-    {261, 141, 131, 132, 84, 84, 87, 86, 8, 2},
+    {CAT_CART, DIAMOND_1, GOLD3_HUGE, GOLD3_BIG, POTION, POTION, DRAGON_EGG, URN, POST, EXPLOSIVE},
     // map 3 level 17: two slabs; a diamond cat
-    {259, 260, 141, 142, 131, 84, 84, 87, 7, 7, 81},
+    {CAT, CAT_DIAMOND, DIAMOND_1, DIAMOND_2, GOLD3_HUGE, POTION, POTION, DRAGON_EGG, SLAB, SLAB,
+     CROWN},
     // map 3 level 18: second chance for the gem of level 9, between two posts
-    {155, 8, 8, 87, 261, 141, 86, 131, 132, 84, 84, 86, 1},
+    {GEM_5, POST, POST, DRAGON_EGG, CAT_CART, DIAMOND_1, URN, GOLD3_HUGE, GOLD3_BIG, POTION, POTION,
+     URN, LUCKY_BAG},
     // map 3 level 19: a diamond cat among stones
-    {260, 259, 133, 133, 82, 84, 84, 87, 83, 3, 4, 83},
+    {CAT_DIAMOND, CAT, GOLD3_MEDIUM, GOLD3_MEDIUM, SKULL, POTION, POTION, DRAGON_EGG, LANTERN,
+     STONE_HUGE, STONE_BIG, LANTERN},
     // map 3 level 20: a cart, two diamonds beside a post, a charge
-    {261, 259, 141, 142, 8, 131, 132, 84, 84, 87, 2, 6, 85},
+    {CAT_CART, CAT, DIAMOND_1, DIAMOND_2, POST, GOLD3_HUGE, GOLD3_BIG, POTION, POTION, DRAGON_EGG,
+     EXPLOSIVE, STONE_SMALL, SCROLL},
     // map 3 level 21: second chance for the gem of level 12
-    {158, 261, 131, 132, 131, 84, 84, 87, 8, 84},
+    {GEM_8, CAT_CART, GOLD3_HUGE, GOLD3_BIG, GOLD3_HUGE, POTION, POTION, DRAGON_EGG, POST, POTION},
     // map 3 level 22: finale: two diamonds, one of them under a slab
-    {259, 261, 141, 142, 86, 7, 131, 132, 84, 84, 87, 2},
+    {CAT, CAT_CART, DIAMOND_1, DIAMOND_2, URN, SLAB, GOLD3_HUGE, GOLD3_BIG, POTION, POTION,
+     DRAGON_EGG, EXPLOSIVE},
 };
 
-const LevelItemPosition levelItemPositions[kLevelSlotCount][kLevelItemCapacity] = {
+const LevelItemPosition levelItemPositions[][kLevelItemCapacity] = {
     // map 0 level 0
     {{640, 189}, {135, 192}, {667, 383}, {836, 132}, {322, 356}, {497, 301}, {115, 447}, {861, 345},
      {365, 113}},
@@ -478,3 +547,8 @@ const LevelItemPosition levelItemPositions[kLevelSlotCount][kLevelItemCapacity] 
      {380, 430}, {640, 430}, {510, 320}, {620, 200}},
 };
 // clang-format on
+
+// A level added to or left out of one table shows here rather than as an empty level.
+static_assert(std::size(levelItemCount) == kLevelSlotCount, "one item count per level");
+static_assert(std::size(levelItemTypes) == kLevelSlotCount, "one row of types per level");
+static_assert(std::size(levelItemPositions) == kLevelSlotCount, "one row of positions per level");

@@ -1,15 +1,15 @@
-// The layout of every level: for each of the 92 level slots (map * 23 + level) the number of
-// items, the type code of each item and where it stands. Positions are authored on a 1024 x 768
-// canvas with the origin at the bottom left; the play field scales them to the window. A type
-// code below kAnimalCodeBase is a goods index, a code of kAnimalCodeBase + k places the animal
-// of kind k. Entries past a level's count are not placed. The tables are constant data and own
-// nothing.
+// The layout of every level: for each level slot (map * kLevelsPerMap + level) the number of
+// items, the type code of each item (named in LevelItemKinds.h) and where it stands. Positions are
+// authored on a 1024 x 768 canvas with the origin at the bottom left; the play field scales them to
+// the window. A type code below kAnimalCodeBase is a goods index, a code of kAnimalCodeBase + k
+// places the animal of kind k. Entries past a level's count are not placed. The tables are constant
+// data and own nothing.
 #pragma once
 
 #include <cstdint>
 
-inline constexpr int kLevelMapCount = 4;
-inline constexpr int kLevelsPerMap = 23;
+#include "game/data/LevelCount.h"
+
 inline constexpr int kLevelSlotCount = kLevelMapCount * kLevelsPerMap;
 inline constexpr int kLevelItemCapacity = 30;
 

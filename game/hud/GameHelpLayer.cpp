@@ -25,6 +25,10 @@ namespace {
 constexpr engine::Color4B FILL_COLOR{20, 20, 20, 100};
 constexpr float TEXT_FONT_SIZE = 28.0f;
 constexpr float TEXT_WRAP = 0.7f;
+// How to go on, under the step's text and the item it shows.
+constexpr const char* CONTINUE_TEXT = "game_help_continue";
+constexpr float CONTINUE_FONT_SIZE = 24.0f;
+constexpr float CONTINUE_Y = 0.15f;
 constexpr const char* HAND_FRAME = "teach_hand.png";
 constexpr int HAND_Z_ORDER = 1;
 constexpr int GOODS_Z_ORDER = 0;
@@ -90,6 +94,16 @@ bool GameHelpLayer::init() {
         textLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         textLabel->setPosition(window.width / 2.0f, window.height / 2.0f);
         addChild(textLabel);
+    }
+    continueLabel = ZkLabelUtils::createLabelWithFontSizeAndColor(
+        ZkTextManager::getInstance()->getStringByName(CONTINUE_TEXT), CONTINUE_FONT_SIZE,
+        ZkColors::WHITE);
+    if (continueLabel != nullptr) {
+        continueLabel->setMaxLineWidth(window.width * TEXT_WRAP);
+        continueLabel->setHorizontalAlignment(engine::TextHAlignment::CENTER);
+        continueLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        continueLabel->setPosition(window.width / 2.0f, window.height * CONTINUE_Y);
+        addChild(continueLabel);
     }
     hand = engine::Sprite::createWithSpriteFrameName(HAND_FRAME);
     if (hand != nullptr) {

@@ -53,12 +53,15 @@ public:
     int getStep() const { return step; }
     int getGoodsKind() const { return goodsKind; }
     engine::Label* getTextLabel() const { return textLabel; }
+    // The line that says how to go on to the next step.
+    engine::Label* getContinueLabel() const { return continueLabel; }
     engine::Sprite* getHand() const { return hand; }
 
 private:
     explicit GameHelpLayer(GameRunHost* host) : host(host) {}
 
     engine::Label* textLabel = nullptr;
+    engine::Label* continueLabel = nullptr;
     engine::Sprite* hand = nullptr;
     int step = 0;
     int goodsKind = GOODS_NONE;

@@ -14,6 +14,7 @@
 #include "game/data/GameData.h"
 #include "game/gameplay/GameScene.h"
 #include "game/levels/LevelButton.h"
+#include "game/levels/LevelPageMarks.h"
 #include "game/levels/StoreView.h"
 #include "game/navigation/SceneNavigation.h"
 #include "game/ui/CornerBorders.h"
@@ -34,7 +35,8 @@ constexpr int TITLE_Z = 10;
 constexpr float TITLE_DROP = 0.375f;
 constexpr std::array<const char*, GameData::MAP_COUNT> MAP_NAMES = {
     "str_map_name_0", "str_map_name_1", "str_map_name_2", "str_map_name_3"};
-constexpr engine::Vec2 TITLE_TEXT_SPOT{0.52f, 0.47f};
+// Centred across the plate's face.
+constexpr engine::Vec2 TITLE_TEXT_SPOT{0.5f, 0.47f};
 // Captions wider than this share of their picture shrink to it, clear of the picture's rim.
 constexpr float TITLE_TEXT_ROOM = 0.84f;
 constexpr float TITLE_FONT_SIZE = 40.0f;
@@ -52,6 +54,11 @@ constexpr engine::Color4B STORE_COLOR{253, 211, 26, 255};
 constexpr int STORE_OUTLINE_WIDTH = 4;
 constexpr engine::Color4B STORE_OUTLINE_COLOR{53, 3, 2, 255};
 
+// Under the paged view's middle, between the first page's slots 0, 5 and 6 and the bottom
+// ornament; over the view, which is not clipped there.
+constexpr float PAGE_MARKS_Y = 60.0f;
+constexpr int PAGE_MARKS_Z = 10;
+
 constexpr const char* STORE_SOUND = "sounds/button.wav";
 constexpr const char* LEVEL_SOUND = "sounds/button2.wav";
 
@@ -60,14 +67,6 @@ engine::MenuItemSprite* frameButton(const char* normal, const char* pressed,
     return engine::MenuItemSprite::create(engine::Sprite::createWithSpriteFrameName(normal),
                                           engine::Sprite::createWithSpriteFrameName(pressed),
                                           callback);
-}
-
-// Some languages' names are wider at the set font size than the picture they are drawn on.
-void shrinkToFit(engine::Label* caption, float room) {
-    const float width = caption->getContentSize().width;
-    if (width > room) {
-        caption->setScale(room / width);
-    }
 }
 
 } // namespace
@@ -99,7 +98,19 @@ bool LevelMapLayer::init() {
         storeView->addItem(button);
     }
     addChild(storeView);
+    addPageMarks(window);
     return true;
+}
+
+void LevelMapLayer::addPageMarks(const engine::Size& window) {
+    pageMarks = LevelPageMarks::create(storeView->getPageCount());
+    if (pageMarks == nullptr) {
+        return;
+    }
+    pageMarks->setPosition(window.width / 2.0f, PAGE_MARKS_Y);
+    addChild(pageMarks, PAGE_MARKS_Z);
+    LevelPageMarks* marks = pageMarks;
+    storeView->setPageShownCallback([marks](int page) { marks->showPage(page); });
 }
 
 bool LevelMapLayer::addButtons() {
@@ -125,7 +136,7 @@ bool LevelMapLayer::addButtons() {
             STORE_OUTLINE_WIDTH, STORE_OUTLINE_COLOR)) {
         caption->setPosition(STORE_TEXT_SPOT.x * storeSize.width,
                              STORE_TEXT_SPOT.y * storeSize.height);
-        shrinkToFit(caption, STORE_TEXT_ROOM * storeSize.width);
+        ZkLabelUtils::shrinkToWidth(caption, STORE_TEXT_ROOM * storeSize.width);
         store->addChild(caption);
     }
     menu->addChild(back);
@@ -147,7 +158,7 @@ void LevelMapLayer::addTitle(int map) {
             ZkTextManager::getInstance()->getStringByName(MAP_NAMES[static_cast<size_t>(map)]),
             TITLE_FONT_SIZE, TITLE_COLOR, TITLE_OUTLINE_WIDTH, TITLE_OUTLINE_COLOR)) {
         name->setPosition(TITLE_TEXT_SPOT.x * size.width, TITLE_TEXT_SPOT.y * size.height);
-        shrinkToFit(name, TITLE_TEXT_ROOM * size.width);
+        ZkLabelUtils::shrinkToWidth(name, TITLE_TEXT_ROOM * size.width);
         title->addChild(name);
     }
     addChild(title, TITLE_Z);

@@ -1,5 +1,6 @@
 // LevelMapLayer: the level grid of the current map. Over the corner ornaments it holds the back
-// button, the map's title, the store button and the paged view of the map's 23 level buttons.
+// button, the map's title, the store button, the paged view of the map's 23 level buttons and
+// the marks of its pages.
 // Choosing an open level makes it the current level and switches to the level run scene; the
 // store button pushes the store over the grid; the back button and the back key return to the
 // map carousel. While a scene change it asked for is pending, further buttons, levels and keys
@@ -7,6 +8,7 @@
 #pragma once
 
 #include "engine/base/Macros.h"
+#include "engine/base/Size.h"
 #include "engine/core/KeyCode.h"
 #include "engine/scene/Layer.h"
 
@@ -16,6 +18,7 @@ class EventListenerKeyboard;
 class Ref;
 } // namespace engine
 
+class LevelPageMarks;
 class StoreView;
 
 class LevelMapLayer : public engine::Layer {
@@ -34,6 +37,7 @@ public:
     void onKeyReleasedHandler(engine::KeyCode key, engine::Event* event);
 
     StoreView* getStoreView() const { return storeView; }
+    LevelPageMarks* getPageMarks() const { return pageMarks; }
 
 protected:
     LevelMapLayer() = default;
@@ -41,7 +45,9 @@ protected:
 private:
     void addTitle(int map);
     bool addButtons();
+    void addPageMarks(const engine::Size& window);
 
     StoreView* storeView = nullptr;
+    LevelPageMarks* pageMarks = nullptr;
     engine::EventListenerKeyboard* keyListener = nullptr;
 };

@@ -115,6 +115,7 @@ void StoreView::moveItemByLen(float dx) {
 }
 
 void StoreView::rejustLocation(float moved) {
+    const int pageBefore = currentPage;
     float pageOffset = 0.0f;
     if (moved > TURN_DISTANCE) {
         pageOffset = viewSize.width;
@@ -122,6 +123,9 @@ void StoreView::rejustLocation(float moved) {
     } else if (moved < -TURN_DISTANCE) {
         pageOffset = -viewSize.width;
         currentPage = std::min(currentPage + 1, pageCount);
+    }
+    if (currentPage != pageBefore && pageShown) {
+        pageShown(currentPage);
     }
     const int64_t touchMillis = touchUpTime - touchDownTime;
     const float duration = touchMillis < QUICK_TOUCH_MILLIS

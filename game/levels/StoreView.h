@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
@@ -62,6 +64,10 @@ public:
     void afterDraw(engine::Renderer* renderer);
 
     void setClock(Clock clock) { this->clock = clock; }
+    // Told the page counted from 1 whenever a release turns the view to another page.
+    void setPageShownCallback(std::function<void(int)> callback) {
+        pageShown = std::move(callback);
+    }
     int getCurrentPage() const { return currentPage; }
     int getPageCount() const { return pageCount; }
     const engine::Vector<LevelButton*>& getItems() const { return items; }
@@ -74,6 +80,7 @@ private:
     engine::Vec2 itemPosition(int index) const;
     void endTouch(bool fire);
 
+    std::function<void(int)> pageShown;
     engine::EventListenerTouchOneByOne* touchListener = nullptr;
     engine::CustomCommand beforeDrawCommand;
     engine::CustomCommand afterDrawCommand;

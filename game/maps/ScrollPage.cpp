@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouchOneByOne.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "game/data/GameData.h"
 #include "game/maps/MapNode.h"
 
@@ -34,11 +36,15 @@ constexpr float CARD_Y = 305.0f;
 
 constexpr const char* DOT_FRAME = "point_nor.png";
 constexpr const char* PAGE_DOT_FRAME = "point_down.png";
-// The dots' row, in shares of dotSpacing: the third dot's x, and the step between dots.
-constexpr float DOT_ROW_X = 0.125f;
+// The step between dots, in shares of dotSpacing.
 constexpr float DOT_STEP = 0.35f;
 constexpr float DOT_Y = -303.09f;
-constexpr int DOT_ROW_PAGE = 3;
+// The dots lie on the wooden plank along the bottom (the window's bottom-right corner piece),
+// the first one this far in from the plank's left end, clear of its bracket.
+constexpr const char* PLANK_FRAME = "border_right_down.png";
+constexpr float PLANK_INSET = 48.0f;
+// Where the first dot goes when the plank's picture is missing: left of the middle.
+constexpr float UNPLANKED_FIRST_DOT = -115.3f;
 constexpr int PAGE_DOT_Z = 1;
 
 } // namespace
@@ -50,6 +56,10 @@ bool ScrollPage::init() {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     firstMap = static_cast<int>(GameData::getInstance()->currentMap.getValue());
     currentPage = firstMap + 1;
+    const engine::SpriteFrame* plank =
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(PLANK_FRAME);
+    firstDotX = plank != nullptr ? window.width / 2 - plank->getOriginalSize().width + PLANK_INSET
+                                 : UNPLANKED_FIRST_DOT;
 
     frontItem = engine::MenuItemSprite::create(
         engine::Sprite::createWithSpriteFrameName(FRONT_NORMAL_FRAME),
@@ -107,7 +117,7 @@ void ScrollPage::onExit() {
 }
 
 float ScrollPage::dotX(int page) const {
-    return DOT_ROW_X * dotSpacing + DOT_STEP * dotSpacing * static_cast<float>(page - DOT_ROW_PAGE);
+    return firstDotX + DOT_STEP * dotSpacing * static_cast<float>(page - 1);
 }
 
 void ScrollPage::addItem(MapNode* card) {

@@ -82,6 +82,7 @@ private:
     int currentPage = 1;
     int firstMap = 0;
     float dotSpacing = 200.5f;
+    float firstDotX = 0.0f;
     engine::MenuItemSprite* frontItem = nullptr;
     engine::MenuItemSprite* nextItem = nullptr;
     engine::Sprite* pageDot = nullptr;

@@ -33,16 +33,22 @@ constexpr float FULL_TURN = 360.0f;
 struct TextStyle {
     float x;
     float y;
+    // The text's box: a share of the panel's width, a height in points.
+    float width;
+    float height;
     float fontSize;
     engine::Color4B color;
     int outlineWidth;
     engine::Color4B outlineColor;
 };
-// Places as shares of the panel.
-constexpr TextStyle TITLE{0.5f, 0.835f, 40.0f, {248, 254, 81, 255}, 6, {97, 25, 30, 255}};
-constexpr TextStyle MAP_NAME{0.5f, 0.55f, 42.0f, {253, 237, 80, 255}, 2, {69, 138, 46, 255}};
-constexpr TextStyle MESSAGE{0.5f, 0.3f, 32.0f, {122, 249, 253, 255}, 0, {0, 0, 0, 0}};
-constexpr float MESSAGE_WRAP = 0.6f;
+// Places as shares of the panel. The three boxes are stacked inside the gilt rim with a little
+// room between them; a text that would not fit its box is drawn smaller.
+constexpr TextStyle TITLE{
+    0.5f, 0.8f, 0.86f, 62.0f, 40.0f, {248, 254, 81, 255}, 6, {97, 25, 30, 255}};
+constexpr TextStyle MAP_NAME{
+    0.5f, 0.555f, 0.86f, 56.0f, 42.0f, {253, 237, 80, 255}, 2, {69, 138, 46, 255}};
+constexpr TextStyle MESSAGE{0.5f, 0.265f,      0.7f, 84.0f, 32.0f, {122, 249, 253, 255},
+                            0,    {0, 0, 0, 0}};
 
 constexpr std::array<FlashSpot, 4> STARS = {{
     {0, 1.25f, 0.0494f, 0.7490f},
@@ -56,6 +62,7 @@ void addText(engine::Node* panel, engine::Label* label, const TextStyle& style) 
         return;
     }
     const engine::Size size = panel->getContentSize();
+    ZkLabelUtils::fitInBox(label, engine::Size(size.width * style.width, style.height));
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     label->setPosition(size.width * style.x, size.height * style.y);
     panel->addChild(label);
@@ -86,13 +93,10 @@ bool Unlock::init() {
                     TITLE.outlineWidth, TITLE.outlineColor),
                 TITLE);
         addFlashSpots(panel, STARS);
-        engine::Label* message = ZkLabelUtils::createLabelWithFontSizeAndColor(
-            texts->getStringByName("unlock_map"), MESSAGE.fontSize, MESSAGE.color);
-        if (message != nullptr) {
-            message->setMaxLineWidth(panel->getContentSize().width * MESSAGE_WRAP);
-            message->setHorizontalAlignment(engine::TextHAlignment::CENTER);
-        }
-        addText(panel, message, MESSAGE);
+        addText(panel,
+                ZkLabelUtils::createLabelWithFontSizeAndColor(texts->getStringByName("unlock_map"),
+                                                              MESSAGE.fontSize, MESSAGE.color),
+                MESSAGE);
         const std::size_t name =
             map >= 0 && map < GameData::MAP_COUNT ? static_cast<std::size_t>(map) : 0;
         addText(panel,

@@ -25,7 +25,11 @@ constexpr int MESSAGE_OUTLINE_WIDTH = 2;
 constexpr engine::Color4B MESSAGE_OUTLINE_COLOR{227, 94, 76, 255};
 // Shares of the dialog picture's size.
 constexpr float MESSAGE_WRAP = 0.8f;
-constexpr engine::Vec2 MESSAGE_SPOT{0.5f, 0.65f};
+constexpr float MESSAGE_X = 0.5f;
+// The message's box runs from this far above the buttons to this far below the top of the
+// picture (its gilt rim and a margin), in points.
+constexpr float MESSAGE_GAP = 8.0f;
+constexpr float MESSAGE_TOP_RIM = 30.0f;
 constexpr float OK_X = 0.3f;
 constexpr float CANCEL_X = 0.7f;
 // Share of a button's height.
@@ -66,11 +70,13 @@ bool LackGoldPanel::initWithMessage(const char* messageName) {
     addChild(dialog);
     menu->setPosition(engine::Vec2::ZERO);
     dialog->addChild(menu);
-    messageLabel->setMaxLineWidth(MESSAGE_WRAP * size.width);
-    messageLabel->setHorizontalAlignment(engine::TextHAlignment::CENTER);
-    messageLabel->setPosition(size.width * MESSAGE_SPOT.x, size.height * MESSAGE_SPOT.y);
-    dialog->addChild(messageLabel);
     const float buttonY = BUTTON_Y * okItem->getContentSize().height;
+    const float boxBottom = buttonY + okItem->getContentSize().height / 2 + MESSAGE_GAP;
+    const float boxTop = size.height - MESSAGE_TOP_RIM;
+    ZkLabelUtils::fitInBox(messageLabel,
+                           engine::Size(MESSAGE_WRAP * size.width, boxTop - boxBottom));
+    messageLabel->setPosition(size.width * MESSAGE_X, (boxTop + boxBottom) / 2);
+    dialog->addChild(messageLabel);
     okItem->setPosition(OK_X * size.width, buttonY);
     cancelItem->setPosition(CANCEL_X * size.width, buttonY);
     menu->addChild(okItem);

@@ -12,6 +12,8 @@ constexpr float CAPTION_FONT_SIZE = 36.0f;
 constexpr int CAPTION_OUTLINE_WIDTH = 2;
 constexpr int CAPTION_TAG = 0xFF301;
 constexpr int CAPTION_Z_ORDER = 1;
+// The share of the button's width inside its rim.
+constexpr float CAPTION_ROOM = 0.8f;
 
 } // namespace
 
@@ -27,6 +29,7 @@ engine::MenuItemSprite* PanelButton::create(const std::string& text,
     }
     const engine::Size size = button->getContentSize();
     caption->setPosition(size.width / 2, size.height / 2);
+    ZkLabelUtils::shrinkToWidth(caption, CAPTION_ROOM * size.width);
     button->addChild(caption, CAPTION_Z_ORDER, CAPTION_TAG);
     return button;
 }

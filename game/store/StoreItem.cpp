@@ -29,6 +29,10 @@ constexpr engine::Vec2 EQUIPPED_SPOT{0.75f, 0.82f};
 // Share of the equipped badge's own size.
 constexpr engine::Vec2 EQUIPPED_TEXT_SPOT{0.5f, 0.55f};
 constexpr int BADGE_Z_ORDER = 2;
+// Longer names shrink to these shares of their picture's width, clear of its rim (the name
+// sits right of the tile's middle).
+constexpr float NAME_ROOM = 0.82f;
+constexpr float EQUIPPED_TEXT_ROOM = 0.88f;
 
 constexpr float NAME_FONT_SIZE = 26.0f;
 constexpr int NAME_OUTLINE_WIDTH = 4;
@@ -69,6 +73,7 @@ void StoreItem::setTypeAndIndex(StoreItemType type, int index) {
             ZkTextManager::getInstance()->getStringByName(entry->nameText), NAME_FONT_SIZE,
             ZkColors::WHITE, NAME_OUTLINE_WIDTH, ZkColors::DARK_RED)) {
         name->setPosition(atShare(tileSprite->getContentSize(), NAME_SPOT));
+        ZkLabelUtils::shrinkToWidth(name, NAME_ROOM * tileSprite->getContentSize().width);
         tileSprite->addChild(name);
     }
     reset();
@@ -96,6 +101,7 @@ void StoreItem::reset() {
                 ZkTextManager::getInstance()->getStringByName(EQUIPPED_TEXT), EQUIPPED_FONT_SIZE,
                 ZkColors::WHITE, EQUIPPED_OUTLINE_WIDTH, ZkColors::DARK_RED)) {
             text->setPosition(atShare(badge->getContentSize(), EQUIPPED_TEXT_SPOT));
+            ZkLabelUtils::shrinkToWidth(text, EQUIPPED_TEXT_ROOM * badge->getContentSize().width);
             badge->addChild(text);
         }
         badge->setPosition(atShare(size, EQUIPPED_SPOT));

@@ -38,3 +38,22 @@ ZkLabelUtils::createLabelWithSizeColorAndOutline(const std::string& text, float 
     }
     return label;
 }
+
+void ZkLabelUtils::shrinkToWidth(engine::Node* caption, float room) {
+    if (caption == nullptr || room <= 0.0f) {
+        return;
+    }
+    const float width = caption->getContentSize().width;
+    if (width > room) {
+        caption->setScale(room / width);
+    }
+}
+
+void ZkLabelUtils::fitInBox(engine::Label* label, const engine::Size& box) {
+    if (label == nullptr) {
+        return;
+    }
+    label->setAlignment(engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+    label->setShrinkToFit(true);
+    label->setDimensions(box.width, box.height);
+}

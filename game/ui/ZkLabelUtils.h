@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/base/Color4B.h"
+#include "engine/base/Size.h"
 
 namespace engine {
 class Label;
-}
+class Node;
+} // namespace engine
 
 class ZkLabelUtils {
 public:
@@ -24,4 +26,11 @@ public:
                                                              const engine::Color4B& textColor,
                                                              int outlineWidth,
                                                              const engine::Color4B& outlineColor);
+
+    // A caption (or a button made of one) wider than room is scaled down to it, so long
+    // translations stay on their picture.
+    static void shrinkToWidth(engine::Node* caption, float room);
+    // Makes the label a centred text box of the given size: wrapped at its width by the
+    // language's rules and drawn smaller when it would not fit.
+    static void fitInBox(engine::Label* label, const engine::Size& box);
 };

@@ -71,6 +71,11 @@ TEST(CommandLineTest, ALevelIsPlayedInTheChosenModeAndMachine) {
         {{"--level", "1:6", "--mode", "coop"}, play(GAME_MODE_DOUBLE_COOP, std::nullopt)},
         {{"--machine", "5", "--mode", "contest", "--level", "2:4"}, play(GAME_MODE_DOUBLE_PK, 5u)},
         {{"--level", "0:1", "--mode", "single", "--machine", "0"}, play(GAME_MODE_SINGLE, 0u)},
+        // The mode screen's own words, in any case.
+        {{"--level", "0:1", "--mode", "Solo"}, play(GAME_MODE_SINGLE, std::nullopt)},
+        {{"--level", "0:1", "--mode", "co-op"}, play(GAME_MODE_DOUBLE_COOP, std::nullopt)},
+        {{"--level", "0:1", "--mode", "Co-op"}, play(GAME_MODE_DOUBLE_COOP, std::nullopt)},
+        {{"--level", "0:1", "--mode=BATTLE"}, play(GAME_MODE_DOUBLE_PK, std::nullopt)},
     };
     for (const auto& c : cases) {
         const CommandLine::Result parsed = CommandLine::parse(c.args);
@@ -85,8 +90,13 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
         std::vector<std::string> args;
         const char* error;
     } cases[] = {
-        {{"--full-screen"}, "unknown argument \"--full-screen\""},
-        {{"-h"}, "unknown argument \"-h\""},
+        {{"--full-screen"}, "unknown argument \"--full-screen\"; did you mean --fullscreen?"},
+        {{"--fulscreen"}, "unknown argument \"--fulscreen\"; did you mean --fullscreen?"},
+        {{"--no-splsh"}, "did you mean --no-splash?"},
+        {{"--levl=0:1"}, "unknown argument \"--levl=0:1\"; did you mean --level?"},
+        {{"--headles", "--frames", "2"}, "did you mean --headless?"},
+        {{"--no-ads"}, "unknown argument \"--no-ads\"; did you mean --ads?"},
+        {{"-x"}, "unknown argument \"-x\""},
         {{"menu"}, "unknown argument \"menu\""},
         {{"--save-dir"}, "--save-dir"},
         {{"--no-splash=maybe"}, "--no-splash"},
@@ -102,8 +112,9 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
         {{"--frames", "2.5"}, "--frames needs a whole number of at least 1"},
         {{"--headless"}, "--headless needs --frames N or --script FILE"},
         {{"--frames", "3", "--bogus"}, "unknown argument \"--bogus\""},
-        {{"--level", "0:1", "--mode", "duo"}, "--mode needs single, coop or contest"},
-        {{"--level", "0:1", "--mode", "Coop"}, "--mode needs single, coop or contest"},
+        {{"--level", "0:1", "--mode", "duo"}, "--mode needs solo, co-op or battle, not \"duo\""},
+        {{"--level", "0:1", "--mode", "co op"}, "--mode needs solo, co-op or battle"},
+        {{"--ads", "real"}, "--ads needs simulated or none, not \"real\""},
         {{"--level", "0:1", "--machine", "6"}, "--machine needs a machine number from 0 to 5"},
         {{"--level", "0:1", "--machine", "x"}, "--machine needs a machine number"},
         {{"--mode", "coop"}, "--mode and --machine choose how to play a --level"},
@@ -122,13 +133,15 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
 TEST(CommandLineTest, FlagsTakeTheirValueAfterASpaceOrAnEqualsSign) {
     const CommandLine::Result parsed =
         CommandLine::parse({"--save-dir=/tmp/a b", "--seed=7", "--level", "1:2", "--mode=coop",
-                            "--no-ads", "--windowed"});
+                            "--ads=simulated", "--windowed"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.saveDir, "/tmp/a b");
     EXPECT_EQ(parsed.options.seed, 7u);
     EXPECT_EQ(parsed.options.level, (LevelChoice{1, 2}));
     EXPECT_EQ(parsed.options.levelPlay.mode, GAME_MODE_DOUBLE_COOP);
-    EXPECT_TRUE(parsed.options.noAds);
+    EXPECT_TRUE(parsed.options.simulatedAds);
+    EXPECT_FALSE(CommandLine::parse({}).options.simulatedAds);
+    EXPECT_FALSE(CommandLine::parse({"--ads", "none"}).options.simulatedAds);
     EXPECT_EQ(parsed.options.fullscreen, false);
     EXPECT_EQ(CommandLine::parse({"--fullscreen"}).options.fullscreen, true);
     EXPECT_EQ(CommandLine::parse({}).options.fullscreen, std::nullopt);
@@ -136,6 +149,9 @@ TEST(CommandLineTest, FlagsTakeTheirValueAfterASpaceOrAnEqualsSign) {
 
 TEST(CommandLineTest, HelpAndVersionNeedNothingElse) {
     EXPECT_TRUE(CommandLine::parse({"--help"}).options.help);
+    EXPECT_TRUE(CommandLine::parse({"-h"}).options.help);
+    EXPECT_TRUE(CommandLine::parse({"-V"}).options.version);
+    EXPECT_EQ(CommandLine::parse({"-V"}).error, "");
     EXPECT_TRUE(CommandLine::parse({"--headless", "--help"}).options.help);
     const CommandLine::Result version = CommandLine::parse({"--version", "--headless"});
     EXPECT_EQ(version.error, "");
@@ -150,11 +166,12 @@ TEST(CommandLineTest, TheUsageTextGroupsEveryFlag) {
         std::vector<const char*> flags;
     } groups[] = {
         {"Game:",
-         {"--help", "--version", "--save-dir", "--lang", "--no-splash", "--no-ads", "--fullscreen",
-          "--windowed", "--renderer"}},
+         {"-h,--help", "-V,--version", "--save-dir", "--lang", "--no-splash", "--ads",
+          "--fullscreen", "--windowed", "--renderer"}},
         {"Level run:", {"--level", "--mode", "--machine"}},
         {"Testing:",
-         {"--headless", "--frames", "--screenshot", "--script", "--seed", "--engine-test-scene"}},
+         {"--headless", "--frames", "--screenshot", "--record-sound", "--script", "--seed",
+          "--engine-test-scene"}},
     };
     std::size_t previous = 0;
     for (const auto& g : groups) {

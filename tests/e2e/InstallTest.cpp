@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,51 @@ TEST(InstallTest, TheInstalledProgramRunsFromAnywhereWithItsMenuEntryAndIcons) {
     }
     EXPECT_FALSE(pictures[0].empty());
     EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+// Every file and folder below `root`, as paths relative to it ("dir/" for a folder), sorted.
+std::vector<std::string> treeOf(const fs::path& root) {
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string relative = fs::relative(entry.path(), root).string();
+        entries.push_back(entry.is_directory() ? relative + "/" : relative);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// `make install` and `make uninstall` run tools/install.sh: a stripped program, a menu entry
+// whose StartupWMClass is the window's class, and an uninstall that leaves the prefix as it
+// was, folders that were there before (empty or not) and what others put there included.
+TEST(InstallTest, MakeInstallPutsAStrippedProgramAndUninstallTakesBackExactlyWhatItPut) {
+    e2e::ProgramRun run;
+    const fs::path prefix = run.path("prefix");
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "applications");
+    ASSERT_TRUE(run.writeFile("prefix/share/applications/other.desktop", "[Desktop Entry]\n"));
+    const std::vector<std::string> before = treeOf(prefix);
+    const std::string script = std::string(RAVELSTONE_SOURCE_DIR) + "/tools/install.sh";
+
+    ASSERT_EQ(run.runCommand({script, "install", RAVELSTONE_BUILD_DIR, prefix.string()}), 0)
+        << run.errors();
+    const fs::path program = prefix / "bin" / "ravelstone";
+    ASSERT_TRUE(fs::is_regular_file(program));
+    ASSERT_EQ(run.runCommand({"/usr/bin/readelf", "--section-headers", program.string()}), 0);
+    EXPECT_EQ(run.output().find(".symtab"), std::string::npos) << "not stripped";
+    EXPECT_EQ(run.output().find(".debug_info"), std::string::npos) << "not stripped";
+    EXPECT_LT(fs::file_size(program), fs::file_size(RAVELSTONE_PROGRAM));
+    const std::string entry = run.readFile(
+        fs::relative(prefix / "share" / "applications" / (std::string(APP_ID) + ".desktop"),
+                     run.directory())
+            .string());
+    EXPECT_NE(entry.find("\nStartupWMClass=ravelstone\n"), std::string::npos) << entry;
+    EXPECT_GT(treeOf(prefix).size(), before.size() + 5);
+
+    ASSERT_EQ(run.runCommand({script, "uninstall", prefix.string()}), 0) << run.errors();
+    EXPECT_EQ(treeOf(prefix), before);
+    // A second uninstall has nothing to go by and says so.
+    EXPECT_NE(run.runCommand({script, "uninstall", prefix.string()}), 0);
+    EXPECT_EQ(treeOf(prefix), before);
 }
 
 } // namespace

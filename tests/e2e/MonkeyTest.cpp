@@ -3,6 +3,7 @@
 // --frames N` plays N frames instead of the 200,000 of the test run.
 #include "Monkey.h"
 
+#include "engine/platform/DeviceLanguage.h"
 #include "support/GameStateTest.h"
 
 #include <algorithm>
@@ -26,7 +27,18 @@ unsigned long framesToPlay() {
     return DEFAULT_FRAMES;
 }
 
-class MonkeyTest : public testsupport::GameStateTest {};
+// The splash shows only on a Chinese device, so the monkey plays on one to reach every screen.
+class MonkeyTest : public testsupport::GameStateTest {
+protected:
+    void SetUp() override {
+        GameStateTest::SetUp();
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride("zh"));
+    }
+    void TearDown() override {
+        engine::DeviceLanguage::clearOverride();
+        GameStateTest::TearDown();
+    }
+};
 
 TEST_F(MonkeyTest, PlaysEveryScreenAtRandomWithoutBreakingAnything) {
     e2e::Monkey monkey(engine, SEED);

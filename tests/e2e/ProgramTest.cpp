@@ -93,6 +93,48 @@ TEST_F(ProgramTest, AFirstHeadlessRunLeavesEveryKeyOfTheSavedState) {
     }
 }
 
+// The splash's notice is for Chinese players: in any other language the first frame is the
+// menu's, as with --no-splash; in Chinese it is the splash, unless --no-splash.
+TEST_F(ProgramTest, TheSplashOpensTheGameOnlyInChinese) {
+    const auto firstFrame = [](const std::string& language, bool noSplash) {
+        ProgramRun run;
+        std::vector<std::string> args = {"--headless", "--save-dir",   run.path("save"),
+                                         "--lang",     language,       "--frames",
+                                         "2",          "--screenshot", run.path("first.png")};
+        if (noSplash) {
+            args.push_back("--no-splash");
+        }
+        EXPECT_EQ(run.run(args), 0) << run.errors();
+        return run.readFile("first.png");
+    };
+    const std::string chineseMenu = firstFrame("zh", true);
+    ASSERT_FALSE(chineseMenu.empty());
+    EXPECT_NE(firstFrame("zh", false), chineseMenu);
+    for (const char* language : {"en", "fr", "ru", "ko", "ja"}) {
+        const std::string menu = firstFrame(language, true);
+        ASSERT_FALSE(menu.empty()) << language;
+        EXPECT_EQ(firstFrame(language, false), menu) << language;
+    }
+}
+
+// Without --ads the free-gold button (shown only while a rewarded advertisement is ready) never
+// appears; with --ads simulated it does once one has loaded (3 s).
+TEST_F(ProgramTest, AdvertisementsAreOffUnlessSimulatedOnesAreAskedFor) {
+    const auto menuAt = [](const std::vector<std::string>& flags) {
+        ProgramRun run;
+        std::vector<std::string> args = {"--headless",     "--no-splash",       "--save-dir",
+                                         run.path("save"), "--frames",          "300",
+                                         "--screenshot",   run.path("menu.png")};
+        args.insert(args.end(), flags.begin(), flags.end());
+        EXPECT_EQ(run.run(args), 0) << run.errors();
+        return run.readFile("menu.png");
+    };
+    const std::string off = menuAt({});
+    ASSERT_FALSE(off.empty());
+    EXPECT_EQ(menuAt({"--ads", "none"}), off);
+    EXPECT_NE(menuAt({"--ads", "simulated"}), off);
+}
+
 TEST_F(ProgramTest, AScriptReplaysIdenticallyEveryTime) {
     // The splash, the menu after 3.5 s with its free-gold button (shown once the rewarded
     // advertisement has loaded), a tap on the button and one on its confirm dialog's OK, the
@@ -124,8 +166,10 @@ TEST_F(ProgramTest, AScriptReplaysIdenticallyEveryTime) {
     for (int i = 0; i < 2; ++i) {
         ProgramRun run;
         ASSERT_TRUE(run.writeFile("play.txt", scriptIn(run)));
-        ASSERT_EQ(run.run({"--headless", "--save-dir", run.path("save"), "--script",
-                           run.path("play.txt"), "--screenshot", run.path("last.png")}),
+        // The splash shows for a Chinese player; advertisements are simulated only when asked.
+        ASSERT_EQ(run.run({"--headless", "--save-dir", run.path("save"), "--lang", "zh", "--ads",
+                           "simulated", "--script", run.path("play.txt"), "--screenshot",
+                           run.path("last.png")}),
                   0)
             << run.errors();
         for (const char* name : shots) {
@@ -169,9 +213,9 @@ TEST_F(ProgramTest, ARewardThatArrivesInTheBackgroundIsSavedWhenTheProgramQuits)
                                           "4.6 tap 456 238\n"
                                           "9.58 background\n"
                                           "12.0 quit\n"));
-    ASSERT_EQ(
-        run.run({"--headless", "--save-dir", run.path("save"), "--script", run.path("play.txt")}),
-        0)
+    ASSERT_EQ(run.run({"--headless", "--ads", "simulated", "--save-dir", run.path("save"),
+                       "--script", run.path("play.txt")}),
+              0)
         << run.errors();
     EXPECT_EQ(decoded(settingsIn(run), "ntbjditn01"), "300");
 }
@@ -192,8 +236,8 @@ TEST_F(ProgramTest, AnAdvertisementHoldsInTheBackgroundAndPaysOnlyOnceWatchedToT
                                                           "20.5 shot ") +
                                                   run.path("resumed.png") + "\n" + r.quit +
                                                   " quit\n"));
-        ASSERT_EQ(run.run({"--headless", "--save-dir", run.path("save"), "--script",
-                           run.path("play.txt")}),
+        ASSERT_EQ(run.run({"--headless", "--ads", "simulated", "--save-dir", run.path("save"),
+                           "--script", run.path("play.txt")}),
                   0)
             << run.errors();
         EXPECT_EQ(decoded(settingsIn(run), "ntbjditn01"), r.gold) << r.quit;

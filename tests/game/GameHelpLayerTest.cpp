@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "HudFixture.h"
 
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/gameplay/Animal.h"
@@ -68,6 +71,46 @@ TEST_F(GameHelpLayerTest, TheFirstRunOpensTheTourOverThePausedRun) {
     scene->restartGame();
     playStartPanel();
     EXPECT_EQ(tour(), nullptr);
+}
+
+// Every step says, under its text, that a tap or the Space key goes on, in the player's language.
+TEST_F(GameHelpLayerTest, EveryStepSaysHowToGoOnInEachLanguage) {
+    const struct {
+        const char* language;
+        const char* tap;
+        const char* key;
+    } cases[] = {
+        {"en", "Tap", "Space"},   {"fr", "Touche", "Espace"},  {"ru", "Коснитесь", "Пробел"},
+        {"ko", "탭", "스페이스"}, {"ja", "タップ", "スペース"}, {"zh", "点击", "空格"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride(c.language));
+        ZkTextManager::releaseInstance();
+        data()->showTeach = true;
+        enterRunningScene();
+        GameHelpLayer* help = tour();
+        ASSERT_NE(help, nullptr);
+        engine::Label* line = help->getContinueLabel();
+        ASSERT_NE(line, nullptr);
+        for (int s = 0; s < max_step; ++s) {
+            ASSERT_EQ(tour(), help);
+            EXPECT_TRUE(line->isVisible() && line->getParent() == help);
+            const std::string text = line->getString();
+            EXPECT_NE(text.find(c.tap), std::string::npos) << text;
+            EXPECT_NE(text.find(c.key), std::string::npos) << text;
+            // On screen and below the step's text.
+            const engine::Rect box = line->getBoundingBox();
+            EXPECT_GE(box.getMinX(), 0.0f);
+            EXPECT_LE(box.getMaxX(), 1136.0f);
+            EXPECT_LT(box.getMaxY(), help->getTextLabel()->getBoundingBox().getMinY());
+            engine.tap(568.0f, 320.0f);
+        }
+        EXPECT_EQ(tour(), nullptr);
+        GameScene::releaseInstance();
+    }
+    engine::DeviceLanguage::clearOverride();
+    ZkTextManager::releaseInstance();
 }
 
 TEST_F(GameHelpLayerTest, EachStepPointsAtItsControlAndShowsItsCatch) {

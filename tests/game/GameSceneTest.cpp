@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "LevelRunFixture.h"
+#include "support/Picture.h"
 
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
@@ -150,7 +152,7 @@ TEST_F(GameSceneTest, UnloadsWhatItLoadedForTheMapAndMachineItWasBuiltWith) {
     EXPECT_EQ(textures->getTextureForKey("imgs/comm_bg.png"), nullptr);
 }
 
-TEST_F(GameSceneTest, TheTopStripDropsIntoPlaceBetweenTheBackgroundAndTheField) {
+TEST_F(GameSceneTest, TheTopStripDropsIntoPlaceOverTheField) {
     setLevel(0, 0);
     scene = GameScene::getInstance();
     ASSERT_NE(scene, nullptr);
@@ -158,6 +160,7 @@ TEST_F(GameSceneTest, TheTopStripDropsIntoPlaceBetweenTheBackgroundAndTheField) 
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getParent(), scene);
     EXPECT_EQ(top->getLocalZOrder(), GameScene::TOP_LAYER_Z_ORDER);
+    EXPECT_GT(top->getLocalZOrder(), scene->getMainLayer()->getLocalZOrder());
     EXPECT_EQ(scene->getBottomLayer()->getLocalZOrder(), GameScene::BOTTOM_LAYER_Z_ORDER);
     // A tenth of the 640-point window, truncated, above its place.
     EXPECT_FLOAT_EQ(top->getPosition().y, 64.0f);
@@ -167,6 +170,42 @@ TEST_F(GameSceneTest, TheTopStripDropsIntoPlaceBetweenTheBackgroundAndTheField) 
     engine.step(2.1f);
     EXPECT_NEAR(top->getPosition().y, 0.0f, 0.001f);
     EXPECT_FLOAT_EQ(top->getPosition().x, 0.0f);
+}
+
+// Co-operative stations stand at 0.3 W and 0.7 W, under the money box (W / 3) and the gem box
+// (2 W / 3), and their miners reach above the boxes' bottom edge (572.9): the field must not
+// be drawn over the boxes.
+TEST_F(GameSceneTest, InTheCoOperativeModeTheMinersLeaveTheTopStripsBoxesUncovered) {
+    enterScene(0, 0, GAME_MODE_DOUBLE_COOP);
+    engine.step(3.5f);
+    testsupport::Picture whole(engine.render());
+    whole.save(std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/Coop_top_strip.png");
+    field->setVisible(false);
+    testsupport::Picture withoutField(engine.render());
+    // Each box is 145 x 61 around y 603.4, a plate with round ends; probed a little inside.
+    const auto insidePlate = [](float x, float y, float centre) {
+        const float halfWidth = 65.0f, bottom = 578.0f, top = 629.0f, radius = 22.0f;
+        const float ends = halfWidth - radius;
+        const float dx = std::max(std::abs(x - centre) - ends, 0.0f);
+        const float dy = std::max(std::max(bottom + radius - y, y - (top - radius)), 0.0f);
+        return std::abs(x - centre) <= halfWidth && y >= bottom && y <= top &&
+               dx * dx + dy * dy <= radius * radius;
+    };
+    int probed = 0;
+    int covered = 0;
+    for (const float centre : {378.67f, 757.33f}) {
+        for (float x = centre - 72.0f; x <= centre + 72.0f; x += 2.0f) {
+            for (float y = 573.0f; y <= 634.0f; y += 2.0f) {
+                if (insidePlate(x, y, centre)) {
+                    ++probed;
+                    covered += testsupport::colorDistance(whole.atPoint(x, y),
+                                                          withoutField.atPoint(x, y)) > 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(probed, 1000);
+    EXPECT_EQ(covered, 0);
 }
 
 TEST_F(GameSceneTest, TheClockStartsWhenTheStartPanelHasFinished) {

@@ -23,6 +23,20 @@ namespace {
 
 class HelpLayerTest : public screentest::ScreenTestFixture {
 protected:
+    // The label under parent (its children searched too) that shows text.
+    static engine::Label* labelShowing(engine::Node* parent, const std::string& text) {
+        for (engine::Node* child : parent->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(child);
+            if (label != nullptr && label->getString() == text) {
+                return label;
+            }
+            if (engine::Label* found = labelShowing(child, text)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     template <class Item> static Item* item(HelpLayer* help) {
         return testsupport::firstChildOf<Item>(help->getPanelMenu());
     }
@@ -39,14 +53,15 @@ TEST_F(HelpLayerTest, ThePanelHoldsTheTextTheBackButtonAndTheResetItem) {
     EXPECT_EQ(panel->getPosition(), engine::Vec2(568.0f, 320.0f));
     const engine::Size size = panel->getContentSize();
 
-    auto* text = testsupport::firstChildOf<engine::Label>(panel);
+    engine::Label* text = labelShowing(panel, "Catch gold.\nAvoid stones.");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), "Catch gold.\nAvoid stones.");
     EXPECT_FLOAT_EQ(text->getSystemFontSize(), 32.0f);
+    EXPECT_FLOAT_EQ(text->getDrawnFontSize(), 32.0f);
     EXPECT_EQ(text->getTextColor(), engine::Color4B(108, 249, 253, 255));
     EXPECT_EQ(text->getOutlineSize(), 0);
+    EXPECT_EQ(text->getHorizontalAlignment(), engine::TextHAlignment::LEFT);
     EXPECT_FLOAT_EQ(text->getDimensions().width, 0.8f * size.width);
-    EXPECT_EQ(text->getPosition(), engine::Vec2(0.5f * size.width, 0.625f * size.height));
+    EXPECT_FLOAT_EQ(text->getPositionX(), 0.5f * size.width);
 
     auto* back = item<engine::MenuItemSprite>(help);
     ASSERT_NE(back, nullptr);
@@ -125,23 +140,62 @@ TEST_F(HelpLayerTest, TheResetItemAsksForTheTutorialAgainSilently) {
     EXPECT_TRUE(help->isBackEnabled());
 }
 
-TEST_F(HelpLayerTest, TheKeysLineSitsBelowThePanel) {
+// The line of keys sits on the panel itself, inside its gilt frame (whose inner line runs at
+// 0.965 of the panel), above the help text, which in turn stays above the reset item and the
+// back button: nothing covers anything, and the line zooms in with the panel.
+TEST_F(HelpLayerTest, TheKeysLineSitsInsideThePanelClearOfTheOtherTexts) {
+    for (const std::string language : {"en", "fr", "ja", "ko", "ru", "zh"}) {
+        useLanguage(language);
+        showMenu(0.1f);
+        HelpLayer* help = openHelp();
+        engine::Sprite* panel = help->getPanel();
+        ASSERT_NE(panel, nullptr);
+        const engine::Size size = panel->getContentSize();
+        const std::string keysText =
+            ZkTextManager::getInstance()->getStringByName(HelpLayer::KEYS_TEXT);
+        engine::Label* keys = labelShowing(panel, keysText);
+        engine::Label* text =
+            labelShowing(panel, ZkTextManager::getInstance()->getStringByName("help_str"));
+        auto* reset = item<engine::MenuItemLabel>(help);
+        auto* back = item<engine::MenuItemSprite>(help);
+        ASSERT_TRUE(keys != nullptr && text != nullptr && reset != nullptr && back != nullptr)
+            << language;
+        const engine::Rect keysBox = keys->getBoundingBox();
+        EXPECT_GE(keysBox.getMinX(), 0.035f * size.width) << language;
+        EXPECT_LE(keysBox.getMaxX(), 0.965f * size.width) << language;
+        EXPECT_LE(keysBox.getMaxY(), 0.965f * size.height) << language;
+        EXPECT_LE(text->getBoundingBox().getMaxY(), keysBox.getMinY()) << language;
+        EXPECT_GE(text->getBoundingBox().getMinY(), reset->getBoundingBox().getMaxY()) << language;
+        EXPECT_GE(text->getBoundingBox().getMinY(), back->getBoundingBox().getMaxY()) << language;
+        EXPECT_LE(reset->getBoundingBox().getMaxX(), 0.965f * size.width) << language;
+        // Still legible.
+        EXPECT_GE(keys->getDrawnFontSize(), 12.0f) << language;
+        EXPECT_GE(text->getDrawnFontSize(), 26.0f) << language;
+        if (language == "en") {
+            screenshot("desktop-help-keys.png");
+        }
+        engine.runScene(engine::Scene::create());
+    }
+}
+
+// The panel, and the keys line with it, grows from nothing while it zooms in.
+TEST_F(HelpLayerTest, TheKeysLineZoomsInWithThePanel) {
     useLanguage("en");
     showMenu(0.1f);
-    HelpLayer* help = openHelp();
-    engine::Sprite* panel = help->getPanel();
-    ASSERT_NE(panel, nullptr);
-    std::string keysText = ZkTextManager::getInstance()->getStringByName(HelpLayer::KEYS_TEXT);
-    std::replace(keysText.begin(), keysText.end(), '\\', '\n');
-    engine::Label* keys = testsupport::firstChildOf<engine::Label>(help);
+    HelpLayer* help = HelpLayer::create();
+    ZkExitableLayer::openOnRunningScene(help);
+    engine::Label* keys = labelShowing(
+        help->getPanel(), ZkTextManager::getInstance()->getStringByName(HelpLayer::KEYS_TEXT));
     ASSERT_NE(keys, nullptr);
-    EXPECT_EQ(keys->getString(), keysText);
-    const engine::Rect keysBox = keys->getBoundingBox();
-    EXPECT_LE(keysBox.getMaxY(), panel->getBoundingBox().getMinY());
-    EXPECT_GE(keysBox.getMinY(), 0.0f);
-    EXPECT_GE(keysBox.getMinX(), 0.0f);
-    EXPECT_LE(keysBox.getMaxX(), 1136.0f);
-    screenshot("desktop-help-keys.png");
+    auto shownWidth = [keys] {
+        const engine::Size size = keys->getContentSize();
+        return keys->convertToWorldSpace(engine::Vec2(size.width, 0.0f)).x -
+               keys->convertToWorldSpace(engine::Vec2::ZERO).x;
+    };
+    engine.step(0.05f);
+    const float early = shownWidth();
+    engine.step(ZkExitableLayer::ZOOM_SECONDS);
+    EXPECT_LT(early, 0.5f * shownWidth());
 }
 
 } // namespace

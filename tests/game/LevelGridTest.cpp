@@ -13,8 +13,10 @@
 #include "game/gameplay/GameScene.h"
 #include "game/levels/LevelButton.h"
 #include "game/levels/LevelMapLayer.h"
+#include "game/levels/LevelPageMarks.h"
 #include "game/levels/StoreView.h"
 #include "game/ui/ZkTextManager.h"
+#include "support/Picture.h"
 #include "support/ShowsFrame.h"
 
 namespace {
@@ -455,6 +457,11 @@ TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionStayInsideTheirPicturesInEveryLa
                             << language << " " << caption->getString();
                         EXPECT_LE(caption->getPositionX() + half, (1 - RIM) * width)
                             << language << " " << caption->getString();
+                        // The title is centred on its plate.
+                        if (std::string(frame) == "map_name_bg.png") {
+                            EXPECT_FLOAT_EQ(caption->getPositionX(), width / 2)
+                                << language << " " << caption->getString();
+                        }
                     }
                 }
             }
@@ -462,6 +469,45 @@ TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionStayInsideTheirPicturesInEveryLa
     }
     engine::DeviceLanguage::clearOverride();
     ZkTextManager::releaseInstance();
+}
+
+// Two marks under the middle of the grid, 40 points apart; the one of the page showing is lit
+// (drawn yellow), and they stay put while the pages move.
+TEST_F(LevelGridTest, PageMarksShowThatThereAreTwoPagesAndWhichOneIsShowing) {
+    StoreView* view = openGrid(22);
+    LevelMapLayer* layer = runningLayer<LevelMapLayer>();
+    ASSERT_NE(layer, nullptr);
+    LevelPageMarks* marks = layer->getPageMarks();
+    ASSERT_NE(marks, nullptr);
+    ASSERT_EQ(marks->getMarks().size(), 2u);
+    const engine::Vec2 first = marks->convertToWorldSpace(marks->getMarks().at(0)->getPosition());
+    const engine::Vec2 second = marks->convertToWorldSpace(marks->getMarks().at(1)->getPosition());
+    EXPECT_FLOAT_EQ(first.x, 548.0f);
+    EXPECT_FLOAT_EQ(second.x, 588.0f);
+    EXPECT_FLOAT_EQ(first.y, 60.0f);
+
+    const auto lit = [this](engine::Vec2 at) {
+        testsupport::Picture picture(engine.render());
+        const engine::Color4B c = picture.atPoint(at.x, at.y);
+        return c.r > 200 && c.g > 150 && c.b < 120;
+    };
+    EXPECT_TRUE(lit(first));
+    EXPECT_FALSE(lit(second));
+
+    timedDrag(-150.0f, 100);
+    ASSERT_EQ(view->getCurrentPage(), 2);
+    EXPECT_EQ(marks->getShownPage(), 2);
+    EXPECT_FALSE(lit(first));
+    EXPECT_TRUE(lit(second));
+    screenshot("levels-page-marks.png");
+
+    // A drag that falls short leaves the marks as they were; one back lights the first again.
+    timedDrag(60.0f, 100);
+    EXPECT_EQ(marks->getShownPage(), 2);
+    timedDrag(150.0f, 100);
+    EXPECT_EQ(marks->getShownPage(), 1);
+    EXPECT_TRUE(lit(first));
+    EXPECT_FLOAT_EQ(marks->convertToWorldSpace(marks->getMarks().at(0)->getPosition()).x, 548.0f);
 }
 
 TEST_F(LevelGridTest, BothPagesWithStarsAndLocks) {

@@ -223,6 +223,45 @@ TEST_F(MapCarouselTest, ThePageDotMarksThePageInFront) {
     EXPECT_EQ(page->getPageDot()->getPosition(), dots[0]->getPosition());
 }
 
+// Every dot, the first one too, lies on the wooden plank along the bottom of the window, right
+// of the bracket at its left end (the plank's first twentieth).
+TEST_F(MapCarouselTest, ThePageDotsLieOnTheBottomPlank) {
+    for (int map = 0; map < 4; ++map) {
+        ScrollPage* page = openCarousel(map, {0, 0, 0, 0});
+        const engine::Node* plank = nullptr;
+        std::vector<engine::Node*> nodes{director()->getRunningScene()};
+        while (!nodes.empty()) {
+            engine::Node* node = nodes.back();
+            nodes.pop_back();
+            for (engine::Node* child : node->getChildren()) {
+                nodes.push_back(child);
+            }
+            if (testsupport::showsFrame(node, "border_right_down.png")) {
+                plank = node;
+            }
+        }
+        ASSERT_NE(plank, nullptr);
+        const engine::Rect board = plank->getBoundingBox();
+        int dots = 0;
+        for (engine::Node* child : page->getChildren()) {
+            if (!testsupport::showsFrame(child, "point_nor.png") &&
+                !testsupport::showsFrame(child, "point_down.png")) {
+                continue;
+            }
+            ++dots;
+            const engine::Size size = child->getContentSize();
+            const engine::Vec2 low = child->convertToWorldSpace(engine::Vec2::ZERO);
+            const engine::Vec2 high =
+                child->convertToWorldSpace(engine::Vec2(size.width, size.height));
+            EXPECT_GE(low.x, board.getMinX() + 0.05f * board.size.width) << map;
+            EXPECT_LE(high.x, board.getMaxX()) << map;
+            EXPECT_GE(low.y, board.getMinY()) << map;
+            EXPECT_LE(high.y, board.getMaxY()) << map;
+        }
+        EXPECT_EQ(dots, 5) << map;
+    }
+}
+
 TEST_F(MapCarouselTest, ThePageSoundFollowsOnlyDragsThatTurnThePage) {
     const struct {
         const char* name;

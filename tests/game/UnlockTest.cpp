@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "HudFixture.h"
+#include "support/LabelInk.h"
 
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/scene/Label.h"
@@ -93,7 +96,7 @@ TEST_F(UnlockTest, ATouchClosesThePanelAndTheRunGoesOnWithoutFiringTheHook) {
 }
 
 // Drawn as the game draws them, with the device's own font: the title, the map's name and the
-// message each within the panel, and the message in at most the two lines it has room for.
+// message stacked inside the panel's rim, none touching the next.
 TEST_F(UnlockTest, ItsTextsFitThePanelInEveryLanguage) {
     loadLevelSheets();
     for (const char* language : {"en", "zh", "fr", "ru", "ko", "ja"}) {
@@ -121,12 +124,25 @@ TEST_F(UnlockTest, ItsTextsFitThePanelInEveryLanguage) {
                 labelShowing(board, texts->getStringByName("str_congratulation")),
                 labelShowing(board, texts->getStringByName(Unlock::MAP_NAMES[map])),
                 labelShowing(board, texts->getStringByName("unlock_map"))};
+            const float height = board->getContentSize().height;
+            // The gilt rim takes 14 points of each side.
+            constexpr float RIM = 14.0f;
+            constexpr float GAP = 4.0f;
+            std::vector<engine::Rect> inks;
             for (const engine::Label* label : column) {
                 ASSERT_NE(label, nullptr);
-                EXPECT_LE(label->getContentSize().width, width) << label->getString();
+                const engine::Rect box = label->getBoundingBox();
+                const engine::Rect ink = testsupport::inkOf(label);
+                inks.emplace_back(box.getMinX() + ink.getMinX(), box.getMinY() + ink.getMinY(),
+                                  ink.size.width, ink.size.height);
+                EXPECT_GE(inks.back().getMinX(), RIM) << label->getString();
+                EXPECT_LE(inks.back().getMaxX(), width - RIM) << label->getString();
             }
-            // A third line would run into the map's name.
-            EXPECT_LE(column[2]->getLineCount(), 2) << column[2]->getString();
+            // Title, name and message from the top down, inside the rim, with room between.
+            EXPECT_LE(inks[0].getMaxY(), height - RIM) << column[0]->getString();
+            EXPECT_GE(inks[0].getMinY(), inks[1].getMaxY() + GAP) << column[1]->getString();
+            EXPECT_GE(inks[1].getMinY(), inks[2].getMaxY() + GAP) << column[2]->getString();
+            EXPECT_GE(inks[2].getMinY(), RIM) << column[2]->getString();
         }
     }
     engine::DeviceLanguage::clearOverride();

@@ -11,11 +11,13 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/ZkExitableLayer.h"
 #include "game/data/GameData.h"
+#include "game/hud/GameoverLayer.h"
 #include "game/platform/AdData.h"
 #include "game/platform/PlatformHandler.h"
 #include "game/ui/ZkTextManager.h"
@@ -108,11 +110,33 @@ protected:
     int gameKeys = 0;
 };
 
+// The splash carries a health notice for Chinese players: only a Chinese device language
+// shows it, and --no-splash (the page's splash=0) leaves it out even then.
+TEST_F(CompanionTest, TheSplashShowsOnlyWhereItsNoticeApplies) {
+    const struct {
+        const char* language;
+        bool splashWanted;
+        bool shown;
+    } cases[] = {
+        {"zh", true, true},   {"zh_CN.UTF-8", true, true}, {"zh_TW", true, true},
+        {"en", true, false},  {"fr", true, false},         {"ja", true, false},
+        {"ko", true, false},  {"ru", true, false},         {"de", true, false},
+        {"zh", false, false}, {"en", false, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(engine::DeviceLanguage::setOverride(c.language));
+        Companion companion(c.splashWanted);
+        companion.start();
+        EXPECT_EQ(PlatformHandler::isShowSplashScene(), c.shown)
+            << c.language << " " << c.splashWanted;
+        engine::JavaBridge::unregisterAllStaticMethods();
+    }
+}
+
 TEST_F(CompanionTest, AnswersTheQueriesAsADesktopShould) {
     for (bool splash : {true, false}) {
         Companion companion(splash);
         companion.start();
-        EXPECT_EQ(PlatformHandler::isShowSplashScene(), splash);
         EXPECT_EQ(PlatformHandler::getGameAgeStr(), Companion::AGE_TEXT);
         EXPECT_EQ(PlatformHandler::getCopyrightStr(), Companion::REGISTRATION_TEXT);
         EXPECT_FALSE(PlatformHandler::isShowCommentBtn());
@@ -232,6 +256,11 @@ TEST_F(CompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountdown) {
     play(companion, Companion::AD_LOAD_SECONDS + FRAME);
     const uint32_t before = gold();
     PlatformHandler::showInterstitialAd();
+    // It waits for the results panel to arrive.
+    play(companion, Companion::INTERSTITIAL_DELAY_SECONDS - FRAME);
+    EXPECT_FALSE(companion.getAdvert().isOpen());
+    play(companion, FRAME);
+    ASSERT_TRUE(companion.getAdvert().isOpen());
     play(companion, AdvertOverlay::SHOW_SECONDS - 0.5);
     EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
     EXPECT_FALSE(companion.getAdvert().canClose());
@@ -253,6 +282,30 @@ TEST_F(CompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountdown) {
     EXPECT_TRUE(AdData::getInstance()->getIsInterstitialAdReady());
 }
 
+// The results panel asks for an interstitial as it starts to slide in; the advertisement
+// opens only once the panel rests in place and its buttons are live.
+TEST_F(CompanionTest, AnInterstitialWaitsUntilTheResultsPanelHasArrived) {
+    runGameScreen();
+    Companion companion(true);
+    startWithAdvertsLoaded(companion);
+    GameoverLayer* panel = GameoverLayer::create(nullptr);
+    ASSERT_NE(panel, nullptr);
+    panel->showPanel();
+    int frames = 0;
+    for (; frames < 120 && !companion.getAdvert().isOpen(); ++frames) {
+        play(companion, FRAME);
+        if (!companion.getAdvert().isOpen()) {
+            EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
+        }
+    }
+    ASSERT_TRUE(companion.getAdvert().isOpen());
+    EXPECT_TRUE(panel->getIsReady());
+    EXPECT_FLOAT_EQ(panel->getPositionY(), 0.0f);
+    // Half a second of sliding, then the overlay: between 0.5 and 0.7 s.
+    EXPECT_GE(frames, 30);
+    EXPECT_LE(frames, 42);
+}
+
 TEST_F(CompanionTest, AnAdvertisementsCountdownHoldsWhileTheProgramIsInTheBackground) {
     const struct {
         AdvertOverlay::Kind kind;
@@ -268,6 +321,7 @@ TEST_F(CompanionTest, AnAdvertisementsCountdownHoldsWhileTheProgramIsInTheBackgr
             PlatformHandler::showRewardAd();
         } else {
             PlatformHandler::showInterstitialAd();
+            play(companion, Companion::INTERSTITIAL_DELAY_SECONDS);
         }
         play(companion, 2.0);
         AdvertOverlay& advert = companion.getAdvert();
@@ -350,6 +404,49 @@ TEST_F(CompanionTest, TheAboutBoxShowsTheVersionAndClosesWithItsButton) {
     play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
     EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
     EXPECT_EQ(gameTouches, 0);
+}
+
+namespace {
+
+void collectTexts(const engine::Node* node, std::string& texts) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
+        texts += label->getString() + "\n";
+    }
+    for (const engine::Node* child : node->getChildren()) {
+        collectTexts(child, texts);
+    }
+}
+
+} // namespace
+
+TEST_F(CompanionTest, EachEditionNamesItselfOnTheSplashAndInTheAboutBox) {
+    const struct {
+        Companion::Edition edition;
+        const char* registration;
+        const char* aboutLine;
+        const char* notShown;
+    } cases[] = {
+        {Companion::Edition::DESKTOP, "Desktop edition - no registration number", "Desktop edition",
+         "Web edition"},
+        {Companion::Edition::WEB, "Web edition - no registration number", "Web edition",
+         "Desktop edition"},
+    };
+    for (const auto& c : cases) {
+        runGameScreen();
+        Companion companion(true, true, c.edition);
+        companion.start();
+        EXPECT_EQ(PlatformHandler::getCopyrightStr(), c.registration);
+        PlatformHandler::showAbout();
+        play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        const engine::Node* about = scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG);
+        ASSERT_NE(about, nullptr);
+        std::string texts;
+        collectTexts(about, texts);
+        EXPECT_NE(texts.find(c.aboutLine), std::string::npos) << texts;
+        EXPECT_EQ(texts.find(c.notShown), std::string::npos) << texts;
+        engine::JavaBridge::unregisterAllStaticMethods();
+    }
 }
 
 } // namespace

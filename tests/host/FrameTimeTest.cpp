@@ -4,7 +4,7 @@
 
 #include "host/FrameTime.h"
 
-TEST(DesktopHostTest, FrameTimeIsTheMeasuredTimeCapped) {
+TEST(FrameTimeTest, FrameTimeIsTheMeasuredTimeCapped) {
     struct Case {
         double measured;
         float dt;

@@ -29,12 +29,17 @@ std::string hex(char32_t code) {
     return text;
 }
 
-// The characters of texts that the font cannot draw, as "U+XXXX" (line feeds are breaks).
+// The characters of texts that the font cannot draw, as "U+XXXX" (line feeds are breaks; a
+// no-break space without a glyph of its own is drawn as the font's space).
 std::set<std::string> missingGlyphs(FontFile& font, const std::vector<std::string>& texts) {
     std::set<std::string> missing;
     for (const std::string& text : texts) {
         bool utf8 = false;
         for (char32_t c : texttables::decodeUtf8(text, utf8)) {
+            const bool noBreakSpace = c == U'\u00a0' || c == U'\u202f';
+            if (noBreakSpace && font.hasGlyph(U' ')) {
+                continue;
+            }
             if (c != U'\n' && !font.hasGlyph(c)) {
                 missing.insert(hex(c));
             }

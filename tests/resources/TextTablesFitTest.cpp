@@ -44,6 +44,8 @@ struct CaptionFit {
 };
 
 // A wrapped text: wrapped at fraction × the picture's width, it must take at most maxLines.
+// A text drawn in a box of boxHeight points shrinks to fit it instead, to no less than
+// minSize.
 struct WrapFit {
     std::vector<std::string> names;
     const char* picture;
@@ -51,6 +53,8 @@ struct WrapFit {
     int fontSize;
     int outline;
     int maxLines;
+    float boxHeight = 0.0f;
+    float minSize = 0.0f;
 };
 
 const std::vector<std::string> kItemNames{"prop1_name", "prop2_name", "prop3_name", "prop4_name",
@@ -108,11 +112,13 @@ const std::vector<CaptionFit> kCaptions{
 
 const std::vector<WrapFit> kWrapped{
     {{"help_str"}, "info_panel.png", 0.8, 32, 0, 6},
-    {{"help_keys"}, "", 0.94, 20, 0, 2},
+    // Along the help panel's top, inside its gilt frame.
+    {{"help_keys"}, "info_panel.png", 0.88, 20, 0, 2, 56.0f, 12.0f},
     {{"exit_tips"}, "dialog_bg.png", 0.8, 32, 0, 3},
     {{"about_text"}, "info_panel.png", 0.8, 32, 0, 6},
-    {{"unlock_map"}, "unlock_panel.png", 0.6, 32, 0, 2},
-    {{"str_lack_gold", "str_watch_ad_tips"}, "dialog_bg.png", 0.8, 32, 2, 4},
+    {{"unlock_map"}, "unlock_panel.png", 0.7, 32, 0, 2, 84.0f, 24.0f},
+    // Between the buttons and the gilt rim.
+    {{"str_lack_gold", "str_watch_ad_tips"}, "dialog_bg.png", 0.8, 32, 2, 4, 154.0f, 26.0f},
     {kItemInfos, "info_panel.png", 0.68, 28, 0, 4},
     {{"game_help_item_0", "game_help_item_1", "game_help_item_2", "game_help_item_3",
       "game_help_item_4", "game_help_item_5", "game_help_item_6", "game_help_item_7",
@@ -123,7 +129,53 @@ const std::vector<WrapFit> kWrapped{
      28,
      0,
      3},
+    // How to go on, under every step of the tour, on one line.
+    {{"game_help_continue"}, "", 0.7, 24, 0, 1},
 };
+
+// Characters no line may start with (closing punctuation, small kana, the prolonged sound
+// mark) and none may end with (opening punctuation).
+const std::vector<std::string> kClosing{
+    "。", "、", "，", "．", "！", "？", "：", "；", "」",     "』",    "）", "】",
+    "〉", "》", "・", "ー", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ",     "っ",    "ゃ", "ゅ",
+    "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ",     "ョ",    ".",  ",",
+    ":",  ";",  "!",  "?",  ")",  "]",  "»",  "%",  "\u202f", "\u00a0"};
+const std::vector<std::string> kOpening{"「", "『", "（", "【", "〈", "《", "(", "[", "«"};
+
+bool startsWithClosing(const std::string& line) {
+    return std::any_of(kClosing.begin(), kClosing.end(),
+                       [&](const std::string& c) { return line.rfind(c, 0) == 0; });
+}
+
+bool endsWithOpening(const std::string& line) {
+    return std::any_of(kOpening.begin(), kOpening.end(), [&](const std::string& c) {
+        return line.size() >= c.size() && line.compare(line.size() - c.size(), c.size(), c) == 0;
+    });
+}
+
+// The first line that ends inside a word of text (not at a space, a line feed or after a
+// dash), or "" when every break falls where words meet.
+std::string brokenWord(const std::string& text, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n')) {
+            ++at;
+        }
+        const std::string& line = lines[i];
+        if (text.compare(at, line.size(), line) != 0) {
+            return "(lines are not the text) " + line;
+        }
+        at += line.size();
+        const bool lastLine = i + 1 == lines.size();
+        const bool atSpace = at >= text.size() || text[at] == ' ' || text[at] == '\n';
+        const bool afterDash = !line.empty() && (line.back() == '-' || line.ends_with("—") ||
+                                                 line.ends_with("–") || line.ends_with("/"));
+        if (!lastLine && !atSpace && !afterDash) {
+            return line;
+        }
+    }
+    return "";
+}
 
 double widthOfPicture(const std::string& picture) {
     if (picture.empty()) {
@@ -241,18 +293,46 @@ TEST_F(TextTablesFit, BottomBarCaptionsDoNotTouch) {
     }
 }
 
+// Every wrapped text of the six tables, in the font and size the game draws it and wrapped
+// at its box's width: no line wider than the box, no more lines than the panel holds (or, in
+// a box of fixed height, not drawn smaller than legible), no line starting with closing
+// punctuation or a small kana or ending with opening punctuation, and, in the languages that
+// put spaces between words, every line break at a space, a line feed or after a dash.
 TEST_F(TextTablesFit, WrappedTextsFitTheirPanels) {
     for (const std::string& language : texttables::languages()) {
         useLanguage(language);
+        const bool spaced =
+            language == "en" || language == "fr" || language == "ru" || language == "ko";
         for (const WrapFit& fit : kWrapped) {
             const double width = widthOfPicture(fit.picture) * fit.fraction;
             ASSERT_GT(width, 0.0) << fit.picture << " is not in the manifest";
             for (const std::string& name : fit.names) {
                 const std::string text = textOf(name);
                 ASSERT_FALSE(text.empty()) << language << " " << name;
-                EXPECT_LE(linesOf(text, fit.fontSize, fit.outline, static_cast<float>(width)),
-                          fit.maxLines)
-                    << language << " " << name;
+                engine::Label* label = labelOf(text, fit.fontSize, fit.outline);
+                ASSERT_NE(label, nullptr);
+                const std::string what = language + " " + name;
+                if (fit.boxHeight > 0.0f) {
+                    label->setShrinkToFit(true);
+                    label->setDimensions(static_cast<float>(width), fit.boxHeight);
+                    EXPECT_GE(label->getDrawnFontSize(), fit.minSize) << what;
+                } else {
+                    label->setMaxLineWidth(static_cast<float>(width));
+                    EXPECT_LE(label->getLineCount(), fit.maxLines) << what;
+                    EXPECT_LE(label->getContentSize().width, width) << what;
+                }
+                const std::vector<std::string>& lines = label->getLines();
+                for (const std::string& line : lines) {
+                    EXPECT_LE(
+                        widthOf(line, static_cast<int>(label->getDrawnFontSize()), fit.outline),
+                        width)
+                        << what << ": \"" << line << "\"";
+                    EXPECT_FALSE(startsWithClosing(line)) << what << ": \"" << line << "\"";
+                    EXPECT_FALSE(endsWithOpening(line)) << what << ": \"" << line << "\"";
+                }
+                if (spaced) {
+                    EXPECT_EQ(brokenWord(text, lines), "") << what;
+                }
             }
         }
     }

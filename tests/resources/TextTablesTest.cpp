@@ -118,6 +118,20 @@ TEST(TextTables, PlaceholdersOnlyWhereTheGameFormats) {
     }
 }
 
+// French sets a no-break space (U+00A0 or U+202F) before : ! ? ; and », and after «, so that a
+// line never starts with the sign or ends with the opening quote.
+TEST(TextTables, FrenchPunctuationKeepsItsNoBreakSpace) {
+    const std::string plainBefore[] = {" :", " !", " ?", " ;", " »"};
+    for (const auto& [name, value] : texttables::load(texttables::sourcePath("fr")).strings) {
+        for (const std::string& wrong : plainBefore) {
+            EXPECT_EQ(value.find(wrong), std::string::npos)
+                << name << ": a plain space before \"" << wrong.substr(1) << "\"";
+        }
+        EXPECT_EQ(value.find("« "), std::string::npos)
+            << name << ": a plain space after the opening quote";
+    }
+}
+
 TEST(TextTables, ThePackShipsTheSourceTables) {
     for (const std::string& language : texttables::languages()) {
         const auto source = packfiles::readFile(texttables::sourcePath(language));

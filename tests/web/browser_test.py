@@ -23,7 +23,7 @@ from site_server import SiteServer  # noqa: E402
 
 SKIPPED = 77
 # Both open on the main menu, with the desktop's simulated advertisements.
-PROGRAM_FLAGS = ["--no-splash"]
+PROGRAM_FLAGS = ["--no-splash", "--ads", "simulated"]
 PAGE_SETTINGS = {"splash": "0", "ads": "simulated"}
 # WebGL and SDL's software renderer sample sprite edges a pixel or two apart (more on scaled
 # sprites), so a pixel matches when it is within CHANNEL_TOLERANCE of some pixel in the other
@@ -46,6 +46,13 @@ def chromium_command(profile, url):
     if os.geteuid() == 0:
         command.insert(1, "--no-sandbox")
     return command
+
+
+def keep_browser_files_in(work):
+    """Chromium writes folders of its own into TMPDIR; this puts them in `work`, removed after."""
+    tmp = os.path.join(work, "tmp")
+    os.makedirs(tmp, exist_ok=True)
+    os.environ["TMPDIR"] = tmp
 
 
 def visit(server, profile, settings, wait_for, count, log_path):
@@ -109,6 +116,7 @@ def main():
              if len(line.split()) == 3 and line.split()[1] == "shot"]
     os.makedirs(args.output, exist_ok=True)
     work = tempfile.mkdtemp(prefix="ravelstone-web-")
+    keep_browser_files_in(work)
     failures = []
     try:
         # The desktop program, headless, from a folder of its own: shots land there.

@@ -8,7 +8,7 @@ import subprocess
 
 
 class DevToolsPipe:
-    def __init__(self, command, log):
+    def __init__(self, command, log, env=None):
         to_browser_read, self._to_browser = os.pipe()
         self._from_browser, from_browser_write = os.pipe()
 
@@ -18,7 +18,7 @@ class DevToolsPipe:
 
         self.process = subprocess.Popen(command + ["--remote-debugging-pipe"],
                                         stdout=subprocess.DEVNULL, stderr=log,
-                                        preexec_fn=hand_over, pass_fds=(3, 4))
+                                        preexec_fn=hand_over, pass_fds=(3, 4), env=env)
         os.close(to_browser_read)
         os.close(from_browser_write)
         self._next_id = 0
@@ -48,12 +48,15 @@ class DevToolsPipe:
                     raise RuntimeError("%s failed: %s" % (method, answer["error"]))
                 return answer.get("result", {})
 
-    def attach_to_page(self):
-        targets = self.call("Target.getTargets", in_page=False)["targetInfos"]
-        page = next(t for t in targets if t["type"] == "page")
+    def attach_to_page(self, target_id=None):
+        """Attaches to the page (the first one, or that target); its target id."""
+        if target_id is None:
+            targets = self.call("Target.getTargets", in_page=False)["targetInfos"]
+            target_id = next(t for t in targets if t["type"] == "page")["targetId"]
         self.session = self.call("Target.attachToTarget",
-                                 {"targetId": page["targetId"], "flatten": True},
+                                 {"targetId": target_id, "flatten": True},
                                  in_page=False)["sessionId"]
+        return target_id
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})

@@ -4,7 +4,7 @@ canvas, fitted into a window smaller than the design size, walk the menus as a p
 A first visit clicks Play with the mouse, touches
 Solo and the first map's card, and goes back from the level grid with the browser's back
 gesture: it must end on the map screen. A second visit presses Escape on the main menu: the
-page's exit dialog must show.
+page's exit dialog must show, and a second Escape must close it.
 
 usage: input_test.py [--site DIR]  (or $RAVELSTONE_WEB_SITE; without either it is skipped)"""
 
@@ -17,7 +17,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import SKIPPED, chromium_command  # noqa: E402
+from browser_test import SKIPPED, chromium_command, keep_browser_files_in  # noqa: E402
 from devtools_pipe import DevToolsPipe  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 
@@ -91,6 +91,7 @@ def main():
         return SKIPPED
     failures = []
     work = tempfile.mkdtemp(prefix="ravelstone-input-")
+    keep_browser_files_in(work)
     server = SiteServer(args.site)
     try:
         with open(os.path.join(args.output, "web-input-chromium.log"), "wb") as log:
@@ -127,11 +128,17 @@ def main():
                 page.press_escape()
                 page.at_second(3.0)
                 shown = page.browser.evaluate("!document.getElementById('exit').hidden")
+                # As on the desktop, Escape goes back from the dialog, to the menu.
+                page.press_escape()
+                page.at_second(3.5)
+                closed = page.browser.evaluate("document.getElementById('exit').hidden")
             finally:
                 page.close()
-            print("exit dialog shown: %s" % shown)
+            print("exit dialog shown: %s, closed by Escape: %s" % (shown, closed))
             if not shown:
                 failures.append("Escape on the main menu did not show the page's exit dialog")
+            if not closed:
+                failures.append("Escape did not close the page's exit dialog")
     finally:
         server.close()
         shutil.rmtree(work, ignore_errors=True)

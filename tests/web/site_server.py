@@ -1,5 +1,7 @@
 """SiteServer: serves the built site on 127.0.0.1 and collects what the page reports under
-/report/ (screenshots, the saved state it read, the first frame's time, the run's figures)."""
+/report/ (screenshots, the saved state it read, the first frame's time, the run's figures).
+A test can make a file fail: faults[name] = "missing" answers 404, "truncated" sends the first
+half of it as if it were whole."""
 
 import http.server
 import os
@@ -12,6 +14,10 @@ MIME_TYPES = {
     ".css": "text/css",
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
+    ".json": "application/json",
+    ".webmanifest": "application/manifest+json",
+    ".png": "image/png",
+    ".ico": "image/x-icon",
 }
 
 
@@ -19,6 +25,7 @@ class SiteServer:
     def __init__(self, site_dir):
         self.site_dir = os.path.realpath(site_dir)
         self.reports = {}
+        self.faults = {}
         self.arrived = threading.Condition()
         server = self
 
@@ -29,11 +36,15 @@ class SiteServer:
             def do_GET(self):
                 name = urllib.parse.urlparse(self.path).path.lstrip("/") or "index.html"
                 path = os.path.realpath(os.path.join(server.site_dir, name))
-                if not path.startswith(server.site_dir + os.sep) or not os.path.isfile(path):
+                fault = server.faults.get(name)
+                if (not path.startswith(server.site_dir + os.sep) or not os.path.isfile(path)
+                        or fault == "missing"):
                     self.send_error(404)
                     return
                 with open(path, "rb") as f:
                     body = f.read()
+                if fault == "truncated":
+                    body = body[:len(body) // 2]
                 self.send_response(200)
                 self.send_header("Content-Type",
                                  MIME_TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
@@ -59,6 +70,9 @@ class SiteServer:
 
     def url(self, query):
         return "http://127.0.0.1:%d/index.html?%s" % (self.port, urllib.parse.urlencode(query))
+
+    def origin(self):
+        return "http://127.0.0.1:%d" % self.port
 
     def wait_for(self, name, timeout, count=1):
         """The reports of that name once `count` have arrived, or None after `timeout` s."""

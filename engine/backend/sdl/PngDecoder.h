@@ -1,7 +1,7 @@
 // PngDecoder: reads a PNG file's pixels into memory in the engine's format (32-bit ARGB words).
 // On the desktop libpng writes them straight in that format, touching no SDL state but its
 // allocator, so pictures may be decoded side by side on worker threads; the browser build has
-// its own (backend/web/), through SDL_image, one picture at a time.
+// its own (web/), through SDL_image, one picture at a time.
 #pragma once
 
 #include <string>

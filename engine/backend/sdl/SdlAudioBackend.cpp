@@ -13,7 +13,6 @@ namespace {
 
 constexpr int SAMPLE_RATE = 44100;
 constexpr int CHANNELS_STEREO = 2;
-constexpr int CHUNK_SAMPLES = 1024;
 constexpr int EFFECT_CHANNELS = 32;
 constexpr int LOOP_FOREVER = -1;
 constexpr int ANY_CHANNEL = -1;
@@ -22,13 +21,13 @@ constexpr float FULL_PAN = 255.0f;
 
 } // namespace
 
-SdlAudioBackend::SdlAudioBackend() {
+SdlAudioBackend::SdlAudioBackend(int chunkSamples) {
     if (!SdlLibraries::initCore() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("no audio: %s", SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, CHANNELS_STEREO, CHUNK_SAMPLES) != 0) {
+    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, CHANNELS_STEREO, chunkSamples) != 0) {
         log("no audio device: %s", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

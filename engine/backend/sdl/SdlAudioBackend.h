@@ -16,7 +16,10 @@ namespace engine {
 
 class SdlAudioBackend : public AudioBackend {
 public:
-    SdlAudioBackend();
+    static constexpr int DEFAULT_CHUNK_SAMPLES = 1024;
+
+    // Mixes `chunkSamples` sample frames at a time.
+    explicit SdlAudioBackend(int chunkSamples = DEFAULT_CHUNK_SAMPLES);
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;

@@ -73,9 +73,32 @@ TTF_Font* openFont(const FontFace& face, int size, int outline) {
     return font;
 }
 
-int widthOf(TTF_Font* font, const std::string& s) {
+// The text as the font can draw it: a font without no-break spaces of its own draws them as
+// plain spaces (the line breaker has already kept the words on either side together).
+std::string drawable(TTF_Font* font, const std::string& s) {
+    struct Space {
+        Uint32 code;
+        const char* utf8;
+    };
+    static constexpr Space NO_BREAK_SPACES[] = {{0x00A0, "\xC2\xA0"}, {0x202F, "\xE2\x80\xAF"}};
+    std::string out = s;
+    for (const Space& space : NO_BREAK_SPACES) {
+        if (out.find(space.utf8) == std::string::npos ||
+            TTF_GlyphIsProvided32(font, space.code) != 0) {
+            continue;
+        }
+        const std::string from = space.utf8;
+        for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + 1)) {
+            out.replace(at, from.size(), " ");
+        }
+    }
+    return out;
+}
+
+int widthOf(TTF_Font* font, const std::string& text) {
     int w = 0;
     int h = 0;
+    const std::string s = drawable(font, text);
     if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) {
         return 0;
     }
@@ -163,8 +186,8 @@ void drawLine(SDL_Surface* target, TTF_Font* font, const std::string& text, Text
     if (text.empty()) {
         return;
     }
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(font, text.c_str(), {color.r, color.g, color.b, color.a});
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, drawable(font, text).c_str(),
+                                                   {color.r, color.g, color.b, color.a});
     SDL_Surface* glyphs = ImageIO::convert(rendered);
     if (glyphs != nullptr) {
         composite(glyphs, target, x, y);

@@ -191,6 +191,18 @@ TEST_F(LabelTest, ShrinkToFitDrawsAnOverflowingTextSmaller) {
     EXPECT_EQ(oneWord->getLineCount(), 1);
 }
 
+// The pack's font has no no-break spaces of its own; it draws them as its plain space, never
+// as the box of a missing glyph.
+TEST_F(LabelTest, NoBreakSpacesAreDrawnAsSpacesByAFontWithoutThem) {
+    auto packFont = [](const std::string& text) {
+        return Label::createWithTTF(text, "fonts/font_fzcyt.ttf", FONT_SIZE);
+    };
+    const float spaced = packFont("mot !")->getContentSize().width;
+    EXPECT_FLOAT_EQ(packFont("mot\u00a0!")->getContentSize().width, spaced);
+    EXPECT_FLOAT_EQ(packFont("mot\u202f!")->getContentSize().width, spaced);
+    EXPECT_EQ(inkColumns(packFont("mot\u202f!")), inkColumns(packFont("mot !")));
+}
+
 TEST_F(LabelTest, AlignmentPlacesTheLinesInTheBox) {
     const Size box(300, 0);
     struct Case {

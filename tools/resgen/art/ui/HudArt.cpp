@@ -21,7 +21,8 @@ const Color kGemTones[] = {rgb(0xff4f7a), rgb(0x35d0ff), rgb(0x5cff7a), rgb(0xb0
 void hudBox(cairo_t* cr, double w, double h) {
     double r = h * 0.4;
     roundedRectPath(cr, 3, 3, w - 6, h - 6, r);
-    fillLinear(cr, 0, 3, 0, h - 3, rgb(0x1c1434, 0.88), rgb(0x3a2a60, 0.88));
+    // Opaque: in the two-player modes the miners stand behind the boxes.
+    fillLinear(cr, 0, 3, 0, h - 3, rgb(0x1c1434), rgb(0x3a2a60));
     cairo_new_path(cr);
     goldRim(cr, 3, 3, w - 6, h - 6, r, 5);
     gloss(cr, 7, 6, w - 14, h - 12, r - 4, 0.18);

@@ -2,6 +2,7 @@
 
 #include "tools/resgen/art/ui/UiStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace resgen::ui {
@@ -365,6 +366,16 @@ void trophy(cairo_t* cr, double cx, double cy, double s) {
     inkFill(cr, rgb(0x8a4a20), s * 0.03);
     starPath(cr, cx, cy - s * 0.15, s * 0.12, s * 0.055, 5, 0);
     inkFill(cr, rgb(0xfffbe0), s * 0.015);
+}
+
+void pageDot(cairo_t* cr, double w, double h, bool current) {
+    double r = std::min(w, h) * 0.4;
+    ellipsePath(cr, w / 2, h / 2, r, r);
+    if (current)
+        fillRadial(cr, w / 2 - r * 0.3, h / 2 - r * 0.3, r * 1.4, rgb(0xfff3a0), rgb(0xe09000));
+    else
+        fillRadial(cr, w / 2 - r * 0.3, h / 2 - r * 0.3, r * 1.4, rgb(0x9a8a7a), rgb(0x4a3a2a));
+    outline(cr, palette::kInk, 2);
 }
 
 } // namespace resgen::ui

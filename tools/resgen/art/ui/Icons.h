@@ -26,5 +26,7 @@ void minerHead(cairo_t* cr, double cx, double cy, double s, int mood);
 void moneyBag(cairo_t* cr, double cx, double cy, double s);
 // A trophy cup.
 void trophy(cairo_t* cr, double cx, double cy, double s);
+// A page mark filling a w x h picture, lit for the page showing (carousel and level grid).
+void pageDot(cairo_t* cr, double w, double h, bool current);
 
 } // namespace resgen::ui

@@ -70,6 +70,10 @@ const bool registered = [] {
     registerPicture("map_name_bg.png", mapNamePlate);
     registerPicture("btn_store_nor.png", storeButton);
     registerPressed("btn_store_dow.png", storeButton);
+    registerPicture("level_page_nor.png",
+                    [](cairo_t* cr, double w, double h) { pageDot(cr, w, h, false); });
+    registerPicture("level_page_down.png",
+                    [](cairo_t* cr, double w, double h) { pageDot(cr, w, h, true); });
     return true;
 }();
 

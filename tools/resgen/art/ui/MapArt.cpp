@@ -171,16 +171,6 @@ Painter arrowButton(bool right) {
     };
 }
 
-void pageDot(cairo_t* cr, double w, double h, bool current) {
-    double r = std::min(w, h) * 0.4;
-    ellipsePath(cr, w / 2, h / 2, r, r);
-    if (current)
-        fillRadial(cr, w / 2 - r * 0.3, h / 2 - r * 0.3, r * 1.4, rgb(0xfff3a0), rgb(0xe09000));
-    else
-        fillRadial(cr, w / 2 - r * 0.3, h / 2 - r * 0.3, r * 1.4, rgb(0x9a8a7a), rgb(0x4a3a2a));
-    outline(cr, palette::kInk, 2);
-}
-
 const bool registered = [] {
     for (int map = 0; map < kMaps; ++map) {
         std::string i = std::to_string(map);

@@ -112,8 +112,9 @@ void battleCard(cairo_t* cr, double w, double h) {
 }
 
 void modePlate(cairo_t* cr, double w, double h) {
-    // A gold-edged banner: dark brown caption with a light outline reads on its warm face.
-    ribbon(cr, 4, h * 0.55, w - 8, h * 0.62, rgb(0xf2b23a));
+    // A gold-edged banner: dark brown caption with a light outline reads on its warm face. The
+    // face is centred where the mode screen puts the caption, 0.52 of the height up.
+    ribbon(cr, 4, h * 0.42, w - 8, h * 0.62, rgb(0xf2b23a));
     sparkle(cr, w * 0.2, h * 0.3, 8);
     sparkle(cr, w * 0.82, h * 0.36, 6);
 }
