@@ -161,7 +161,8 @@ def main():
     row("  one fsync on this disk now, for reading the two above",
         ms(seconds(median(save, "BM_Fsync"))), "ms", "-", float("inf"), 3)
     ratio = median(draw, "BM_Ratio")["ratio"]
-    row("draw overhead against a hand-written SDL loop", ratio, "x", "<= 1.05x", 1.05, 3)
+    row("2,000 turned sprites: the engine's frame (its compositor) against a hand-written loop "
+        "of SDL calls (SDL's rasteriser)", ratio, "x", "<= 1.05x", 1.05, 3)
     for kind, what in ((0, "Latin words"), (1, "Chinese"), (2, "one unbroken word")):
         row(f"a 4096-byte wrapped label laid out and drawn, {what}",
             ms(seconds(median(text, f"BM_WrappedLabel/{kind}"))), "ms", "< 20 ms", 20, 1)
