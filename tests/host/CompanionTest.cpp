@@ -409,6 +409,34 @@ TEST_F(CompanionTest, TheAboutBoxShowsTheVersionAndClosesWithItsButton) {
     EXPECT_EQ(gameTouches, 0);
 }
 
+// Enter confirms a dialog as its first button would (Yes leaves, OK closes); the game never
+// sees the key.
+TEST_F(CompanionTest, EnterConfirmsTheDesktopsDialogs) {
+    runGameScreen();
+    Companion companion(true);
+    companion.start();
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    PlatformHandler::showAbout();
+    play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
+    ASSERT_NE(
+        dynamic_cast<host::AboutBox*>(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG)),
+        nullptr);
+    engine.pressKey(engine::KeyCode::KEY_ENTER);
+    play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
+    EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_FALSE(engine::Director::getInstance()->isEndRequested());
+
+    PlatformHandler::showExitView();
+    play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
+    ASSERT_NE(
+        dynamic_cast<host::ExitDialog*>(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG)),
+        nullptr);
+    engine.pressKey(engine::KeyCode::KEY_ENTER);
+    play(companion, FRAME);
+    EXPECT_TRUE(engine::Director::getInstance()->isEndRequested());
+    EXPECT_EQ(gameTouches + gameKeys, 0);
+}
+
 namespace {
 
 void collectTexts(const engine::Node* node, std::string& texts) {

@@ -96,7 +96,7 @@ def setting(xml_bytes, key):
 
 
 def music_in_database(page):
-    return setting(page.evaluate(SAVED_IN_DATABASE), MUSIC_KEY)
+    return setting(page.evaluate_within(SAVED_IN_DATABASE), MUSIC_KEY)
 
 
 def wait_for_music_in_database(page, value):

@@ -11,6 +11,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -36,7 +37,8 @@ def start_firefox(folder, log_path):
     browser = subprocess.Popen(["firefox-esr", "--headless", "--no-remote", "--profile", profile,
                                 "--remote-debugging-port=0", "about:blank"],
                                stdout=log, stderr=subprocess.STDOUT,
-                               env=dict(os.environ, TMPDIR=temporary, MOZ_HEADLESS="1"))
+                               env=dict(os.environ, TMPDIR=temporary, MOZ_HEADLESS="1"),
+                               start_new_session=True)
     deadline = time.monotonic() + TIMEOUT_SECONDS
     while time.monotonic() < deadline:
         with open(log_path, "rb") as f:
@@ -127,6 +129,11 @@ def main():
             except subprocess.TimeoutExpired:
                 browser.kill()
                 browser.wait()
+            # Its content processes too, so none writes into the profile once it is removed.
+            try:
+                os.killpg(browser.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
             log.close()
         server.close()
         shutil.rmtree(folder, ignore_errors=True)
