@@ -83,16 +83,17 @@ install: build
 uninstall:
 	tools/install.sh uninstall $(PREFIX)
 
-# The tests run with a temporary folder of their own, which must be empty when they end.
-TEST_TMP := $(CURDIR)/build/asan/test-tmp
+# The tests run with a temporary folder of their own, which must be empty when they end. It
+# lives under /tmp, not in the checkout: a browser's sockets there need a short path.
 test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	$(MAKE) --no-print-directory web WEB_PACK_PRESET=asan
-	@rm -rf $(TEST_TMP) && mkdir -p $(TEST_TMP)
-	TMPDIR=$(TEST_TMP) RAVELSTONE_WEB_SITE=$(CURDIR)/$(WEB_DIR)/site ctest --preset asan -j $(JOBS)
-	@left=$$(ls -A $(TEST_TMP)); if [ -n "$$left" ]; then \
-		echo "the tests left these in TMPDIR ($(TEST_TMP)):"; echo "$$left"; exit 1; fi
+	@tmp=$$(mktemp -d /tmp/ravelstone-tests.XXXXXX) && \
+	TMPDIR=$$tmp RAVELSTONE_WEB_SITE=$(CURDIR)/$(WEB_DIR)/site ctest --preset asan -j $(JOBS); \
+	status=$$?; left=$$(ls -A $$tmp); \
+	if [ -n "$$left" ]; then echo "the tests left these in TMPDIR ($$tmp):"; echo "$$left"; exit 1; fi; \
+	rmdir $$tmp; exit $$status
 
 web: deps
 	cmake --preset $(WEB_PACK_PRESET)

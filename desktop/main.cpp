@@ -13,6 +13,7 @@
 #include "host/PauseKey.h"
 #include "host/SaveFolder.h"
 
+#include "engine/base/Quoted.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -85,8 +86,8 @@ int main(int argc, char** argv) {
     if (!options.scriptPath.empty()) {
         host::InputScript::Result read = host::InputScript::load(options.scriptPath);
         if (!read.error.empty()) {
-            std::fprintf(stderr, "%s: %s %s\n", program.c_str(), options.scriptPath.c_str(),
-                         read.error.c_str());
+            std::fprintf(stderr, "%s: %s %s\n", program.c_str(),
+                         engine::Quoted::of(options.scriptPath).c_str(), read.error.c_str());
             return EXIT_USAGE;
         }
         script = std::move(read.events);
@@ -100,8 +101,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.language.empty() && !engine::Application::setLanguageOverride(options.language)) {
-        std::fprintf(stderr, "%s: unknown language code \"%s\"\n", program.c_str(),
-                     options.language.c_str());
+        std::fprintf(stderr, "%s: unknown language code %s\n", program.c_str(),
+                     engine::Quoted::of(options.language).c_str());
         return EXIT_USAGE;
     }
     engine::FileUtils::getInstance()->addSearchPath(

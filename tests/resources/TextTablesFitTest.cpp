@@ -8,6 +8,7 @@
 #include "resources/PackFiles.h"
 #include "resources/TextTables.h"
 #include "support/EngineTest.h"
+#include "support/GameRunTest.h"
 
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/platform/DeviceLanguage.h"
@@ -192,9 +193,7 @@ double widthOfPicture(const std::string& picture) {
 class TextTablesFit : public testsupport::EngineTest {
 protected:
     // The frames every screen shares: buttons, ornaments, stars.
-    void SetUp() override {
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
-    }
+    void SetUp() override { testsupport::loadCommonSheet(); }
 
     void TearDown() override {
         resetSingletons();

@@ -147,6 +147,11 @@ Attempt attemptAt(const std::string& text, const TextStyle& style, int size) {
     return attempt;
 }
 
+bool fitsSurfaceLimit(int width, int height) {
+    return width <= TextRasterizer::MAX_SIDE && height <= TextRasterizer::MAX_SIDE &&
+           static_cast<long>(width) * height <= TextRasterizer::MAX_PIXELS;
+}
+
 // Source-over compositing of straight-alpha pixels, so glyph edges keep their colour. Both
 // surfaces are 32-bit ARGB (ImageIO's format).
 void composite(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
@@ -252,6 +257,12 @@ NativeSurface* TextRasterizer::render(const std::string& text, const TextStyle& 
     const int textHeight = static_cast<int>(lines.size()) * lineSkip + 2 * border;
     const int width = style.boxWidth > 0 ? style.boxWidth : widest;
     const int height = style.boxHeight > 0 ? style.boxHeight : textHeight;
+    if (!fitsSurfaceLimit(width, height)) {
+        log("text of %zu bytes not drawn: it would be %d x %d pixels, more than %d on a side or "
+            "%ld in all",
+            text.size(), width, height, TextRasterizer::MAX_SIDE, TextRasterizer::MAX_PIXELS);
+        return nullptr;
+    }
     SDL_Surface* surface = ImageIO::create(width, height);
     if (surface == nullptr) {
         return nullptr;
