@@ -2,8 +2,8 @@
 must reach the main menu (a scripted run that ends there after three seconds), drawing with
 WebGL, with no download message and no missing resource. Writes WebFirefox_menu.png.
 
-usage: firefox_test.py [--site DIR] [--output DIR]  (or $RAVELSTONE_WEB_SITE; without either
-it is skipped)"""
+usage: firefox_test.py [--site DIR] [--output DIR]  (or $RAVELSTONE_WEB_SITE; which site, or
+a skip, as site_to_test.py says)"""
 
 import argparse
 import base64
@@ -19,8 +19,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bidi_client import BidiClient  # noqa: E402
-from browser_test import SKIPPED  # noqa: E402
 from site_server import SiteServer  # noqa: E402
+from site_to_test import site_to_test  # noqa: E402
 
 TIMEOUT_SECONDS = 120
 POLL_SECONDS = 0.1
@@ -66,12 +66,15 @@ def evaluate(client, context, expression):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--site", default=os.environ.get("RAVELSTONE_WEB_SITE", ""))
+    parser.add_argument("--site", default="")
     parser.add_argument("--output", default=tempfile.gettempdir())
     args = parser.parse_args()
-    if not args.site:
-        print("skipped: no site to test (make test builds it and names it)")
-        return SKIPPED
+    args.site, status = site_to_test(args.site)
+    if status is not None:
+        return status
+    if shutil.which("firefox-esr") is None:
+        print("firefox-esr is not installed (make deps installs it); the smoke test cannot run")
+        return 1
     os.makedirs(args.output, exist_ok=True)
     failures = []
     folder = tempfile.mkdtemp(prefix="ravelstone-firefox-")
