@@ -18,7 +18,7 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev clan
 	openjdk-17-jdk-headless \
 	desktop-file-utils appstream \
 	emscripten dpkg-dev fonttools fonts-dejavu-core optipng brotli chromium firefox-esr \
-	python3 python3-pil
+	python3 python3-pil xvfb
 PACKAGES := $(PLAY_PACKAGES) $(TEST_PACKAGES)
 
 # The browser build: its libraries (built once from Debian's sources), the game, the site.

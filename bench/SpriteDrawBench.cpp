@@ -1,7 +1,9 @@
 // Cost of drawing 2,000 rotated, scaled, tinted sprites from one sheet offscreen at
 // 1136 x 640: the engine's frame (visit + draw through the renderer) against a hand-written
 // loop that computes the same vertices and makes the same SDL_RenderGeometry call. BM_Ratio
-// interleaves the two in one run and reports both times and engine / hand-written.
+// interleaves the two in one run and reports both times and engine / hand-written. Offscreen
+// the engine draws with its own compositor, so the ratio compares the whole of the engine's
+// path (its submission and its rasteriser) with SDL's software rasteriser.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>

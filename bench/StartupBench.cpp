@@ -11,69 +11,18 @@
 // does.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
+#include <algorithm>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
 
-#include "support/TempDirectory.h"
-
-extern char** environ;
+#include "support/ProgramRun.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-constexpr double kKilobytesPerMegabyte = 1024.0;
-
-const testsupport::TempDirectory& saveDirectory() {
-    static const testsupport::TempDirectory directory;
-    return directory;
-}
-
-struct Run {
-    double seconds = 0;
-    double peakMegabytes = 0;
-    bool ok = false;
-};
-
-// Runs the program with `arguments` (and a save folder of its own), output discarded.
-Run runProgram(const std::vector<std::string>& arguments) {
-    std::vector<std::string> words = {RAVELSTONE_PROGRAM, "--save-dir", saveDirectory().path()};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    Run run;
-    pid_t child = 0;
-    const Clock::time_point start = Clock::now();
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(child, &status, 0, &usage) == child) {
-            run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
-            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return run;
-}
 
 void timeProgram(benchmark::State& state, const std::vector<std::string>& arguments) {
     double peak = 0;
     for (auto _ : state) {
-        const Run run = runProgram(arguments);
+        const bench::ProgramRun run = bench::runProgram(arguments);
         if (!run.ok) {
             state.SkipWithError("the program failed");
             return;

@@ -19,6 +19,7 @@ RUNS = [
     ("ScreenBench", ["--benchmark_repetitions=3"]),
     ("CompositorBench", ["--benchmark_repetitions=" + REPETITIONS]),
     ("StartupBench", []),
+    ("WindowBench", []),
     ("SaveBench", []),
     ("SpriteDrawBench", ["--benchmark_filter=BM_Ratio", "--benchmark_repetitions=3"]),
     ("TextBench", ["--benchmark_repetitions=" + REPETITIONS]),
@@ -69,7 +70,7 @@ def main():
     markdown = "--markdown" in sys.argv
     reuse = "--reuse" in sys.argv
     r = {program: run(directory, program, arguments, reuse) for program, arguments in RUNS}
-    scene, field, screens, compositor, start, save, draw, text = (r[p] for p, _ in RUNS)
+    scene, field, screens, compositor, start, window, save, draw, text = (r[p] for p, _ in RUNS)
 
     ms = lambda s: s * 1e3
     us = lambda s: s * 1e6
@@ -140,6 +141,16 @@ def main():
         m = median(start, f"BM_BusiestLevelMemory/{level}")
         row(f"peak resident memory, level {level.replace('/', ':')}", m["peak_rss_mb"], "MiB",
             "<= 36 MiB", 36, 1)
+    try:
+        w = median(window, "BM_WindowOnSoftwareOpenGl")
+        if w.get("error_occurred"):
+            raise KeyError(w.get("error_message"))
+        row("window on software OpenGL (Xvfb, llvmpipe), level 3:5: CPU a frame",
+            w["cpu_ms_per_frame"], "ms", "<= 1.5 ms", 1.5, 3)
+        row("window on software OpenGL, level 3:5: peak resident memory", w["peak_rss_mb"], "MiB",
+            "<= 60 MiB", 60, 1)
+    except KeyError as missing:
+        row(f"window on software OpenGL: not measured ({missing})", 0, "", "-", float("inf"))
     point = median(save, "BM_SavePoint")
     first = median(save, "BM_FirstRun")
     row(f"a save point ({point.get('fsyncs', 0):.0f} fsyncs)", ms(seconds(point)), "ms", "< 5 ms",
@@ -150,7 +161,8 @@ def main():
     row("  one fsync on this disk now, for reading the two above",
         ms(seconds(median(save, "BM_Fsync"))), "ms", "-", float("inf"), 3)
     ratio = median(draw, "BM_Ratio")["ratio"]
-    row("draw overhead against a hand-written SDL loop", ratio, "x", "<= 1.05x", 1.05, 3)
+    row("2,000 turned sprites: the engine's frame (its compositor) against a hand-written loop "
+        "of SDL calls (SDL's rasteriser)", ratio, "x", "<= 1.05x", 1.05, 3)
     for kind, what in ((0, "Latin words"), (1, "Chinese"), (2, "one unbroken word")):
         row(f"a 4096-byte wrapped label laid out and drawn, {what}",
             ms(seconds(median(text, f"BM_WrappedLabel/{kind}"))), "ms", "< 20 ms", 20, 1)

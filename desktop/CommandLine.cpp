@@ -86,6 +86,7 @@ struct Written {
     std::optional<std::string> mode;
     std::optional<std::string> ads;
     std::optional<std::string> machine;
+    std::optional<std::string> renderer;
     bool fullscreen = false;
     bool windowed = false;
 };
@@ -110,6 +111,12 @@ void describe(CLI::App& app, Options& options, Written& written) {
     app.add_flag("--fullscreen", written.fullscreen, "open full screen this time")
         ->group(GROUP_GAME);
     app.add_flag("--windowed", written.windowed, "open in a window this time")->group(GROUP_GAME);
+    app.add_option("--renderer", written.renderer,
+                   "draw the window with the GPU (gpu), with the engine's own software "
+                   "compositor (software), or as the machine suits (auto, the default: the GPU "
+                   "unless OpenGL is a software implementation)")
+        ->type_name("KIND")
+        ->group(GROUP_GAME);
 
     app.add_option("--level", written.level,
                    "open the level run of that map (0-3) and level (0-22) at once")
@@ -202,6 +209,16 @@ std::string check(const Written& w, Options& o) {
     }
     if (w.fullscreen || w.windowed) {
         o.fullscreen = w.fullscreen;
+    }
+    if (w.renderer) {
+        using Drawing = host::Window::Drawing;
+        static const std::map<std::string, Drawing> kinds = {
+            {"auto", Drawing::AUTOMATIC}, {"gpu", Drawing::GPU}, {"software", Drawing::SOFTWARE}};
+        const auto found = kinds.find(*w.renderer);
+        if (found == kinds.end()) {
+            return "--renderer needs auto, gpu or software, not \"" + *w.renderer + "\"";
+        }
+        o.drawing = found->second;
     }
     if (w.seed) {
         unsigned seed = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/LevelChoice.h"
+#include "host/Window.h"
 
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ struct Options {
     std::optional<host::LevelChoice> level; // open this level's run instead of the menus
     host::LevelPlay levelPlay;
     bool engineTestScene = false; // the engine's test scene instead of the game
+    // How the window is drawn: as the machine suits, or as asked.
+    host::Window::Drawing drawing = host::Window::Drawing::AUTOMATIC;
     bool help = false;
     bool version = false;
 };

@@ -92,7 +92,7 @@ bool RunLoop::openSurface(const char* windowTitle) {
     // SDL reads the class from the environment; one the user set is kept.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS, 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS, 0);
-    window = host::Window::open(windowTitle, placement);
+    window = host::Window::open(windowTitle, placement, true, options.drawing);
     if (!window) {
         return false;
     }

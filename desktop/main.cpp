@@ -13,11 +13,15 @@
 #include "host/PauseKey.h"
 #include "host/SaveFolder.h"
 
+#include "engine/backend/FontLocator.h"
 #include "engine/base/Quoted.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "game/app/GameApplication.h"
+#include "game/app/MenuScene.h"
+#include "game/gameplay/GameSceneResources.h"
+#include "game/navigation/SceneResources.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +63,19 @@ int claimSaveFolder(const std::string& program, const std::string& saveDir,
         engine::UserDefault::setFilePath((std::filesystem::path(dir) / SETTINGS_FILE).string());
     }
     return 0;
+}
+
+// The pictures of the first screen are decoded from the first moment, while the window, the
+// sound and the game's data start: the level's for --level, the menu's when no splash comes
+// first.
+void startLoadingFirstScreen(const desktop::Options& options) {
+    if (options.level) {
+        constexpr unsigned NO_MACHINE = ~0u;
+        SceneResources::startLoading(GameSceneResources::listFor(
+            options.level->map, options.levelPlay.machine.value_or(NO_MACHINE)));
+    } else if (options.noSplash && !options.engineTestScene) {
+        SceneResources::startLoading(MenuScene::resourceList());
+    }
 }
 
 } // namespace
@@ -105,6 +122,8 @@ int main(int argc, char** argv) {
                      engine::Quoted::of(options.language).c_str());
         return EXIT_USAGE;
     }
+    // The fonts' configuration is read while the rest starts.
+    engine::FontLocator::startEarly();
     engine::FileUtils::getInstance()->addSearchPath(
         desktop::PackLocation::find(desktop::PackLocation::runningProgram(),
                                     RAVELSTONE_INSTALLED_PACK_DIR, RAVELSTONE_DEFAULT_PACK_DIR));
@@ -113,6 +132,7 @@ int main(int argc, char** argv) {
     } else {
         std::srand(options.headless ? HEADLESS_SEED : static_cast<unsigned>(std::time(nullptr)));
     }
+    startLoadingFirstScreen(options);
 
     if (options.engineTestScene) {
         EngineTestApp application;

@@ -6,6 +6,7 @@
 #include "game/app/MenuScene.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GameScene.h"
+#include "game/gameplay/GameSceneResources.h"
 
 #include <algorithm>
 
@@ -25,7 +26,11 @@ SceneResources::List keptBySkippedScreens() {
                 return std::find(other.remove.begin(), other.remove.end(), resource) !=
                        other.remove.end();
             };
+            // What the level run lets go of is not worth loading for it.
+            const std::vector<SceneResources::Resource>& released =
+                GameSceneResources::listFor(0, 0).release;
             if (std::none_of(std::begin(screens), std::end(screens), removedBy) &&
+                std::find(released.begin(), released.end(), resource) == released.end() &&
                 std::find(kept.load.begin(), kept.load.end(), resource) == kept.load.end()) {
                 kept.load.push_back(resource);
             }

@@ -27,14 +27,16 @@ bool onSomeDisplay(int x, int y, int width, int height) {
 
 } // namespace
 
-std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, bool vsync) {
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, bool vsync,
+                                     Drawing drawing) {
     Placement placement;
     placement.width = width;
     placement.height = height;
-    return open(title, placement, vsync);
+    return open(title, placement, vsync, drawing);
 }
 
-std::unique_ptr<Window> Window::open(const std::string& title, Placement placement, bool vsync) {
+std::unique_ptr<Window> Window::open(const std::string& title, Placement placement, bool vsync,
+                                     Drawing drawing) {
     if (!engine::SdlLibraries::initCore() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         engine::log("no display for a window: %s", SDL_GetError());
         return nullptr;
@@ -59,7 +61,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, Placement placeme
         engine::log("cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
-    window->_renderer = engine::SdlRenderer::createForWindow(engine::toSdl(window->_window), vsync);
+    window->_renderer =
+        engine::SdlRenderer::createForWindow(engine::toSdl(window->_window), vsync, drawing);
     window->_view = WindowView::create(window->_window);
     if (!window->_renderer || window->_view == nullptr) {
         return nullptr;

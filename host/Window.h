@@ -5,10 +5,7 @@
 #include <string>
 
 #include "engine/backend/NativeHandles.h"
-
-namespace engine {
-class SdlRenderer;
-}
+#include "engine/backend/sdl/SdlRenderer.h"
 
 namespace host {
 
@@ -40,12 +37,14 @@ public:
     };
 
     // nullptr, after a log line, when no window can be opened (no display).
+    using Drawing = engine::SdlRenderer::WindowDrawing;
     static std::unique_ptr<Window> open(const std::string& title, int width = DEFAULT_WIDTH,
-                                        int height = DEFAULT_HEIGHT, bool vsync = true);
+                                        int height = DEFAULT_HEIGHT, bool vsync = true,
+                                        Drawing drawing = Drawing::AUTOMATIC);
     // A position off every display is replaced by the centre, a size below the minimum by
     // the default.
     static std::unique_ptr<Window> open(const std::string& title, Placement placement,
-                                        bool vsync = true);
+                                        bool vsync = true, Drawing drawing = Drawing::AUTOMATIC);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

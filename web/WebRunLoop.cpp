@@ -64,7 +64,8 @@ WebRunLoop::~WebRunLoop() {
 bool WebRunLoop::start(engine::Application& app) {
     application = &app;
     app.initGLContextAttrs();
-    window = host::Window::open("", CANVAS_WIDTH, CANVAS_HEIGHT);
+    // The page draws with WebGL, whatever implements it.
+    window = host::Window::open("", CANVAS_WIDTH, CANVAS_HEIGHT, true, host::Window::Drawing::GPU);
     if (!window) {
         return false;
     }

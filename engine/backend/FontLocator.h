@@ -28,6 +28,10 @@ public:
 
     // Whether face has a glyph for every character of the UTF-8 text (white space aside).
     static bool covers(const FontFace& face, const std::string& text);
+
+    // Starts reading the font configuration on a thread of its own while the program starts;
+    // the first question waits for it to be done. Asking without this works as well.
+    static void startEarly();
 };
 
 } // namespace engine

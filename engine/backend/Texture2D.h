@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/backend/NativeHandles.h"
+#include "engine/backend/software/PixelBuffer.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
 
@@ -44,6 +45,10 @@ public:
     // True when every pixel is fully opaque, so the picture hides what is below it wherever
     // it is drawn at full opacity. Worked out on the first request; the pixels never change.
     bool isOpaque() const;
+
+    // The pixels where they are now, for the software compositor, which only reads them; an
+    // empty buffer when the texture has none of its own to show.
+    PixelBuffer getPixelBuffer() const;
 
     // The renderer's copy of the pixels, made on first request.
     NativeTexture* getNativeTexture(NativeRenderer* renderer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     // so that the addImage calls that follow find them. One that cannot be read is left out
     // quietly; its own addImage reports it.
     void preloadImages(const std::vector<std::string>& filenames);
+    // The same, returning at once: the pictures are decoded while the caller goes on, and every
+    // other call of the cache first waits for them and takes them in.
+    void preloadImagesInBackground(const std::vector<std::string>& filenames);
     // nullptr when not loaded; loads nothing.
     Texture2D* getTextureForKey(const std::string& filename) const;
     void removeTexture(Texture2D* texture);
@@ -31,7 +35,7 @@ public:
     void removeAllTextures();
     // Drops the textures that nothing but the cache uses.
     void removeUnusedTextures();
-    std::size_t getTextureCount() const { return _textures.size(); }
+    std::size_t getTextureCount() const;
 
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -40,8 +44,18 @@ private:
     TextureCache() = default;
     ~TextureCache();
     static std::string keyFor(const std::string& filename);
+    struct Batch;
+    // Textures made ready for the named pictures not yet cached, each holding a counted
+    // reference until taken in.
+    Batch prepare(const std::vector<std::string>& filenames) const;
+    void takeIn(Batch& batch, const std::vector<char>& read) const;
+    // Waits for the background decoding, if any, and takes its pictures in.
+    void settle() const;
 
-    std::unordered_map<std::string, Texture2D*> _textures;
+    // Both settle lazily: even a read first takes in what the background decoding finished.
+    mutable std::unordered_map<std::string, Texture2D*> _textures;
+    struct Background;
+    mutable std::unique_ptr<Background> _background;
 };
 
 } // namespace engine

@@ -5,7 +5,9 @@
 
 SceneResources::List GameModelScene::resourceList() {
     using Resource = SceneResources::Resource;
-    return {{{Resource::SHEET, "res/mode_scene.plist"}},
+    return {{{Resource::SHEET, SceneResources::COMMON_SHEET},
+             {Resource::SHEET, "res/mode_scene.plist"},
+             {Resource::IMAGE, SceneResources::COMMON_BACKGROUND}},
             {{Resource::SHEET, "res/mode_scene.plist"}, {Resource::IMAGE, "res/mode_scene.png"}}};
 }
 

@@ -5,11 +5,12 @@
 
 SceneResources::List LevelScene::resourceList() {
     using Resource = SceneResources::Resource;
-    return {
-        {{Resource::SHEET, "res/level_scene.plist"}, {Resource::IMAGE, "imgs/level_map_bg.png"}},
-        {{Resource::SHEET, "res/level_scene.plist"},
-         {Resource::IMAGE, "res/level_scene.png"},
-         {Resource::IMAGE, "imgs/level_map_bg.png"}}};
+    return {{{Resource::SHEET, SceneResources::COMMON_SHEET},
+             {Resource::SHEET, "res/level_scene.plist"},
+             {Resource::IMAGE, "imgs/level_map_bg.png"}},
+            {{Resource::SHEET, "res/level_scene.plist"},
+             {Resource::IMAGE, "res/level_scene.png"},
+             {Resource::IMAGE, "imgs/level_map_bg.png"}}};
 }
 
 LevelScene::LevelScene() : resources(resourceList()) {}

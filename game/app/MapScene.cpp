@@ -5,12 +5,14 @@
 
 SceneResources::List MapScene::resourceList() {
     using Resource = SceneResources::Resource;
-    return {
-        {{Resource::SHEET, "res/map_scene.plist"}, {Resource::SHEET, "res/map_miniatures.plist"}},
-        {{Resource::SHEET, "res/map_scene.plist"},
-         {Resource::SHEET, "res/map_miniatures.plist"},
-         {Resource::IMAGE, "res/map_scene.png"},
-         {Resource::IMAGE, "res/map_miniatures.png"}}};
+    return {{{Resource::SHEET, SceneResources::COMMON_SHEET},
+             {Resource::SHEET, "res/map_scene.plist"},
+             {Resource::SHEET, "res/map_miniatures.plist"},
+             {Resource::IMAGE, SceneResources::COMMON_BACKGROUND}},
+            {{Resource::SHEET, "res/map_scene.plist"},
+             {Resource::SHEET, "res/map_miniatures.plist"},
+             {Resource::IMAGE, "res/map_scene.png"},
+             {Resource::IMAGE, "res/map_miniatures.png"}}};
 }
 
 MapScene::MapScene() : resources(resourceList()) {}

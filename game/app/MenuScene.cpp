@@ -8,10 +8,10 @@
 
 SceneResources::List MenuScene::resourceList() {
     using Resource = SceneResources::Resource;
-    return {{{Resource::SHEET, "res/comm.plist"},
+    return {{{Resource::SHEET, SceneResources::COMMON_SHEET},
              {Resource::SHEET, "res/menu_scene.plist"},
              {Resource::IMAGE, "imgs/menu_bg.png"},
-             {Resource::IMAGE, "imgs/comm_bg.png"}},
+             {Resource::IMAGE, SceneResources::COMMON_BACKGROUND}},
             {{Resource::SHEET, "res/menu_scene.plist"},
              {Resource::IMAGE, "res/menu_scene.png"},
              {Resource::IMAGE, "imgs/menu_bg.png"}}};

@@ -8,7 +8,10 @@
 
 SceneResources::List StoreScene::resourceList() {
     using Resource = SceneResources::Resource;
-    return {{{Resource::SHEET, "res/store_scene.plist"}, {Resource::SHEET, "res/store_car.plist"}},
+    return {{{Resource::SHEET, SceneResources::COMMON_SHEET},
+             {Resource::SHEET, "res/store_scene.plist"},
+             {Resource::SHEET, "res/store_car.plist"},
+             {Resource::IMAGE, SceneResources::COMMON_BACKGROUND}},
             {{Resource::SHEET, "res/store_scene.plist"},
              {Resource::SHEET, "res/store_car.plist"},
              {Resource::IMAGE, "res/store_scene.png"},

@@ -59,6 +59,11 @@ SceneResources::List GameSceneResources::listFor(uint32_t mapIndex, uint32_t car
     if (knownCar) {
         list.remove.push_back({Resource::IMAGE, ROPES[carIndex]});
     }
+    // Nothing of a level run shows the common background, and only panels show the common
+    // sheet, which load it back (SceneResources::loadCommonSheet).
+    list.release = {{Resource::SHEET, SceneResources::COMMON_SHEET},
+                    {Resource::IMAGE, SceneResources::COMMON_TEXTURE},
+                    {Resource::IMAGE, SceneResources::COMMON_BACKGROUND}};
     return list;
 }
 

@@ -1,4 +1,5 @@
 #include "game/hud/PauseLayer.h"
+#include "game/navigation/SceneResources.h"
 
 #include <array>
 #include <new>
@@ -114,6 +115,8 @@ bool PauseLayer::init() {
     if (!LayerColor::initWithColor(FILL_COLOR)) {
         return false;
     }
+    // Its buttons and stars are on the common sheet, which a level run lets go of.
+    SceneResources::loadCommonSheet();
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     buttonMenu = engine::Menu::create();
     if (buttonMenu == nullptr) {

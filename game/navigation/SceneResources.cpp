@@ -6,8 +6,7 @@
 
 #include <utility>
 
-SceneResources::SceneResources(List resources) : list(std::move(resources)) {
-    // Every picture is decoded side by side first; the loads below then find them cached.
+std::vector<std::string> SceneResources::picturesToLoad(const List& list) {
     std::vector<std::string> images;
     for (const Resource& resource : list.load) {
         if (resource.kind == Resource::IMAGE) {
@@ -18,7 +17,16 @@ SceneResources::SceneResources(List resources) : list(std::move(resources)) {
             images.push_back(engine::SpriteFrameCache::imageBeside(resource.file));
         }
     }
-    engine::TextureCache::getInstance()->preloadImages(images);
+    return images;
+}
+
+void SceneResources::startLoading(const List& list) {
+    engine::TextureCache::getInstance()->preloadImagesInBackground(picturesToLoad(list));
+}
+
+SceneResources::SceneResources(List resources) : list(std::move(resources)) {
+    // Every picture is decoded side by side first; the loads below then find them cached.
+    engine::TextureCache::getInstance()->preloadImages(picturesToLoad(list));
     for (const Resource& resource : list.load) {
         if (resource.kind == Resource::SHEET) {
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(resource.file);
@@ -26,14 +34,23 @@ SceneResources::SceneResources(List resources) : list(std::move(resources)) {
             engine::TextureCache::getInstance()->addImage(resource.file);
         }
     }
+    removeAll(list.release);
 }
 
 SceneResources::~SceneResources() {
-    for (const Resource& resource : list.remove) {
+    removeAll(list.remove);
+}
+
+void SceneResources::removeAll(const std::vector<Resource>& resources) {
+    for (const Resource& resource : resources) {
         if (resource.kind == Resource::SHEET) {
             engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(resource.file);
         } else {
             engine::TextureCache::getInstance()->removeTextureForKey(resource.file);
         }
     }
+}
+
+void SceneResources::loadCommonSheet() {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(COMMON_SHEET);
 }

@@ -1,4 +1,5 @@
 #include "game/ui/Flash.h"
+#include "game/navigation/SceneResources.h"
 
 #include <array>
 #include <cstdint>
@@ -54,6 +55,8 @@ bool Flash::init() {
     if (!Node::init()) {
         return false;
     }
+    // The stars are on the common sheet, which a level run lets go of.
+    SceneResources::loadCommonSheet();
     star = engine::Sprite::createWithSpriteFrameName(DEFAULT_FRAME);
     if (!star) {
         return false;

@@ -1,4 +1,5 @@
 #include "game/ui/Hint.h"
+#include "game/navigation/SceneResources.h"
 
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -52,6 +53,8 @@ bool Hint::init() {
     if (!Node::init()) {
         return false;
     }
+    // Its box is on the common sheet, which a level run lets go of.
+    SceneResources::loadCommonSheet();
     engine::Sprite* box = engine::Sprite::createWithSpriteFrameName(BOX_FRAME);
     hintLabel = ZkLabelUtils::createLabelWithSizeColorAndOutline("", FONT_SIZE, TEXT_COLOR,
                                                                  OUTLINE_WIDTH, ZkColors::WHITE);

@@ -36,6 +36,21 @@ TEST(CommandLineTest, UnderstandsEveryFlag) {
     EXPECT_FALSE(o.help);
 }
 
+TEST(CommandLineTest, TheWindowIsDrawnAsTheMachineSuitsUnlessAskedOtherwise) {
+    using Drawing = host::Window::Drawing;
+    EXPECT_EQ(CommandLine::parse({}).options.drawing, Drawing::AUTOMATIC);
+    const struct {
+        const char* value;
+        Drawing drawing;
+    } cases[] = {
+        {"auto", Drawing::AUTOMATIC}, {"gpu", Drawing::GPU}, {"software", Drawing::SOFTWARE}};
+    for (const auto& c : cases) {
+        const CommandLine::Result parsed = CommandLine::parse({"--renderer", c.value});
+        ASSERT_EQ(parsed.error, "") << c.value;
+        EXPECT_EQ(parsed.options.drawing, c.drawing) << c.value;
+    }
+}
+
 TEST(CommandLineTest, NoFlagsOpenTheWindowedGameWithDefaults) {
     const CommandLine::Result parsed = CommandLine::parse({});
     ASSERT_EQ(parsed.error, "");
@@ -105,6 +120,8 @@ TEST(CommandLineTest, RefusesWhatItDoesNotUnderstand) {
         {{"--mode", "coop"}, "--mode and --machine choose how to play a --level"},
         {{"--machine", "2"}, "--mode and --machine choose how to play a --level"},
         {{"--level", "0:1", "--engine-test-scene"}, "--level opens the game, not the engine's"},
+        {{"--renderer", "opengl"}, "--renderer needs auto, gpu or software, not \"opengl\""},
+        {{"--renderer", "GPU"}, "--renderer needs auto, gpu or software"},
     };
     for (const auto& c : cases) {
         const CommandLine::Result parsed = CommandLine::parse(c.args);
@@ -150,7 +167,7 @@ TEST(CommandLineTest, TheUsageTextGroupsEveryFlag) {
     } groups[] = {
         {"Game:",
          {"-h,--help", "-V,--version", "--save-dir", "--lang", "--no-splash", "--ads",
-          "--fullscreen", "--windowed"}},
+          "--fullscreen", "--windowed", "--renderer"}},
         {"Level run:", {"--level", "--mode", "--machine"}},
         {"Testing:",
          {"--headless", "--frames", "--screenshot", "--record-sound", "--script", "--seed",

@@ -147,7 +147,8 @@ TEST_F(GameSceneTest, UnloadsWhatItLoadedForTheMapAndMachineItWasBuiltWith) {
         EXPECT_EQ(textures->getTextureForKey(rope), nullptr);
         EXPECT_EQ(textures->getTextureForKey("res/cars.png"), nullptr);
     }
-    EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded("res/comm.plist"));
+    // Nothing of a level run shows the menus' common background: it is let go of.
+    EXPECT_EQ(textures->getTextureForKey("imgs/comm_bg.png"), nullptr);
 }
 
 TEST_F(GameSceneTest, TheTopStripDropsIntoPlaceOverTheField) {

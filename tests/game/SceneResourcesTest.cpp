@@ -1,3 +1,4 @@
+#include "game/navigation/SceneResources.h"
 #include "game/app/GameModelScene.h"
 #include "game/app/LevelScene.h"
 #include "game/app/MapScene.h"
@@ -52,23 +53,23 @@ const SceneCase SCENES[] = {
      {"imgs/comm_bg.png"}},
     {"GameModelScene",
      [] { return GameModelScene::create(); },
-     {"res/mode_scene.plist"},
-     {},
+     {"res/comm.plist", "res/mode_scene.plist"},
+     {"imgs/comm_bg.png"},
      {"res/mode_scene.plist"},
      {"res/mode_scene.png"},
      {},
      {}},
     {"MapScene",
      [] { return MapScene::create(); },
-     {"res/map_scene.plist", "res/map_miniatures.plist"},
-     {},
+     {"res/comm.plist", "res/map_scene.plist", "res/map_miniatures.plist"},
+     {"imgs/comm_bg.png"},
      {"res/map_scene.plist", "res/map_miniatures.plist"},
      {"res/map_scene.png", "res/map_miniatures.png"},
      {},
      {}},
     {"LevelScene",
      [] { return LevelScene::create(); },
-     {"res/level_scene.plist"},
+     {"res/comm.plist", "res/level_scene.plist"},
      {"imgs/level_map_bg.png"},
      {"res/level_scene.plist"},
      {"res/level_scene.png", "imgs/level_map_bg.png"},
@@ -76,8 +77,8 @@ const SceneCase SCENES[] = {
      {}},
     {"StoreScene",
      [] { return StoreScene::create(); },
-     {"res/store_scene.plist", "res/store_car.plist"},
-     {},
+     {"res/comm.plist", "res/store_scene.plist", "res/store_car.plist"},
+     {"imgs/comm_bg.png"},
      {"res/store_scene.plist", "res/store_car.plist"},
      {"res/store_scene.png", "res/store_car.png"},
      {},
@@ -123,6 +124,35 @@ TEST_F(SceneResourcesTest, EachSceneHoldsItsPicturesFromConstructionToDestructio
             EXPECT_TRUE(textureLoaded(image)) << c.name << " " << image;
         }
     }
+    EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
+}
+
+TEST_F(SceneResourcesTest, TheLevelRunLetsGoOfTheCommonPicturesAndLaterScreensLoadThemBack) {
+    MenuScene* menu = MenuScene::create();
+    ASSERT_NE(menu, nullptr);
+    menu->retain();
+    ASSERT_TRUE(sheetLoaded("res/comm.plist"));
+    {
+        const SceneResources level(GameSceneResources::listFor(0, 0));
+        EXPECT_FALSE(sheetLoaded("res/comm.plist"));
+        EXPECT_FALSE(textureLoaded("res/comm.png"));
+        EXPECT_FALSE(textureLoaded("imgs/comm_bg.png"));
+        // The pause panel and hints bring the sheet back, not the background.
+        SceneResources::loadCommonSheet();
+        EXPECT_TRUE(sheetLoaded("res/comm.plist"));
+        EXPECT_FALSE(textureLoaded("imgs/comm_bg.png"));
+    }
+    destroy(menu);
+    LevelScene* grid = LevelScene::create();
+    ASSERT_NE(grid, nullptr);
+    grid->retain();
+    EXPECT_TRUE(sheetLoaded("res/comm.plist"));
+    destroy(grid);
+    StoreScene* store = StoreScene::create();
+    ASSERT_NE(store, nullptr);
+    store->retain();
+    EXPECT_TRUE(textureLoaded("imgs/comm_bg.png"));
+    destroy(store);
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 

@@ -88,7 +88,7 @@ void generateSheet(const PackOptions& options, const std::string& sheet,
     std::vector<PackedRect> sizes;
     for (const ManifestEntry* entry : entries)
         sizes.push_back({0, 0, entry->width, entry->height});
-    PackedSheet packed = packShelves(sizes);
+    PackedSheet packed = packSheet(sizes);
 
     cairo_surface_t* image =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, packed.width, packed.height);

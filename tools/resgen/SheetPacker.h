@@ -1,7 +1,9 @@
 #pragma once
-// A shelf packer for sprite sheets: places rectangles in rows of falling height, with a fixed
-// padding between them and around the edge, in a sheet whose width is a power of two and
-// whose height is just what the rows need.
+// A sprite sheet packer: places rectangles one by one, largest first, each at the lowest free
+// spot where it fits (then the leftmost), keeping the free space as the list of its largest
+// empty rectangles, with a fixed padding between them and around the edge, in a sheet whose
+// width is a power of two and whose height is just what the rectangles need. Of the widths
+// tried it keeps the smallest sheet.
 #include <vector>
 
 namespace resgen {
@@ -19,6 +21,6 @@ constexpr int kSheetPadding = 2;
 constexpr int kMaxSheetWidth = 4096;
 
 // sizes are (width, height) pairs. Deterministic: equal inputs give equal layouts.
-PackedSheet packShelves(const std::vector<PackedRect>& sizes, int padding = kSheetPadding);
+PackedSheet packSheet(const std::vector<PackedRect>& sizes, int padding = kSheetPadding);
 
 } // namespace resgen

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <future>
 #include <map>
 #include <utility>
 
@@ -46,6 +47,8 @@ void finishFontconfig() {
     FcFini();
 }
 
+// fontconfig's own start (its configuration and caches), once, whoever asks first; a second
+// asker waits for the first.
 bool startFontconfig() {
     static const bool started = [] {
         if (FcInit() != FcTrue) {
@@ -219,6 +222,11 @@ FontFace FontLocator::findCovering(const FontFace& base, const std::string& lang
         it = fallbacks().emplace(key, face.found() ? face : base).first;
     }
     return it->second;
+}
+
+void FontLocator::startEarly() {
+    // The future waits, when the program ends, for a start still running.
+    static const std::future<bool> started = std::async(std::launch::async, startFontconfig);
 }
 
 } // namespace engine

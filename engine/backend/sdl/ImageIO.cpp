@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -106,7 +107,28 @@ SDL_Surface* ImageIO::create(int width, int height) {
         log("cannot create a %dx%d surface: %s", width, height, SDL_GetError());
         return nullptr;
     }
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
+    // SDL clears new surfaces, to transparent black.
+    return surface;
+}
+
+SDL_Surface* ImageIO::createUncleared(int width, int height) {
+    constexpr int BYTES_PER_PIXEL = BITS_PER_PIXEL / 8;
+    if (width <= 0 || height <= 0 || width > INT_MAX / BYTES_PER_PIXEL / height) {
+        return nullptr;
+    }
+    const int pitch = width * BYTES_PER_PIXEL;
+    void* pixels = SDL_malloc(static_cast<size_t>(pitch) * static_cast<size_t>(height));
+    SDL_Surface* surface =
+        pixels != nullptr ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height,
+                                                               BITS_PER_PIXEL, pitch, PIXEL_FORMAT)
+                          : nullptr;
+    if (surface == nullptr) {
+        log("cannot create a %dx%d surface: %s", width, height, SDL_GetError());
+        SDL_free(pixels);
+        return nullptr;
+    }
+    // The surface owns the pixels from now on: SDL_FreeSurface frees them with SDL_free.
+    surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
     return surface;
 }
 

@@ -15,6 +15,9 @@ public:
     static SDL_Surface* load(const std::string& path);
     // A transparent surface, or nullptr for a non-positive size.
     static SDL_Surface* create(int width, int height);
+    // The same with its pixels left as the allocator gives them, for a caller that writes every
+    // one (a decoder): no pass over the memory before the decoder's own.
+    static SDL_Surface* createUncleared(int width, int height);
     static SDL_Surface* convert(SDL_Surface* surface);
     // True when the surface is already in the format every surface from here has.
     static bool hasEngineFormat(const SDL_Surface* surface);

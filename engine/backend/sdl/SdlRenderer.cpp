@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "engine/backend/Texture2D.h"
@@ -63,6 +64,42 @@ BlendFunc effectiveBlend(Texture2D* texture, const TexturedVertex* vertices, int
     return BlendFunc::DISABLE;
 }
 
+CompositeMode compositeMode(BlendFunc blend) {
+    switch (blend.mode) {
+    case BlendFunc::Mode::DISABLE:
+        return CompositeMode::COPY;
+    case BlendFunc::Mode::ADDITIVE:
+        return CompositeMode::ADD;
+    case BlendFunc::Mode::ALPHA:
+        break;
+    }
+    return CompositeMode::BLEND;
+}
+
+uint32_t argb(const Color4B& c) {
+    return static_cast<uint32_t>(c.a) << 24 | static_cast<uint32_t>(c.r) << 16 |
+           static_cast<uint32_t>(c.g) << 8 | static_cast<uint32_t>(c.b);
+}
+
+uint32_t argb(const SDL_Color& c) {
+    return argb(Color4B(c.r, c.g, c.b, c.a));
+}
+
+CompositorVertex toCompositor(const SDL_Vertex& v, const PixelBuffer& picture) {
+    return {v.position.x, v.position.y, v.tex_coord.x * static_cast<float>(picture.width),
+            v.tex_coord.y * static_cast<float>(picture.height)};
+}
+
+// How far, in pixels or texels, the quad's opposite corners may miss a parallelogram's.
+constexpr float PARALLELOGRAM_TOLERANCE = 1.0f / 64.0f;
+
+bool isParallelogram(const CompositorVertex* c) {
+    auto near = [](float a, float b) { return std::fabs(a - b) <= PARALLELOGRAM_TOLERANCE; };
+    // Bottom left + top right against bottom right + top left.
+    return near(c[0].x + c[3].x, c[1].x + c[2].x) && near(c[0].y + c[3].y, c[1].y + c[2].y) &&
+           near(c[0].u + c[3].u, c[1].u + c[2].u) && near(c[0].v + c[3].v, c[1].v + c[2].v);
+}
+
 // True when the quad is an upright rectangle over every output pixel, so drawing it opaquely
 // leaves nothing of what was there before.
 bool coversOutput(const SDL_Vertex* c, int width, int height) {
@@ -111,17 +148,103 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height)
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(sdl, target, false));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync) {
-    const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
-    if (sdl == nullptr) {
-        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+bool SdlRenderer::isSoftwareOpenGl(const std::string& rendererName) {
+    static constexpr const char* SOFTWARE_IMPLEMENTATIONS[] = {
+        "llvmpipe", "softpipe", "swrast", "SwiftShader", "Software Rasterizer", "GDI Generic"};
+    return std::any_of(
+        std::begin(SOFTWARE_IMPLEMENTATIONS), std::end(SOFTWARE_IMPLEMENTATIONS),
+        [&](const char* name) { return rendererName.find(name) != std::string::npos; });
+}
+
+namespace {
+
+// The current OpenGL context's GL_RENDERER string, "" without one.
+std::string openGlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(GL_RENDERER_NAME) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Whether the machine shows a GPU to programs; without one, OpenGL can only be a software
+// implementation. Elsewhere than Linux the OpenGL renderer's name alone decides.
+bool hasGpuDevice() {
+#if defined(__linux__)
+    std::error_code error;
+    for (const char* path : {"/dev/dri", "/dev/nvidia0"}) {
+        if (std::filesystem::exists(path, error)) {
+            return true;
+        }
     }
+    return false;
+#else
+    return true;
+#endif
+}
+
+// A framebuffer the compositor can draw into: 32-bit words, red, green and blue where the
+// engine's pixel format has them.
+bool composable(const SDL_Surface* surface) {
+    return surface != nullptr && surface->format->BytesPerPixel == 4 &&
+           surface->format->Rmask == 0x00FF0000u && surface->format->Gmask == 0x0000FF00u &&
+           surface->format->Bmask == 0x000000FFu && surface->pitch % 4 == 0;
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync,
+                                                          WindowDrawing drawing) {
+    std::string why = "asked for";
+    if (drawing == WindowDrawing::AUTOMATIC && !hasGpuDevice()) {
+        // Trying OpenGL would only load a software implementation, tens of MiB of it.
+        why = "no GPU device (/dev/dri, /dev/nvidia0)";
+        drawing = WindowDrawing::SOFTWARE;
+    }
+    if (drawing != WindowDrawing::SOFTWARE) {
+        const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        SDL_Renderer* gpu = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+        SDL_RendererInfo info;
+        if (gpu != nullptr && SDL_GetRendererInfo(gpu, &info) == 0) {
+            const std::string driver = info.name;
+            const std::string gl = driver.rfind("opengl", 0) == 0 ? openGlRendererName() : "";
+            if (drawing == WindowDrawing::GPU || !isSoftwareOpenGl(gl)) {
+                log("drawing with SDL's accelerated renderer (%s%s%s): %s", driver.c_str(),
+                    gl.empty() ? "" : ", ", gl.c_str(),
+                    drawing == WindowDrawing::GPU ? "asked for" : "a hardware GPU");
+                return std::unique_ptr<SdlRenderer>(new SdlRenderer(gpu, nullptr, true));
+            }
+            why = "OpenGL is a software implementation (" + gl + ")";
+        } else {
+            why = std::string("no accelerated renderer (") + SDL_GetError() + ")";
+        }
+        if (gpu != nullptr) {
+            SDL_DestroyRenderer(gpu);
+            SDL_GL_UnloadLibrary();
+        }
+    }
+    if (auto renderer = createForFramebuffer(window)) {
+        log("drawing with the engine's compositor into the window's framebuffer: %s", why.c_str());
+        return renderer;
+    }
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (sdl == nullptr) {
         log("cannot make a renderer for the window: %s", SDL_GetError());
         return nullptr;
     }
+    log("drawing with SDL's software renderer: %s, and the window's framebuffer is not one the "
+        "compositor draws into",
+        why.c_str());
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(sdl, nullptr, true));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForFramebuffer(SDL_Window* window) {
+    // The window system's own framebuffer, not one SDL would copy through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!composable(SDL_GetWindowSurface(window))) {
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(window));
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* target, bool presents)
@@ -130,20 +253,49 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, SDL_Surface* target, bool presents)
     _batch->indices.reserve(RESERVED_VERTICES * QUAD_INDICES / QUAD_CORNERS);
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (_software) {
+    _composites = _target != nullptr;
+    if (_composites) {
+        _compositor.setTarget({static_cast<uint32_t*>(_target->pixels), _target->w, _target->h,
+                               _target->pitch / static_cast<int>(sizeof(uint32_t))});
+    } else if (_software) {
         // Pictures loaded from now on go straight into this renderer's memory.
         Texture2D::setSoftwareHome(toNative(_sdl));
     }
     refreshOutputSize();
 }
 
+SdlRenderer::SdlRenderer(SDL_Window* window)
+    : _window(window), _presents(true), _composites(true), _batch(std::make_unique<Batch>()) {
+    refreshOutputSize();
+}
+
 SdlRenderer::~SdlRenderer() {
-    Texture2D::forgetRenderer(toNative(_sdl));
-    SDL_DestroyRenderer(_sdl);
+    if (_sdl != nullptr) {
+        Texture2D::forgetRenderer(toNative(_sdl));
+        SDL_DestroyRenderer(_sdl);
+    }
     SDL_FreeSurface(_target);
 }
 
 void SdlRenderer::refreshOutputSize() {
+    if (_window != nullptr) {
+        // A resized window has a new framebuffer.
+        SDL_Surface* framebuffer = SDL_GetWindowSurface(_window);
+        if (!composable(framebuffer)) {
+            _framebuffer = nullptr;
+            _compositor.setTarget({});
+            return;
+        }
+        if (framebuffer != _framebuffer || framebuffer->w != getOutputWidth() ||
+            framebuffer->h != getOutputHeight()) {
+            _framebuffer = framebuffer;
+            _compositor.setTarget({static_cast<uint32_t*>(framebuffer->pixels), framebuffer->w,
+                                   framebuffer->h,
+                                   framebuffer->pitch / static_cast<int>(sizeof(uint32_t))});
+            setOutputSize(framebuffer->w, framebuffer->h);
+        }
+        return;
+    }
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_sdl, &width, &height);
@@ -164,6 +316,10 @@ void SdlRenderer::clearIfPending() {
         return;
     }
     _clearPending = false;
+    if (_composites) {
+        _compositor.clear(argb(_clearColor));
+        return;
+    }
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_sdl, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
     SDL_RenderClear(_sdl);
@@ -173,9 +329,13 @@ void SdlRenderer::endFrame() {
     clearIfPending();
     flush();
     disableScissor();
-    SDL_RenderFlush(_sdl);
-    if (_presents) {
-        SDL_RenderPresent(_sdl);
+    if (_window != nullptr) {
+        SDL_UpdateWindowSurface(_window);
+    } else {
+        SDL_RenderFlush(_sdl);
+        if (_presents) {
+            SDL_RenderPresent(_sdl);
+        }
     }
     _lastDrawCalls = _drawCalls;
     _lastTriangles = _triangles;
@@ -234,13 +394,23 @@ SDL_Vertex SdlRenderer::toSdlVertex(const TexturedVertex& v) const {
 }
 
 void SdlRenderer::drawQuad(Texture2D* texture, const TexturedVertex* corners, BlendFunc blend) {
-    if (texture != nullptr && texture->getNativeTexture(toNative(_sdl)) == nullptr) {
+    if (!_composites && texture != nullptr &&
+        texture->getNativeTexture(toNative(_sdl)) == nullptr) {
         return;
     }
     const BlendFunc effective = effectiveBlend(texture, corners, QUAD_CORNERS, blend);
     SDL_Vertex pixels[QUAD_CORNERS];
     for (int i = 0; i < QUAD_CORNERS; ++i) {
         pixels[i] = toSdlVertex(corners[i]);
+    }
+    if (_composites) {
+        if (_clearPending && effective == BlendFunc::DISABLE && !isScissorEnabled() &&
+            coversOutput(pixels, getOutputWidth(), getOutputHeight())) {
+            _clearPending = false;
+        }
+        clearIfPending();
+        compositeQuad(texture, pixels, effective);
+        return;
     }
     SDL_Texture* native =
         texture != nullptr ? toSdl(texture->getNativeTexture(toNative(_sdl))) : nullptr;
@@ -263,6 +433,55 @@ void SdlRenderer::drawQuad(Texture2D* texture, const TexturedVertex* corners, Bl
                      _batch->indices);
     if (bands > 0) {
         drawInBands(bands);
+    }
+}
+
+void SdlRenderer::compositeQuad(Texture2D* texture, const SDL_Vertex* pixels, BlendFunc blend) {
+    const PixelBuffer picture = texture != nullptr ? texture->getPixelBuffer() : PixelBuffer{};
+    if (texture != nullptr && picture.empty()) {
+        return;
+    }
+    const PixelBuffer* source = texture != nullptr ? &picture : nullptr;
+    CompositorVertex c[QUAD_CORNERS];
+    for (int i = 0; i < QUAD_CORNERS; ++i) {
+        c[i] = toCompositor(pixels[i], picture);
+    }
+    const uint32_t colour = argb(pixels[0].color);
+    const CompositeMode mode = compositeMode(blend);
+    if (isParallelogram(c)) {
+        const CompositorVertex around[QUAD_CORNERS] = {c[0], c[1], c[3], c[2]};
+        _compositor.drawPolygon(source, around, QUAD_CORNERS, colour, mode);
+        return;
+    }
+    // The quad's own two triangles, each with its own mapping.
+    const CompositorVertex first[TRIANGLE_CORNERS] = {c[0], c[1], c[2]};
+    const CompositorVertex second[TRIANGLE_CORNERS] = {c[2], c[1], c[3]};
+    _compositor.drawPolygon(source, first, TRIANGLE_CORNERS, colour, mode);
+    _compositor.drawPolygon(source, second, TRIANGLE_CORNERS, colour, mode);
+}
+
+void SdlRenderer::compositeTriangles(Texture2D* texture, const TexturedVertex* vertices,
+                                     int vertexCount, const int* indices, int indexCount,
+                                     BlendFunc blend) {
+    const PixelBuffer picture = texture != nullptr ? texture->getPixelBuffer() : PixelBuffer{};
+    if (texture != nullptr && picture.empty()) {
+        return;
+    }
+    const CompositeMode mode = compositeMode(blend);
+    for (int t = 0; t + TRIANGLE_CORNERS <= indexCount; t += TRIANGLE_CORNERS) {
+        CompositorVertex corners[TRIANGLE_CORNERS];
+        bool valid = true;
+        for (int k = 0; k < TRIANGLE_CORNERS; ++k) {
+            const int index = indices[t + k];
+            valid = valid && index >= 0 && index < vertexCount;
+            if (valid) {
+                corners[k] = toCompositor(toSdlVertex(vertices[index]), picture);
+            }
+        }
+        if (valid) {
+            _compositor.drawPolygon(texture != nullptr ? &picture : nullptr, corners,
+                                    TRIANGLE_CORNERS, argb(vertices[indices[t]].color), mode);
+        }
     }
 }
 
@@ -290,8 +509,16 @@ void SdlRenderer::drawInBands(int bands) {
 
 void SdlRenderer::drawTriangles(Texture2D* texture, const TexturedVertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendFunc blend) {
-    if (vertexCount <= 0 || indexCount <= 0 ||
-        (texture != nullptr && texture->getNativeTexture(toNative(_sdl)) == nullptr)) {
+    if (vertexCount <= 0 || indexCount <= 0) {
+        return;
+    }
+    if (_composites) {
+        clearIfPending();
+        compositeTriangles(texture, vertices, vertexCount, indices, indexCount,
+                           effectiveBlend(texture, vertices, vertexCount, blend));
+        return;
+    }
+    if (texture != nullptr && texture->getNativeTexture(toNative(_sdl)) == nullptr) {
         return;
     }
     clearIfPending();
@@ -343,6 +570,14 @@ void SdlRenderer::addCommand(CustomCommand* command) {
 
 void SdlRenderer::applyScissor(const PixelRect* pixels) {
     flush();
+    if (_composites) {
+        if (pixels == nullptr) {
+            _compositor.clearClip();
+        } else {
+            _compositor.setClip(pixels->x, pixels->y, pixels->w, pixels->h);
+        }
+        return;
+    }
     if (pixels == nullptr) {
         SDL_RenderSetClipRect(_sdl, nullptr);
         return;
@@ -354,10 +589,13 @@ void SdlRenderer::applyScissor(const PixelRect* pixels) {
 SDL_Surface* SdlRenderer::capture() {
     clearIfPending();
     flush();
-    SDL_RenderFlush(_sdl);
     if (_target != nullptr) {
         return ImageIO::convert(_target);
     }
+    if (_window != nullptr) {
+        return _framebuffer != nullptr ? ImageIO::convert(_framebuffer) : nullptr;
+    }
+    SDL_RenderFlush(_sdl);
     SDL_Surface* surface = ImageIO::create(getOutputWidth(), getOutputHeight());
     if (surface != nullptr && SDL_RenderReadPixels(_sdl, nullptr, surface->format->format,
                                                    surface->pixels, surface->pitch) != 0) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/backend/Renderer.h"
+#include "engine/backend/software/Compositor.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -15,15 +16,28 @@ struct SDL_Window;
 // made by SDL's software renderer (which needs no display). Consecutive triangles that share a
 // texture and a blend mode go to SDL in one SDL_RenderGeometry call. Opaque pictures drawn at
 // full opacity are copied rather than blended, and on a software renderer a long, thin, turned
-// quad goes alone, once per band of the output it crosses (see QuadBands). It owns its SDL
-// renderer and, offscreen, the picture; never the window.
+// quad goes alone, once per band of the output it crosses (see QuadBands). Offscreen, and in a
+// window whose OpenGL is a software implementation, the engine's own compositor draws instead
+// of SDL (see Compositor), reading the textures' own pixels, into the offscreen picture or
+// straight into the window's framebuffer. It owns its SDL renderer and, offscreen, the
+// picture; never the window.
 namespace engine {
 
 class SdlRenderer : public Renderer {
 public:
     // nullptr, after a log line, when SDL cannot make the renderer.
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
-    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window, bool vsync);
+    // How a window is drawn: by SDL's accelerated renderer (GPU) or by the compositor into the
+    // window's framebuffer (SOFTWARE); AUTOMATIC takes the accelerated renderer only where its
+    // OpenGL is not a software implementation. The choice and its reason are logged.
+    enum class WindowDrawing { AUTOMATIC, GPU, SOFTWARE };
+    static std::unique_ptr<SdlRenderer>
+    createForWindow(SDL_Window* window, bool vsync,
+                    WindowDrawing drawing = WindowDrawing::AUTOMATIC);
+    // Whether an OpenGL renderer's name (its GL_RENDERER string) is a software implementation's.
+    static bool isSoftwareOpenGl(const std::string& rendererName);
+    // True when the engine's compositor draws, not SDL.
+    bool isCompositing() const { return _composites; }
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -55,6 +69,9 @@ protected:
 
 private:
     SdlRenderer(SDL_Renderer* sdl, SDL_Surface* target, bool presents);
+    // The compositor drawing into the window's framebuffer.
+    explicit SdlRenderer(SDL_Window* window);
+    static std::unique_ptr<SdlRenderer> createForFramebuffer(SDL_Window* window);
     void refreshOutputSize();
     void clearIfPending();
     void prepareBatch(SDL_Texture* native, BlendFunc blend);
@@ -70,12 +87,22 @@ private:
     void flush();
     // Draws the pending quad once per band found for it, clipped to the band.
     void drawInBands(int bands);
+    // The compositor's drawing of a quad (corners in output pixels) or of triangles.
+    void compositeQuad(Texture2D* texture, const SDL_Vertex* pixels, BlendFunc blend);
+    void compositeTriangles(Texture2D* texture, const TexturedVertex* vertices, int vertexCount,
+                            const int* indices, int indexCount, BlendFunc blend);
 
     SDL_Renderer* _sdl = nullptr;
     SDL_Surface* _target = nullptr;
+    // The window whose framebuffer the compositor draws into, and that framebuffer as last seen.
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _framebuffer = nullptr;
     bool _presents = false;
     // Only SDL's software rasteriser pays for a triangle's empty bounding box.
     bool _software = false;
+    // Offscreen: the compositor draws into the target, SDL draws nothing.
+    bool _composites = false;
+    Compositor _compositor;
     Color4B _clearColor = Color4B::BLACK;
     bool _clearPending = false;
 

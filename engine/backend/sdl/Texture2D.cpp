@@ -77,7 +77,7 @@ Texture2D* Texture2D::createForFilling(int width, int height, void*& pixels, int
     if (native != nullptr) {
         SDL_DestroyTexture(native);
     }
-    SDL_Surface* surface = ImageIO::create(width, height);
+    SDL_Surface* surface = ImageIO::createUncleared(width, height);
     if (surface == nullptr) {
         return nullptr;
     }
@@ -138,6 +138,16 @@ template <class Use> void Texture2D::readPixels(const Use& use) const {
         use(PixelView{pixels, pitch});
         SDL_UnlockTexture(home);
     }
+}
+
+PixelBuffer Texture2D::getPixelBuffer() const {
+    PixelBuffer buffer;
+    readPixels([&](const PixelView& view) {
+        // The view outlives the lock only for a software renderer's own memory, which stays put.
+        buffer = {static_cast<uint32_t*>(const_cast<void*>(view.pixels)), _width, _height,
+                  view.pitch / static_cast<int>(sizeof(uint32_t))};
+    });
+    return buffer;
 }
 
 uint32_t Texture2D::getPixelARGB(int x, int y) const {

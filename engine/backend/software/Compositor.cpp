@@ -122,6 +122,12 @@ void Compositor::clearClip() {
     setClip(0, 0, _target.width, _target.height);
 }
 
+void Compositor::clear(uint32_t colour) {
+    for (int row = 0; row < _target.height; ++row) {
+        SpanBlend::fill(_target.row(row), _target.width, colour, CompositeMode::COPY);
+    }
+}
+
 void Compositor::fillRect(int x, int y, int width, int height, uint32_t colour,
                           CompositeMode mode) {
     const int x0 = std::max(x, _clipX0);

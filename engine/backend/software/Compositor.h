@@ -41,6 +41,8 @@ public:
     // colour alone. The colour, as an ARGB word, multiplies the picture.
     void drawPolygon(const PixelBuffer* picture, const CompositorVertex* corners, int count,
                      uint32_t colour, CompositeMode mode);
+    // Every pixel of the target set to the colour, whatever the clip.
+    void clear(uint32_t colour);
     // An upright rectangle of the target filled with one colour.
     void fillRect(int x, int y, int width, int height, uint32_t colour, CompositeMode mode);
 

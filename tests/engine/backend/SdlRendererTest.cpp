@@ -92,7 +92,38 @@ std::array<TexturedVertex, 4> turnedQuad(const Vec2& centre, float width, float 
     return quad;
 }
 
-class SdlRendererTest : public testsupport::EngineTest {};
+// Windows drawn through SDL (its software renderer standing for the GPU under the test's dummy
+// video driver), as offscreen renderers leave drawing to the engine's compositor, or by the
+// compositor into the window's framebuffer.
+class SdlRendererTest : public testsupport::EngineTest {
+protected:
+    void TearDown() override {
+        renderers.clear();
+        for (SDL_Window* window : windows) {
+            SDL_DestroyWindow(window);
+        }
+        testsupport::EngineTest::TearDown();
+    }
+    SdlRenderer* windowed(SdlRenderer::WindowDrawing drawing = SdlRenderer::WindowDrawing::GPU) {
+        SDL_Window* window = SDL_CreateWindow("test", 0, 0, DESIGN_W, DESIGN_H, SDL_WINDOW_HIDDEN);
+        if (window == nullptr) {
+            return nullptr;
+        }
+        windows.push_back(window);
+        // SDL's own drawing, in software as the dummy video driver has no GPU.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        renderers.push_back(SdlRenderer::createForWindow(window, false, drawing));
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+        if (renderers.back()) {
+            renderers.back()->setClearColor(CLEAR);
+        }
+        return renderers.back().get();
+    }
+
+private:
+    std::vector<SDL_Window*> windows;
+    std::vector<std::unique_ptr<SdlRenderer>> renderers;
+};
 
 } // namespace
 
@@ -209,8 +240,43 @@ TEST_F(SdlRendererTest, TexturesAreTintedByVertexColour) {
     EXPECT_LE(testsupport::colorDistance(p.atPoint(50, 50), Color4B(255, 128, 0, 255)), 1);
 }
 
+TEST_F(SdlRendererTest, ASoftwareWindowIsDrawnByTheCompositorIntoItsFramebuffer) {
+    SdlRenderer* r = windowed(SdlRenderer::WindowDrawing::SOFTWARE);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isCompositing());
+    r->beginFrame();
+    fillRect(*r, Rect(100, 100, 200, 100), Color4B(200, 50, 50, 255));
+    fillRect(*r, Rect(150, 120, 100, 50), Color4B(0, 0, 250, 128));
+    r->endFrame();
+    const Picture picture(r);
+    EXPECT_EQ(picture.atPoint(120, 180), Color4B(200, 50, 50, 255));
+    EXPECT_EQ(picture.atPoint(200, 140), Color4B(100, 25, 150, 255));
+    EXPECT_EQ(picture.atPoint(50, 50), CLEAR);
+}
+
+TEST_F(SdlRendererTest, OnlyOpenGlRenderersOfSoftwareImplementationsCountAsSoftware) {
+    const struct {
+        const char* name;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Google SwiftShader", true},
+        {"Mesa X11 swrast", true},
+        {"Software Rasterizer", true},
+        {"GDI Generic", true},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SdlRenderer::isSoftwareOpenGl(c.name), c.software) << c.name;
+    }
+}
+
 TEST_F(SdlRendererTest, BatchesRunsOfOneTextureAndBlendIntoOneCall) {
-    auto r = offscreen();
+    SdlRenderer* r = windowed();
     ASSERT_TRUE(r);
     engine::Texture2D* a = solidTexture(2, 2, Color4B::WHITE);
     engine::Texture2D* b = solidTexture(2, 2, Color4B::WHITE);
@@ -321,15 +387,15 @@ TEST_F(SdlRendererTest, LongTurnedQuadsComeOutAsTheyWouldInOneGo) {
     };
     for (const Case& c : cases) {
         const auto quad = turnedQuad(Vec2(568, 320), c.width, c.length, c.degrees, c.tint);
-        auto banded = offscreen();
-        auto whole = offscreen();
+        SdlRenderer* banded = windowed();
+        SdlRenderer* whole = windowed();
         ASSERT_TRUE(banded && whole);
-        for (SdlRenderer* r : {banded.get(), whole.get()}) {
+        for (SdlRenderer* r : {banded, whole}) {
             r->beginFrame();
             if (!(c.scissor == Rect::ZERO)) {
                 r->enableScissor(c.scissor);
             }
-            if (r == banded.get()) {
+            if (r == banded) {
                 r->drawQuad(rope, quad.data(), BlendFunc::ALPHA_NON_PREMULTIPLIED);
             } else {
                 // Triangles are drawn as given: this is the quad in one go.
@@ -341,8 +407,8 @@ TEST_F(SdlRendererTest, LongTurnedQuadsComeOutAsTheyWouldInOneGo) {
             r->endFrame();
         }
         EXPECT_GT(banded->getDrawCallCount(), 2) << c.degrees << ": drawn in one go";
-        const Picture a(banded.get());
-        const Picture b(whole.get());
+        const Picture a(banded);
+        const Picture b(whole);
         EXPECT_NE(b.atPoint(568, 320), CLEAR) << c.degrees;
         int differing = 0;
         for (int y = 0; y < a.height(); ++y) {

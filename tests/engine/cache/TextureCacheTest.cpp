@@ -63,3 +63,24 @@ TEST_F(TextureCacheTest, MissingAndBrokenImagesAreCountedAndGiveEmptySprites) {
     EXPECT_EQ(engine::MissingResources::count(engine::ResourceKind::IMAGE), 3);
     EXPECT_EQ(engine.missingResources().size(), 2u);
 }
+
+TEST_F(TextureCacheTest, PicturesDecodedInTheBackgroundArriveWholeBeforeAnyoneSeesTheCache) {
+    ASSERT_TRUE(files.writeImage("imgs/wide.png", 300, 200, [](int x, int y) {
+        return Color4B(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 255);
+    }));
+    cache()->preloadImagesInBackground({"imgs/wide.png", "imgs/box.png", "imgs/broken.png",
+                                        "imgs/missing.png", "imgs/wide.png"});
+    // The autorelease pool drains while the pictures are still being read.
+    engine.stepFrames(1);
+    EXPECT_EQ(cache()->getTextureCount(), 2u);
+    engine::Texture2D* wide = cache()->getTextureForKey("imgs/wide.png");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->getPixelARGB(299, 199), 0xFF2BC707u);
+    EXPECT_EQ(cache()->addImage("imgs/wide.png"), wide);
+    // Unreadable files are left out quietly, as a preload leaves them.
+    EXPECT_EQ(engine::MissingResources::count(engine::ResourceKind::IMAGE), 0);
+
+    cache()->preloadImagesInBackground({"imgs/box.png"});
+    cache()->removeTextureForKey("imgs/box.png");
+    EXPECT_EQ(cache()->getTextureForKey("imgs/box.png"), nullptr);
+}

@@ -61,4 +61,6 @@ bool FontLocator::covers(const FontFace& face, const std::string& text) {
     return true;
 }
 
+void FontLocator::startEarly() {}
+
 } // namespace engine
