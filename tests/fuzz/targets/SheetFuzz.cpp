@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -26,15 +25,15 @@ namespace {
 constexpr int IMAGE_SIDE = 16;
 constexpr const char* SHEET = "res/fuzz.plist";
 
-// The search path with the sheet's image, made once and removed when the program ends.
-struct SheetFolder {
-    SheetFolder() {
+// The search path with the sheet's image, made once.
+const std::filesystem::path& folder() {
+    static const std::filesystem::path made = [] {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "ravelstone-sheet-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
-        root = pattern;
+        const std::filesystem::path root(pattern);
         std::filesystem::create_directories(root / "res");
         SDL_Surface* image = engine::ImageIO::create(IMAGE_SIDE, IMAGE_SIDE);
         if (image == nullptr || !engine::ImageIO::savePng(image, (root / "res/fuzz.png"))) {
@@ -42,20 +41,9 @@ struct SheetFolder {
         }
         SDL_FreeSurface(image);
         engine::FileUtils::getInstance()->setSearchPaths({root.string()});
-    }
-    ~SheetFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    SheetFolder(const SheetFolder&) = delete;
-    SheetFolder& operator=(const SheetFolder&) = delete;
-
-    std::filesystem::path root;
-};
-
-const std::filesystem::path& folder() {
-    static const SheetFolder made;
-    return made.root;
+        return root;
+    }();
+    return made;
 }
 
 } // namespace
