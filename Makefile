@@ -17,7 +17,7 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev clan
 	clang libclang-rt-14-dev \
 	openjdk-17-jdk-headless \
 	desktop-file-utils appstream \
-	emscripten dpkg-dev fonttools fonts-dejavu-core optipng brotli chromium firefox-esr \
+	emscripten dpkg-dev fonttools fonts-dejavu-core webp flac brotli chromium firefox-esr \
 	python3 python3-pil xvfb
 PACKAGES := $(PLAY_PACKAGES) $(TEST_PACKAGES)
 
@@ -31,7 +31,7 @@ export NODE_PATH := /usr/share/nodejs
 # Seconds each fuzz target runs in `make fuzz` (CI runs 60).
 FUZZ_SECONDS ?= 10
 FUZZ_TARGETS := PropertyListFuzz SettingsFuzz NumberDecodingFuzz SheetFuzz InputScriptFuzz \
-	PngHeaderFuzz
+	PictureHeaderFuzz
 
 .PHONY: help deps deps-play build play install uninstall test bench fuzz format clean web \
 	play-web
