@@ -1,8 +1,9 @@
 #!/bin/sh
-# Re-encodes every PNG below DIR as lossless WebP under its own name, on up to eight cores: the
-# pictures are most of the site's download, WebP holds the same pixels in about two thirds of
-# the bytes, and the browser's picture reader goes by a file's first bytes, not its name. A
-# picture that WebP would not make smaller stays as it is.
+# Re-encodes every PNG below DIR as WebP under its own name, on up to eight cores: the pictures
+# are most of the site's download, and the browser's picture reader goes by a file's first
+# bytes, not its name. Each picture keeps the smallest of its PNG, lossless WebP and WebP's
+# near-lossless mode at level 60, which moves a colour channel by at most a few steps where it
+# saves bytes (not visible, and within the browser-against-desktop picture test's tolerance).
 set -eu
 jobs=$(nproc)
 if [ "$jobs" -gt 8 ]; then
@@ -10,9 +11,12 @@ if [ "$jobs" -gt 8 ]; then
 fi
 find "${1:?usage: optimise-pictures.sh DIR}" -name '*.png' -print0 |
     xargs -0 -r -P "$jobs" -I '{}' sh -euc '
-        cwebp -quiet -lossless -z 9 -exact -metadata none "$1" -o "$1.webp"
-        if [ "$(stat -c %s "$1.webp")" -lt "$(stat -c %s "$1")" ]; then
-            mv "$1.webp" "$1"
-        else
-            rm "$1.webp"
-        fi' sh '{}'
+        cwebp -quiet -lossless -z 9 -exact -metadata none "$1" -o "$1.lossless"
+        cwebp -quiet -lossless -z 9 -exact -metadata none -near_lossless 60 "$1" -o "$1.near"
+        for candidate in "$1.lossless" "$1.near"; do
+            if [ "$(stat -c %s "$candidate")" -lt "$(stat -c %s "$1")" ]; then
+                mv "$candidate" "$1"
+            else
+                rm "$candidate"
+            fi
+        done' sh '{}'
