@@ -99,7 +99,7 @@ web: deps
 	cmake --preset $(WEB_PACK_PRESET)
 	cmake --build --preset $(WEB_PACK_PRESET) --target resource_pack -j $(JOBS)
 	JOBS=$(JOBS) web/build-deps.sh $(WEB_DIR)/deps
-	emcmake cmake -S . -B $(WEB_DIR)/game -DCMAKE_BUILD_TYPE=Release \
+	emcmake cmake -S . -B $(WEB_DIR)/game -DCMAKE_BUILD_TYPE=MinSizeRel \
 		-DRAVELSTONE_WEB_PREFIX=$(CURDIR)/$(WEB_DIR)/deps/prefix \
 		-DRAVELSTONE_WEB_PACK=$(CURDIR)/build/$(WEB_PACK_PRESET)/pack \
 		-DRAVELSTONE_WEB_ICONS=$(CURDIR)/build/$(WEB_PACK_PRESET)/icons/web \
