@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "engine/base/Quoted.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "host/ModeNames.h"
 #include "host/ProgramVersion.h"
 
@@ -171,7 +173,8 @@ std::string level(const std::string& value, std::optional<host::LevelChoice>& ou
         !parseUnsigned(value.substr(separator + 1), choice.level) || choice.map >= MAP_COUNT ||
         choice.level >= LEVELS_PER_MAP) {
         return "--level needs MAP:LEVEL with MAP 0-" + std::to_string(MAP_COUNT - 1) +
-               " and LEVEL 0-" + std::to_string(LEVELS_PER_MAP - 1) + ", not \"" + value + "\"";
+               " and LEVEL 0-" + std::to_string(LEVELS_PER_MAP - 1) + ", not " +
+               engine::Quoted::of(value);
     }
     out = choice;
     return "";
@@ -191,9 +194,13 @@ std::string check(const Written& w, Options& o) {
         failed(text("--record-sound", w.recordSound, o.soundRecordPath))) {
         return error;
     }
+    if (w.language && !engine::DeviceLanguage::isLanguageTag(*w.language)) {
+        return "--lang needs a language code such as en or fr_FR.UTF-8, not " +
+               engine::Quoted::of(*w.language);
+    }
     if (w.ads) {
         if (*w.ads != "simulated" && *w.ads != "none") {
-            return "--ads needs simulated or none, not \"" + *w.ads + "\"";
+            return "--ads needs simulated or none, not " + engine::Quoted::of(*w.ads);
         }
         o.simulatedAds = *w.ads == "simulated";
     }
@@ -217,15 +224,16 @@ std::string check(const Written& w, Options& o) {
         unsigned seed = 0;
         if (!parseUnsigned(*w.seed, seed)) {
             return "--seed needs a whole number from 0 to " +
-                   std::to_string(std::numeric_limits<unsigned>::max()) + ", not \"" + *w.seed +
-                   "\"";
+                   std::to_string(std::numeric_limits<unsigned>::max()) + ", not " +
+                   engine::Quoted::of(*w.seed);
         }
         o.seed = seed;
     }
     if (w.frames) {
         unsigned long frames = 0;
         if (!parseUnsigned(*w.frames, frames) || frames == 0) {
-            return "--frames needs a whole number of at least 1, not \"" + *w.frames + "\"";
+            return "--frames needs a whole number of at least 1, not " +
+                   engine::Quoted::of(*w.frames);
         }
         o.frames = frames;
     }
@@ -235,8 +243,8 @@ std::string check(const Written& w, Options& o) {
     if (w.mode) {
         const std::optional<int> mode = host::ModeNames::modeNamed(*w.mode);
         if (!mode) {
-            return std::string("--mode needs ") + host::ModeNames::CHOICES + ", not \"" + *w.mode +
-                   "\"";
+            return std::string("--mode needs ") + host::ModeNames::CHOICES + ", not " +
+                   engine::Quoted::of(*w.mode);
         }
         o.levelPlay.mode = *mode;
     }
@@ -244,7 +252,7 @@ std::string check(const Written& w, Options& o) {
         unsigned machine = 0;
         if (!parseUnsigned(*w.machine, machine) || machine > LAST_MACHINE) {
             return "--machine needs a machine number from 0 to " + std::to_string(LAST_MACHINE) +
-                   ", not \"" + *w.machine + "\"";
+                   ", not " + engine::Quoted::of(*w.machine);
         }
         o.levelPlay.machine = machine;
     }
@@ -279,11 +287,11 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args) {
         result.options.help = true;
         return result;
     } catch (const CLI::ParseError& e) {
-        result.error = e.what();
+        result.error = engine::Quoted::line(e.what());
         return result;
     }
     if (const std::vector<std::string> extra = app.remaining(); !extra.empty()) {
-        result.error = "unknown argument \"" + extra.front() + "\"";
+        result.error = "unknown argument " + engine::Quoted::of(extra.front());
         if (const std::string near = nearestFlag(app, extra.front()); !near.empty()) {
             result.error += "; did you mean " + near + "?";
         }

@@ -96,6 +96,8 @@ bool RunLoop::openSurface(const char* windowTitle) {
     if (!window) {
         return false;
     }
+    // As the page does: the whole picture in proportion, whatever the window's shape.
+    window->setKeepsAspectRatio(true);
     windowInput = std::make_unique<engine::SdlInput>(window->getView());
     controllers = std::make_unique<engine::SdlControllers>();
     director->setView(window->getView());
@@ -134,7 +136,7 @@ int RunLoop::run(engine::Application& application, const char* windowTitle) {
         return EXIT_FAILED;
     }
     loop(application);
-    int status = 0;
+    int status = shotFailed ? EXIT_FAILED : 0;
     if (!options.screenshotPath.empty() && !writeScreenshot(options.screenshotPath)) {
         status = EXIT_FAILED;
     }
@@ -169,7 +171,9 @@ void RunLoop::loop(engine::Application& application) {
         }
         if (!script.playDue(
                 now, injector(), application, [this](engine::KeyCode key) { offerKey(key); },
-                [this](const std::string& path) { writeScreenshot(path); })) {
+                [this](const std::string& path) {
+                    shotFailed = !writeScreenshot(path) || shotFailed;
+                })) {
             return;
         }
         if (companion) {

@@ -8,7 +8,8 @@
 // script's last input; it then writes the final screenshot, runs the work queued for the next
 // frame, and goes to the background (again, if that work ran there), which saves the game state
 // as leaving does on a phone. A save that fails is shown once as a
-// notice, and a final save that fails makes the exit status 1. A window opens where the last
+// notice; a final save or a screenshot (the final one or a script's) that fails makes the exit
+// status 1. A window opens where the last
 // one was left (WindowMemory) unless the flags say full screen or windowed; the game's window
 // (one with a companion) remembers its placement after that last save. A key binding, when
 // set, is offered every key pressed (in the window or by the script) before the engine sees the
@@ -102,6 +103,8 @@ private:
     // Set by the settings store's first failed write; shown once, from the next frame on.
     std::string saveFailure;
     bool saveFailureShown = false;
+    // A script's screenshot could not be written: the run ends as failed.
+    bool shotFailed = false;
     double saveFailureUntil = 0.0;
 };
 

@@ -14,6 +14,7 @@
 #include "host/SaveFolder.h"
 
 #include "engine/backend/FontLocator.h"
+#include "engine/base/Quoted.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -102,8 +103,8 @@ int main(int argc, char** argv) {
     if (!options.scriptPath.empty()) {
         host::InputScript::Result read = host::InputScript::load(options.scriptPath);
         if (!read.error.empty()) {
-            std::fprintf(stderr, "%s: %s %s\n", program.c_str(), options.scriptPath.c_str(),
-                         read.error.c_str());
+            std::fprintf(stderr, "%s: %s %s\n", program.c_str(),
+                         engine::Quoted::of(options.scriptPath).c_str(), read.error.c_str());
             return EXIT_USAGE;
         }
         script = std::move(read.events);
@@ -117,8 +118,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.language.empty() && !engine::Application::setLanguageOverride(options.language)) {
-        std::fprintf(stderr, "%s: unknown language code \"%s\"\n", program.c_str(),
-                     options.language.c_str());
+        std::fprintf(stderr, "%s: unknown language code %s\n", program.c_str(),
+                     engine::Quoted::of(options.language).c_str());
         return EXIT_USAGE;
     }
     // The fonts' configuration is read while the rest starts.

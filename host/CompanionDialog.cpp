@@ -41,7 +41,7 @@ void CompanionDialog::onEnter() {
     ZkExitableLayer::onEnter();
     backKey = engine::EventListenerKeyboard::create();
     backKey->onKeyPressed = [](engine::KeyCode code, engine::Event* event) {
-        if (code == engine::KeyCode::KEY_BACK) {
+        if (code == engine::KeyCode::KEY_BACK || code == engine::KeyCode::KEY_ENTER) {
             event->stopPropagation();
         }
     };
@@ -49,6 +49,11 @@ void CompanionDialog::onEnter() {
         if (code == engine::KeyCode::KEY_BACK) {
             event->stopPropagation();
             close();
+        } else if (code == engine::KeyCode::KEY_ENTER) {
+            event->stopPropagation();
+            if (!closing) {
+                confirm();
+            }
         }
     };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(

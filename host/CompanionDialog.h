@@ -1,8 +1,9 @@
 // CompanionDialog: the base of the dialogs the Java stand-in (Companion) opens over the game (the
 // exit question and the about box). They are the game's own exitable dialogs, so they zoom
 // in over the veil and take every touch; in addition the back key (Escape, a controller's B)
-// closes them before any screen's back handler sees it. A dialog closes once: repeated taps
-// or keys during its zoom-out do nothing.
+// cancels them and Enter confirms them (its first button), before any screen's key handler or
+// the fire keys see either. A dialog closes once: repeated taps or keys during its zoom-out do
+// nothing.
 #pragma once
 
 #include "game/app/ZkExitableLayer.h"
@@ -32,6 +33,9 @@ public:
 
 protected:
     CompanionDialog() = default;
+
+    // What Enter does: the dialog's first button. Closing, by default.
+    virtual void confirm() { close(); }
 
     // The game's button click, heard only with music on.
     static void playClick();

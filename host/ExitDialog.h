@@ -1,8 +1,8 @@
 // ExitDialog: the companion's answer to the Java side's exit view, a confirm box in the game's
 // style: the question of "exit_tips" on the dialog panel over "str_yes" and "str_no". Yes ends
 // the program, which goes to the background on its way out (that saves the game, as leaving
-// does on a phone); no, the back key and Escape close the box and leave the screen below as
-// it was.
+// does on a phone), as Enter does; no, the back key and Escape close the box and leave the
+// screen below as it was.
 #pragma once
 
 #include "host/CompanionDialog.h"
@@ -29,6 +29,7 @@ public:
 
 protected:
     ExitDialog() = default;
+    void confirm() override { yesCallback(); }
 
 private:
     engine::MenuItemSprite* yesButton = nullptr;

@@ -5,6 +5,7 @@
 #include "game/gameplay/GameMainLayer.h"
 #include "game/gameplay/GameScene.h"
 #include "game/gameplay/Player.h"
+#include "game/hud/GameHelpLayer.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,6 +33,20 @@ const GameMainLayer* liveField() {
     return field != nullptr && field->isLevelRunning() ? field : nullptr;
 }
 
+// The tour over the showing level run, or nullptr.
+const GameHelpLayer* shownTour() {
+    GameScene* scene = GameScene::getExistingInstance();
+    if (scene == nullptr || engine::Director::getInstance()->getRunningScene() != scene) {
+        return nullptr;
+    }
+    for (engine::Node* child : scene->getChildren()) {
+        if (const auto* tour = dynamic_cast<const GameHelpLayer*>(child)) {
+            return tour;
+        }
+    }
+    return nullptr;
+}
+
 bool leftOf(const Player* a, const Player* b) {
     return a->getTouchRect().getMinX() < b->getTouchRect().getMinX();
 }
@@ -53,6 +68,15 @@ bool HookKeys::fire(engine::KeyCode key, engine::InputInjector& input) {
 }
 
 bool HookKeys::fireSide(Side side, engine::InputInjector& input) {
+    const int id = side == Side::LEFT ? LEFT_TOUCH_ID : RIGHT_TOUCH_ID;
+    // The tour takes any touch to go on, as its text says a fire key does.
+    if (shownTour() != nullptr) {
+        const engine::Size window = engine::Director::getInstance()->getWinSize();
+        const engine::Vec2 middle(window.width / 2, window.height / 2);
+        input.touchBegan(id, middle);
+        input.touchEnded(id, middle);
+        return true;
+    }
     const GameMainLayer* field = liveField();
     if (field == nullptr || field->getPlayers().empty()) {
         return false;
@@ -62,7 +86,6 @@ bool HookKeys::fireSide(Side side, engine::InputInjector& input) {
     const Player* station = side == Side::LEFT ? *left : *right;
     const engine::Rect& area = station->getTouchRect();
     const engine::Vec2 middle(area.getMidX(), area.getMidY());
-    const int id = side == Side::LEFT ? LEFT_TOUCH_ID : RIGHT_TOUCH_ID;
     input.touchBegan(id, middle);
     input.touchEnded(id, middle);
     return true;

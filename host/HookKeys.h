@@ -2,7 +2,8 @@
 // station's touch area through the input injector, so the game sees an ordinary touch. In the
 // two-player modes the left-hand player's keys (Space, A) fire the left station and the
 // right-hand player's keys (Enter, L, Down) the right one; with one station every fire key
-// fires it. Keys do nothing unless the level run scene is showing with its run live, so they
+// fires it. While the tour shows over the run, every fire key taps it on to its next step.
+// Otherwise keys do nothing unless the level run scene is showing with its run live, so they
 // never press a panel or another screen's button lying under a station's area.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "host/InputScript.h"
 
+#include "engine/base/Quoted.h"
 #include "engine/core/InputInjector.h"
 #include "engine/platform/RegularFile.h"
 
@@ -44,23 +45,8 @@ const std::map<std::string, Command>& commands() {
     return table;
 }
 
-// A word of the script as it may be printed: control, quote and non-ASCII bytes as \xNN.
-std::string escaped(const std::string& word) {
-    std::string out;
-    for (const unsigned char c : word) {
-        if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02X", c);
-            out += escape;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 std::string quoted(const std::string& word) {
-    return "\"" + escaped(word) + "\"";
+    return engine::Quoted::of(word);
 }
 
 std::string upper(std::string text) {
@@ -111,8 +97,8 @@ std::string readOperands(const std::vector<std::string>& w, ScriptEvent& event) 
     case Kind::TAP:
         if (!parseCoordinate(w[next], InputScript::DESIGN_WIDTH, event.x) ||
             !parseCoordinate(w[next + 1], InputScript::DESIGN_HEIGHT, event.y)) {
-            return "position " + escaped(w[next]) + " " + escaped(w[next + 1]) +
-                   " is not inside the 1136 x 640 canvas";
+            return "position " + engine::Quoted::escaped(w[next]) + " " +
+                   engine::Quoted::escaped(w[next + 1]) + " is not inside the 1136 x 640 canvas";
         }
         return "";
     case Kind::KEY:

@@ -6,6 +6,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "game/gameplay/GameScene.h"
 #include "game/hud/GameBottomLayer.h"
+#include "game/hud/PauseLayer.h"
 
 namespace host {
 
@@ -32,10 +33,28 @@ const engine::MenuItemSprite* shownPauseButton() {
     return nullptr;
 }
 
+// The open pause panel's continue button, while the panel takes a choice.
+const engine::MenuItemSprite* openPanelsContinueButton() {
+    GameScene* scene = GameScene::getExistingInstance();
+    if (scene == nullptr || engine::Director::getInstance()->getRunningScene() != scene) {
+        return nullptr;
+    }
+    for (engine::Node* child : scene->getChildren()) {
+        const auto* panel = dynamic_cast<const PauseLayer*>(child);
+        if (panel != nullptr && panel->getIsReady()) {
+            return panel->getContinueButton();
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool PauseKey::press(engine::InputInjector& input) {
-    const engine::MenuItemSprite* button = shownPauseButton();
+    const engine::MenuItemSprite* button = openPanelsContinueButton();
+    if (button == nullptr) {
+        button = shownPauseButton();
+    }
     if (button == nullptr) {
         return false;
     }

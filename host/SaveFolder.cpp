@@ -1,5 +1,7 @@
 #include "host/SaveFolder.h"
 
+#include "engine/platform/FileWriter.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,18 +15,25 @@ namespace host {
 namespace {
 
 constexpr const char* PROBE_NAME = ".write-check-XXXXXX";
+// One block of real bytes: an empty file needs no room, so a full disk would let it pass.
+constexpr std::size_t PROBE_BYTES = 4096;
 
-// Making a file is the only sure test: permissions, read-only mounts and quotas all show here.
-bool canCreateFileIn(const std::string& directory, std::string& problem) {
+// Writing a file is the only sure test: permissions, read-only mounts, quotas and a full disk
+// all show here.
+bool canWriteFileIn(const std::string& directory, std::string& problem) {
     std::string probe = (std::filesystem::path(directory) / PROBE_NAME).string();
     const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     if (fd < 0) {
         problem = std::strerror(errno);
         return false;
     }
-    ::close(fd);
+    bool written = engine::FileWriter::writeAll(fd, std::string(PROBE_BYTES, 'x'), problem);
+    if (::close(fd) != 0 && written) {
+        problem = std::strerror(errno);
+        written = false;
+    }
     ::unlink(probe.c_str());
-    return true;
+    return written;
 }
 
 } // namespace
@@ -46,7 +55,7 @@ SaveFolder::Outcome SaveFolder::claim(const std::string& directory, std::string&
         problem = "not a directory";
         return Outcome::NOT_WRITABLE;
     }
-    if (!canCreateFileIn(directory, problem)) {
+    if (!canWriteFileIn(directory, problem)) {
         return Outcome::NOT_WRITABLE;
     }
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

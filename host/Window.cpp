@@ -143,6 +143,11 @@ Window::Placement Window::getPlacement() const {
     return placement;
 }
 
+void Window::setKeepsAspectRatio(bool keep) {
+    _view->setKeepsAspectRatio(keep);
+    _renderer->setKeepsAspectRatio(keep);
+}
+
 void Window::refreshSize() {
     _view->refreshFrameSize();
 }

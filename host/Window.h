@@ -13,10 +13,10 @@ class WindowView;
 
 // Window: the program's window (the desktop's, or the page's canvas): an SDL window (resizable; F11
 // switches full screen on and off) with its renderer and its View. The design window is stretched
-// over the whole window whatever its size. The window owns the renderer; the View is reference
-// counted and retained here. Its placement (windowed position and size, and whether it is full
-// screen) can be given when it opens and read back, so a host can remember it between runs; the
-// windowed size and position survive a spell in full screen.
+// over the whole window whatever its size, or kept in proportion between bars. The window owns the
+// renderer; the View is reference counted and retained here. Its placement (windowed position and
+// size, and whether it is full screen) can be given when it opens and read back, so a host can
+// remember it between runs; the windowed size and position survive a spell in full screen.
 class Window {
 public:
     static constexpr int DEFAULT_WIDTH = 1136;
@@ -55,6 +55,10 @@ public:
     unsigned int getWindowId() const;
 
     void toggleFullscreen();
+    // Keep the picture's proportions at every window size and in full screen: the design
+    // window scaled as large as fits, centred between bars; pointer positions map through the
+    // same fit. Off (the default): stretched over the whole window.
+    void setKeepsAspectRatio(bool keep);
     bool isFullscreen() const;
     // Where the window is now; in full screen, the position and size it returns to.
     Placement getPlacement() const;

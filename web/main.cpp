@@ -9,6 +9,7 @@
 #include "host/InputScript.h"
 #include "host/LevelStartApp.h"
 
+#include "engine/base/Quoted.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -72,7 +73,7 @@ int main() {
     }
     if (!settings.language.empty() &&
         !engine::Application::setLanguageOverride(settings.language)) {
-        return fail("Unknown language code \"" + settings.language + "\"");
+        return fail("Unknown language code " + engine::Quoted::of(settings.language));
     }
     engine::UserDefault::setFilePath(std::string(web::WebPage::SAVE_DIR) + SETTINGS_FILE);
     engine::FileUtils::getInstance()->addSearchPath(PACK_DIR);

@@ -72,10 +72,17 @@ public:
     int getOutputHeight() const { return _outputHeight; }
     float getScaleX() const { return _scaleX; }
     float getScaleY() const { return _scaleY; }
+    // Keep the design size's proportions: one scale, the picture centred in the output, the
+    // bars around it left to the clear colour. Off: stretched over the whole output.
+    void setKeepsAspectRatio(bool keep);
+    bool keepsAspectRatio() const { return _keepsAspectRatio; }
+    // The picture's top-left corner in output pixels.
+    float getOffsetX() const { return _offsetX; }
+    float getOffsetY() const { return _offsetY; }
     PixelRect toPixels(const Rect& points) const;
     // A design point's position in output pixels (y downwards).
     Vec2 toPixels(const Vec2& point) const {
-        return {point.x * _scaleX, (_designSize.height - point.y) * _scaleY};
+        return {_offsetX + point.x * _scaleX, _offsetY + (_designSize.height - point.y) * _scaleY};
     }
 
 protected:
@@ -91,6 +98,9 @@ private:
     int _outputHeight = static_cast<int>(DEFAULT_DESIGN_HEIGHT);
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
+    bool _keepsAspectRatio = false;
+    float _offsetX = 0.0f;
+    float _offsetY = 0.0f;
     bool _scissorEnabled = false;
     Rect _scissor;
 };

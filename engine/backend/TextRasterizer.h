@@ -48,11 +48,17 @@ struct TextLayout {
 
 class TextRasterizer {
 public:
+    // The largest picture a text may have: far beyond any text of the game (about 1070 x 230),
+    // far below what a runaway text would cost (tens of megabytes).
+    static constexpr int MAX_SIDE = 2048;
+    static constexpr long MAX_PIXELS = 2048L * 512L;
+
     // false when the style's font cannot be opened (logged once per file).
     static bool canOpen(const TextStyle& style);
     static std::vector<std::string> breakLines(const std::string& text, const TextStyle& style);
     static TextLayout layout(const std::string& text, const TextStyle& style);
-    // A new picture in memory, or nullptr for an empty text, an unusable font or an empty box.
+    // A new picture in memory, or nullptr for an empty text, an unusable font, an empty box,
+    // or a picture beyond the limits above (logged).
     static NativeSurface* render(const std::string& text, const TextStyle& style);
 };
 

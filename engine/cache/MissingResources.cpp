@@ -35,6 +35,17 @@ void MissingResources::report(ResourceKind kind, const std::string& name) {
     }
 }
 
+void MissingResources::reportUnusable(ResourceKind kind, const std::string& name,
+                                      const std::string& problem) {
+    Record& r = record();
+    ++r.counts[static_cast<size_t>(kind)];
+    if (r.seen.emplace(kind, name).second) {
+        const char* kindName = KIND_NAMES[static_cast<size_t>(kind)];
+        log("unusable %s: \"%s\": %s", kindName, name.c_str(), problem.c_str());
+        r.names.push_back(std::string(kindName) + ": " + name);
+    }
+}
+
 int MissingResources::count() {
     int total = 0;
     for (int n : record().counts) {

@@ -14,6 +14,10 @@ enum class ResourceKind { FRAME, IMAGE, SHEET, FONT, TEXT };
 class MissingResources {
 public:
     static void report(ResourceKind kind, const std::string& name);
+    // The resource is there but unusable, for the reason given: counted as missing, and
+    // logged with the reason.
+    static void reportUnusable(ResourceKind kind, const std::string& name,
+                               const std::string& problem);
     // Failed lookups since the last reset, of every kind or of one kind.
     static int count();
     static int count(ResourceKind kind);

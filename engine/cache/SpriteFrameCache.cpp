@@ -1,7 +1,10 @@
 #include "engine/cache/SpriteFrameCache.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
+#include "engine/backend/PngHeader.h"
 #include "engine/backend/Texture2D.h"
 #include "engine/cache/MissingResources.h"
 #include "engine/cache/TextureCache.h"
@@ -97,6 +100,34 @@ bool readGeometry(const ValueMap& entry, FrameGeometry& g) {
     return g.rect.size.width > 0.0f && g.rect.size.height > 0.0f;
 }
 
+// Why a frame cannot be drawn from its picture, or "": its rectangle (turned, for a rotated
+// frame) must lie inside the picture, and its untrimmed size must stay within what a picture
+// may be.
+std::string frameProblem(const FrameGeometry& g, const Texture2D& texture) {
+    const float width = g.rotated ? g.rect.size.height : g.rect.size.width;
+    const float height = g.rotated ? g.rect.size.width : g.rect.size.height;
+    const auto pictureWidth = static_cast<float>(texture.getPixelsWide());
+    const auto pictureHeight = static_cast<float>(texture.getPixelsHigh());
+    const auto largest = static_cast<float>(PngHeader::MAX_SIDE);
+    char text[200];
+    if (!(g.rect.origin.x >= 0.0f && g.rect.origin.y >= 0.0f &&
+          g.rect.origin.x + width <= pictureWidth && g.rect.origin.y + height <= pictureHeight)) {
+        std::snprintf(text, sizeof text, "{{%g,%g},{%g,%g}} lies outside its %d x %d picture",
+                      g.rect.origin.x, g.rect.origin.y, g.rect.size.width, g.rect.size.height,
+                      texture.getPixelsWide(), texture.getPixelsHigh());
+        return text;
+    }
+    if (!(g.originalSize.width <= largest && g.originalSize.height <= largest &&
+          std::fabs(g.offset.x) <= largest && std::fabs(g.offset.y) <= largest)) {
+        std::snprintf(text, sizeof text,
+                      "an untrimmed size of %g x %g or offset of (%g, %g) is "
+                      "beyond %g pixels",
+                      g.originalSize.width, g.originalSize.height, g.offset.x, g.offset.y, largest);
+        return text;
+    }
+    return "";
+}
+
 } // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
@@ -169,6 +200,11 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
         FrameGeometry g;
         if (entry.second.getType() != Value::Type::MAP ||
             !readGeometry(entry.second.asValueMap(), g)) {
+            continue;
+        }
+        if (const std::string problem = frameProblem(g, *texture); !problem.empty()) {
+            MissingResources::reportUnusable(ResourceKind::FRAME, entry.first,
+                                             "in " + plist + ", " + problem);
             continue;
         }
         addSpriteFrame(

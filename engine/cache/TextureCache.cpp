@@ -44,8 +44,17 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
     if (!key.empty() && it != _textures.end()) {
         return it->second;
     }
-    Texture2D* texture =
-        key.empty() ? nullptr : Texture2D::createWithSurface(PictureFiles::load(key));
+    if (key.empty()) {
+        const std::string found = FileUtils::getInstance()->whatLiesAt(filename);
+        if (found.empty()) {
+            MissingResources::report(ResourceKind::IMAGE, filename);
+        } else {
+            MissingResources::reportUnusable(ResourceKind::IMAGE, filename,
+                                             "refused: it is " + found + ", not a picture file");
+        }
+        return nullptr;
+    }
+    Texture2D* texture = Texture2D::createWithSurface(PictureFiles::load(key));
     if (texture == nullptr) {
         MissingResources::report(ResourceKind::IMAGE, filename);
         return nullptr;

@@ -1,7 +1,10 @@
 #include "engine/core/View.h"
 
 #include "engine/base/Log.h"
+
 #include "engine/platform/Application.h"
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -36,9 +39,20 @@ void View::setDesignResolutionSize(float width, float height, ResolutionPolicy p
     updateScale();
 }
 
+void View::setKeepsAspectRatio(bool keep) {
+    _keepsAspectRatio = keep;
+    updateScale();
+}
+
 void View::updateScale() {
     _scaleX = _frameSize.width / _designSize.width;
     _scaleY = _frameSize.height / _designSize.height;
+    _origin = Vec2::ZERO;
+    if (_keepsAspectRatio) {
+        _scaleX = _scaleY = std::min(_scaleX, _scaleY);
+        _origin = Vec2(std::floor((_frameSize.width - _designSize.width * _scaleX) / 2.0f),
+                       std::floor((_frameSize.height - _designSize.height * _scaleY) / 2.0f));
+    }
 }
 
 void View::setGLContextAttrs(const GLContextAttrs& attrs) {
@@ -50,11 +64,13 @@ GLContextAttrs View::getGLContextAttrs() {
 }
 
 Vec2 View::convertWindowToDesign(const Vec2& windowPixel) const {
-    return {windowPixel.x / _scaleX, (_frameSize.height - windowPixel.y) / _scaleY};
+    return {(windowPixel.x - _origin.x) / _scaleX,
+            _designSize.height - (windowPixel.y - _origin.y) / _scaleY};
 }
 
 Vec2 View::convertDesignToWindow(const Vec2& designPoint) const {
-    return {designPoint.x * _scaleX, _frameSize.height - designPoint.y * _scaleY};
+    return {_origin.x + designPoint.x * _scaleX,
+            _origin.y + (_designSize.height - designPoint.y) * _scaleY};
 }
 
 } // namespace engine

@@ -27,6 +27,12 @@ public:
     ResolutionPolicy getResolutionPolicy() const { return _policy; }
     float getScaleX() const { return _scaleX; }
     float getScaleY() const { return _scaleY; }
+    // A platform's presentation: keep the design window's proportions, scaled as large as the
+    // frame allows and centred, with bars beside or above and below it. Off: stretched.
+    void setKeepsAspectRatio(bool keep);
+    bool keepsAspectRatio() const { return _keepsAspectRatio; }
+    // Where the design window lies in the frame (window coordinates, y downwards).
+    Vec2 getPictureOrigin() const { return _origin; }
     Size getVisibleSize() const { return _designSize; }
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
 
@@ -52,6 +58,8 @@ private:
     ResolutionPolicy _policy = ResolutionPolicy::EXACT_FIT;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
+    bool _keepsAspectRatio = false;
+    Vec2 _origin = Vec2::ZERO;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileWriter.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -32,20 +33,6 @@ void reachStage(AtomicWriteStage stage) {
     if (stageHook()) {
         stageHook()(stage);
     }
-}
-
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
 }
 
 // A rename is durable only once the directory entry itself is on disk.
@@ -140,11 +127,12 @@ bool AtomicFile::write(const std::string& path, std::string_view data, Directory
     reachStage(AtomicWriteStage::TEMP_OPENED);
 
     const size_t half = data.size() / 2;
-    if (!writeAll(fd, data.substr(0, half))) {
+    std::string problem;
+    if (!FileWriter::writeAll(fd, data.substr(0, half), problem)) {
         return fail(path, temp, "write", fd);
     }
     reachStage(AtomicWriteStage::TEMP_PARTLY_WRITTEN);
-    if (!writeAll(fd, data.substr(half))) {
+    if (!FileWriter::writeAll(fd, data.substr(half), problem)) {
         return fail(path, temp, "write", fd);
     }
     if (::fsync(fd) != 0) {

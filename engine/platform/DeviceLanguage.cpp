@@ -4,7 +4,11 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/base/Quoted.h"
 
 namespace engine {
 
@@ -84,10 +88,32 @@ LanguageType DeviceLanguage::getCurrentLanguage() {
     return fromEnvironment(environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG"));
 }
 
+bool DeviceLanguage::isLanguageTag(const std::string& name) {
+    constexpr std::size_t MAX_LANGUAGE_LETTERS = 8;
+    if (name.empty() || name.size() > MAX_TAG_LENGTH) {
+        return false;
+    }
+    const auto allowed = [](unsigned char c) {
+        return std::isalnum(c) != 0 || std::strchr(LANGUAGE_TERMINATORS, c) != nullptr;
+    };
+    if (!std::all_of(name.begin(), name.end(), allowed)) {
+        return false;
+    }
+    const std::size_t letters = name.find_first_of(LANGUAGE_TERMINATORS);
+    const std::string language = name.substr(0, letters);
+    return !language.empty() && language.size() <= MAX_LANGUAGE_LETTERS &&
+           std::all_of(language.begin(), language.end(),
+                       [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
 bool DeviceLanguage::setOverride(const std::string& localeName) {
     const std::optional<LanguageType> language = fromLocaleName(localeName);
-    if (!language) {
+    if (!language || !isLanguageTag(localeName)) {
         return false;
+    }
+    // The text tables of other languages fall back to English.
+    if (*language == LanguageType::OTHERS) {
+        log("no texts in the language %s; showing English", Quoted::of(localeName).c_str());
     }
     languageOverride() = language;
     return true;

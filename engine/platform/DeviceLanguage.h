@@ -6,6 +6,7 @@
 
 #include "engine/platform/LanguageType.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,13 @@ public:
     static LanguageType getCurrentLanguage();
 
     // Accepts a language code ("fr") or a locale name ("fr_FR.UTF-8"). Returns false, and keeps
-    // the previous override, when the name has no language part.
+    // the previous override, when the name is not a language tag; a language without texts
+    // of its own (OTHERS, shown in English) is logged.
     static bool setOverride(const std::string& localeName);
+    // At most MAX_TAG_LENGTH letters, digits and "_-.@", starting with one to eight letters:
+    // a language code or locale name, never a path.
+    static bool isLanguageTag(const std::string& name);
+    static constexpr std::size_t MAX_TAG_LENGTH = 35;
     static void clearOverride();
 
     // The language of a locale name; nullopt when the name is empty or has no language part.

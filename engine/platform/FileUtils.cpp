@@ -119,6 +119,31 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return "";
 }
 
+std::string FileUtils::whatLiesAt(const std::string& filename) const {
+    std::vector<std::string> candidates;
+    if (isAbsolutePath(filename)) {
+        candidates.push_back(filename);
+    } else if (isSafeResourceName(filename)) {
+        for (const std::string& directory : searchPaths_) {
+            candidates.push_back(directory + filename);
+        }
+    }
+    for (const std::string& candidate : candidates) {
+        struct stat status {};
+        if (::stat(candidate.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
+            continue;
+        }
+        if (S_ISFIFO(status.st_mode)) {
+            return "a FIFO";
+        }
+        if (S_ISDIR(status.st_mode)) {
+            return "a directory";
+        }
+        return "not a regular file";
+    }
+    return "";
+}
+
 bool FileUtils::isFileExist(const std::string& filename) const {
     return !fullPathForFilename(filename).empty();
 }

@@ -30,6 +30,9 @@ public:
     // use this to probe for optional files).
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;
+    // Why a name that finds no regular file still finds something ("a FIFO", "a directory",
+    // "not a regular file"), or "" when it finds nothing at all.
+    std::string whatLiesAt(const std::string& filename) const;
     static bool isAbsolutePath(const std::string& path);
     // A relative name without empty, "." or ".." components, backslashes or NUL bytes.
     static bool isSafeResourceName(const std::string& name);

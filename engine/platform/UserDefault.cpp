@@ -1,6 +1,8 @@
 #include "engine/platform/UserDefault.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Quoted.h"
+#include "engine/base/Utf8.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/platform/StoreDigest.h"
@@ -57,6 +59,13 @@ std::string serialize(const std::map<std::string, std::string>& values) {
     return out.str();
 }
 
+// The file's text as flush() writes it.
+std::string textOf(const std::map<std::string, std::string>& values) {
+    std::map<std::string, std::string> onDisk = values;
+    onDisk[StoreDigest::KEY] = StoreDigest::of(values);
+    return serialize(onDisk);
+}
+
 bool parse(const std::string& text, std::map<std::string, std::string>& values,
            std::string& problem) {
     pugi::xml_document document;
@@ -80,7 +89,11 @@ bool parse(const std::string& text, std::map<std::string, std::string>& values,
             problem = "an element is not <entry key=... value=...>";
             return false;
         }
-        // The writer never repeats a key; a repeated one is a damaged or edited entry.
+        // The writer only writes UTF-8 text, and never repeats a key.
+        if (!Utf8::isValid(key.value()) || !Utf8::isValid(value.value())) {
+            problem = "an entry is not UTF-8 text";
+            return false;
+        }
         if (!values.emplace(key.value(), value.value()).second) {
             problem = std::string("the key \"") + key.value() + "\" appears twice";
             return false;
@@ -212,8 +225,9 @@ void UserDefault::load() {
     switch (readGeneration(path, current, problem)) {
     case ReadOutcome::LOADED:
         values_ = current.values;
-        // The next flush gives the file its digest.
-        fileOutOfDate_ = !current.hasDigest;
+        // The next flush gives the file its digest, or the bytes it writes: a stray byte
+        // between the entries leaves them whole but is not left on disk.
+        fileOutOfDate_ = current.text != textOf(current.values);
         loaded_ = std::move(current);
         loadedPath_ = path;
         return;
@@ -298,8 +312,9 @@ void UserDefault::refreshBackup(const Generation& generation, AtomicFile::Direct
 }
 
 void UserDefault::set(const std::string& key, std::string value) {
-    if (hasNulByte(key) || hasNulByte(value)) {
-        log("settings key \"%s\" not stored: keys and values cannot hold NUL bytes", key.c_str());
+    if (hasNulByte(key) || hasNulByte(value) || !Utf8::isValid(key) || !Utf8::isValid(value)) {
+        log("settings key %s not stored: keys and values are UTF-8 text without NUL bytes",
+            Quoted::of(key).c_str());
         return;
     }
     if (key == StoreDigest::KEY) {
@@ -375,9 +390,7 @@ bool UserDefault::flush() {
         return true;
     }
     const std::string path = getFilePath();
-    Values onDisk = values_;
-    onDisk[StoreDigest::KEY] = StoreDigest::of(values_);
-    Generation written{serialize(onDisk), values_, true};
+    Generation written{textOf(values_), values_, true};
     if (!AtomicFile::write(path, written.text, AtomicFile::DirectorySync::LATER)) {
         if (flushFailureHandler()) {
             flushFailureHandler()("cannot write " + path);

@@ -166,8 +166,22 @@ void GameScene::gameResume() {
     gameState = GAME_RUNNING;
 }
 
+void GameScene::holdClock() {
+    ++clockHolds;
+    gamePause();
+}
+
+void GameScene::releaseClock() {
+    clockHolds = clockHolds > 0 ? clockHolds - 1 : 0;
+    if (clockHolds == 0) {
+        gameResume();
+    }
+}
+
+// Under a panel that holds the clock (the unlock panel can open before the start panel
+// ends), the clock is set but waits, paused, for the panel to close.
 void GameScene::startGameTick() {
-    if (gameState == GAME_PAUSED) {
+    if (gameState == GAME_PAUSED && clockHolds == 0) {
         resumeLayers();
         gameState = GAME_RUNNING;
     }

@@ -74,6 +74,8 @@ public:
 
     void gamePause() override;
     void gameResume() override;
+    void holdClock() override;
+    void releaseClock() override;
     void startGameTick();
     void gameOver() override;
     void restartGame() override;
@@ -100,6 +102,8 @@ private:
     GameFogLayer* fogLayer = nullptr;
     std::uint8_t gameState = GAME_RUNNING;
     bool gameStarted = false;
+    // Panels holding the clock now.
+    int clockHolds = 0;
     bool checkGoods = false;
     unsigned int loadedMap = 0;
     unsigned int loadedCar = 0;

@@ -62,7 +62,7 @@ const std::array<GameHelpLayer::Step, max_step> GameHelpLayer::STEPS = {{
 
 void GameHelpLayer::showHelpLayer(GameRunHost* host) {
     if (host != nullptr) {
-        host->gamePause();
+        host->holdClock();
     }
     GameHelpLayer* layer = create(host);
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
@@ -134,7 +134,7 @@ void GameHelpLayer::onExit() {
     touchListener = nullptr;
     LayerColor::onExit();
     if (host != nullptr) {
-        host->gameResume();
+        host->releaseClock();
     }
 }
 

@@ -20,6 +20,10 @@ public:
     virtual bool checkIsGameStart() const = 0;
     virtual void gamePause() = 0;
     virtual void gameResume() = 0;
+    // For a panel over the run that holds its clock while it shows (the map unlock panel, the
+    // tour): the run stays paused until the last such panel has let go.
+    virtual void holdClock() { gamePause(); }
+    virtual void releaseClock() { gameResume(); }
     virtual void gameOver() = 0;
     virtual void restartGame() = 0;
     virtual void showStoreScene() = 0;

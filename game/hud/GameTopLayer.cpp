@@ -311,7 +311,7 @@ void GameTopLayer::celebrateUnlock(int map) {
     GameData* data = GameData::getInstance();
     data->playSoundEffect(BIJOU_SOUND);
     if (host != nullptr) {
-        host->gamePause();
+        host->holdClock();
     }
     data->mapProgress[static_cast<std::size_t>(map) + 1] = 0;
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();

@@ -159,6 +159,9 @@ bool PauseLayer::init() {
         button->setScale(BUTTON_SCALE);
         button->setPosition(window.width / 2.0f, window.height * choice.height);
         buttonMenu->addChild(button);
+        if (choice.callback == &PauseLayer::continueCallback) {
+            continueButton = button;
+        }
     }
     return true;
 }

@@ -14,6 +14,7 @@ class Event;
 class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Menu;
+class MenuItemSprite;
 class MenuItemToggle;
 } // namespace engine
 
@@ -49,6 +50,7 @@ public:
     int getExitAction() const { return exitAction; }
     engine::Menu* getButtonMenu() const { return buttonMenu; }
     engine::MenuItemToggle* getMusicSwitch() const { return musicSwitch; }
+    engine::MenuItemSprite* getContinueButton() const { return continueButton; }
 
 private:
     explicit PauseLayer(GameRunHost* host) : host(host) {}
@@ -63,5 +65,6 @@ private:
     engine::EventListenerKeyboard* keyListener = nullptr;
     bool isReady = false;
     engine::MenuItemToggle* musicSwitch = nullptr;
+    engine::MenuItemSprite* continueButton = nullptr;
     GameRunHost* host = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/base/Macros.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -14,12 +15,8 @@ constexpr int LIT_MARK_Z = 1;
 
 LevelPageMarks* LevelPageMarks::create(int pageCount) {
     auto* marks = new (std::nothrow) LevelPageMarks();
-    if (marks != nullptr && marks->initWithPageCount(pageCount)) {
-        marks->autorelease();
-        return marks;
-    }
-    delete marks;
-    return nullptr;
+    return engine::autoreleaseIfInitialised(marks, marks != nullptr &&
+                                                       marks->initWithPageCount(pageCount));
 }
 
 bool LevelPageMarks::initWithPageCount(int count) {

@@ -126,5 +126,5 @@ bool Unlock::onTouchBegan(engine::Touch*, engine::Event*) {
 }
 
 void Unlock::onTouchEnded(engine::Touch*, engine::Event*) {
-    leaveForRun(this, host, &GameRunHost::gameResume);
+    leaveForRun(this, host, &GameRunHost::releaseClock);
 }

@@ -3,13 +3,11 @@
 #include "engine/platform/UserDefault.h"
 #include "game/data/GameData.h"
 #include "support/EngineTest.h"
+#include "support/SavedState.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <regex>
-#include <sstream>
 
 namespace {
 
@@ -25,17 +23,7 @@ protected:
     // Every key and value of the settings file as written, but the digest the store keeps of
     // them all.
     std::map<std::string, std::string> savedEntries() const {
-        std::ifstream file(engine.settingsPath());
-        std::stringstream text;
-        text << file.rdbuf();
-        const std::string xml = text.str();
-        std::map<std::string, std::string> entries;
-        const std::regex entry(R"re(<entry key="([^"]*)" value="([^"]*)")re");
-        for (std::sregex_iterator it(xml.begin(), xml.end(), entry), end; it != end; ++it) {
-            entries[(*it)[1]] = (*it)[2];
-        }
-        entries.erase("store_digest");
-        return entries;
+        return testsupport::saved::fileEntries(engine.settingsPath());
     }
 };
 
@@ -100,9 +88,29 @@ TEST_F(WindowMemoryTest, AWindowReturnsToItsWindowedSizeFromFullScreen) {
     ASSERT_NE(opensFull, nullptr);
     EXPECT_TRUE(opensFull->getPlacement().fullscreen);
     EXPECT_EQ(opensFull->getPlacement().width, 640);
-    auto tooSmall = host::Window::open("test", placed(10, 10, 20, 10, false));
-    ASSERT_NE(tooSmall, nullptr);
-    EXPECT_EQ(tooSmall->getPlacement().width, host::Window::DEFAULT_WIDTH);
+}
+
+// A remembered window is restored from 284 x 160 points up (a quarter of the design size);
+// anything smaller opens at the design size of 1136 x 640.
+TEST_F(WindowMemoryTest, ARememberedWindowTooSmallToUseOpensAtTheDesignSize) {
+    const struct {
+        int width;
+        int height;
+        int openWidth;
+        int openHeight;
+    } cases[] = {
+        {284, 160, 284, 160}, {283, 160, 1136, 640}, {284, 159, 1136, 640},
+        {20, 10, 1136, 640},  {300, 170, 300, 170},  {2000, 159, 1136, 640},
+    };
+    for (const auto& c : cases) {
+        auto window = host::Window::open(
+            "test", placed(std::nullopt, std::nullopt, c.width, c.height, false));
+        if (!window) {
+            GTEST_SKIP() << "no video driver";
+        }
+        EXPECT_EQ(window->getPlacement().width, c.openWidth) << c.width << " x " << c.height;
+        EXPECT_EQ(window->getPlacement().height, c.openHeight) << c.width << " x " << c.height;
+    }
 }
 
 } // namespace

@@ -35,6 +35,12 @@ std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& bytes) {
 }
 
 TEST(InstallTest, TheInstalledProgramRunsFromAnywhereWithItsMenuEntryAndIcons) {
+    for (const char* validator : {"/usr/bin/desktop-file-validate", "/usr/bin/appstreamcli"}) {
+        if (!fs::exists(validator)) {
+            GTEST_SKIP() << "needs the validator " << validator
+                         << " (desktop-file-utils and appstream; make deps installs them)";
+        }
+    }
     e2e::ProgramRun run;
     const std::string prefix = run.path("prefix");
     ASSERT_EQ(

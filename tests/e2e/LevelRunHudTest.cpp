@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/ProgressTimer.h"
@@ -23,27 +22,37 @@
 #include "game/hud/GameTopLayer.h"
 #include "game/hud/GameoverLayer.h"
 #include "support/GameRunTest.h"
+#include "support/LevelRunEntry.h"
+#include "support/Nodes.h"
+#include "support/SavedState.h"
 #include "tools/levelcheck/LevelBot.h"
 
 namespace {
 
-constexpr float kStartPanelSeconds = 3.1f;
+using testsupport::runningScene;
+namespace saved = testsupport::saved;
+
 constexpr float kSlideSeconds = 0.6f;
 // The start panel and the first map's level time, with some to spare.
 constexpr int kRunFrameLimit = 70 * 60;
 constexpr unsigned int kStartGold = 200;
-// The settings keys of the first map's progress and of the gold.
-constexpr const char* kMapProgressKey = "luvedkve0";
+// Map 0: level 1 is worth 1140 x 0.65, level 2 1020 x 0.65; its clock has 58 s.
+constexpr unsigned int kFirstTarget = 741;
+constexpr unsigned int kSecondTarget = 663;
+constexpr float kMapClockSeconds = 58.0f;
+constexpr float kMapFactor = 0.65f;
+constexpr unsigned int kLeastRecord = 20;
+
+// The results panel's bonus for a first win: the surplus over the target as a share of the
+// target, over |f - 1|, in hundredths, in single precision, between 10 and 100.
+int firstWinBonus(unsigned int money, unsigned int target) {
+    const float share = static_cast<float>(money - target) / static_cast<float>(target);
+    const int bonus = static_cast<int>(share / (1.0f - kMapFactor) * 100.0f);
+    return std::clamp(bonus, 10, 100);
+}
 
 class LevelRunHudTest : public testsupport::GameRunTest {
 protected:
-    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
-
-    void tapOn(const engine::Node* node) {
-        const engine::Vec2 at = node->convertToWorldSpaceAR(engine::Vec2::ZERO);
-        engine.tap(at.x, at.y);
-    }
-
     static bool anyHookHolds(const GameMainLayer* field) {
         return std::any_of(field->getPlayers().begin(), field->getPlayers().end(),
                            [](const Player* station) { return !station->isHookClear(); });
@@ -52,14 +61,12 @@ protected:
 
 TEST_F(LevelRunHudTest, WinTheFirstLevelThenTheStoreThenTheSecondLevel) {
     GameData* data = GameData::getInstance();
-    data->showTeach = false;
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    const std::string savedProgress = store->getStringForKey(kMapProgressKey);
-    GameScene* scene = GameScene::getInstance();
+    ASSERT_EQ(saved::number(saved::key(saved::PROGRESS, 0)), 0);
+    GameScene* scene = testsupport::enterLevelRun(engine, {});
     ASSERT_NE(scene, nullptr);
-    engine.runScene(scene);
     GameTopLayer* top = scene->getTopLayer();
-    const unsigned int target = data->levelTarget.getValue();
+    const unsigned int target = kFirstTarget;
+    EXPECT_EQ(data->levelTarget.getValue(), target);
     EXPECT_EQ(top->getTargetLabel()->getString(), std::to_string(target));
 
     LevelBot bot(engine.input(), testsupport::HeadlessEngine::FRAME_SECONDS);
@@ -76,8 +83,7 @@ TEST_F(LevelRunHudTest, WinTheFirstLevelThenTheStoreThenTheSecondLevel) {
             EXPECT_EQ(top->getMoneyLabel()->getString(),
                       std::to_string(data->runMoney[0].getValue()));
             EXPECT_LT(top->getTimeBar()->getPercentage(), 100.0f);
-            EXPECT_TRUE(
-                engine.screenshot(std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/LevelRun_hud.png"));
+            engine.screenshotNamed("LevelRun_hud.png");
             screenshotTaken = true;
         }
     }
@@ -87,23 +93,27 @@ TEST_F(LevelRunHudTest, WinTheFirstLevelThenTheStoreThenTheSecondLevel) {
     ASSERT_GE(money, target) << "the level was not won";
 
     // The results panel pays, opens the next level and records the level.
-    auto* panel = dynamic_cast<GameoverLayer*>(running()->getChildByTag(GAME_PANEL_TAG));
+    auto* panel =
+        dynamic_cast<GameoverLayer*>(runningScene()->getChildByTag(testsupport::PANEL_TAG));
     ASSERT_NE(panel, nullptr);
-    const int reward = GameoverLayer::rewardFor(0, money, target, false);
+    const int reward = firstWinBonus(money, target);
+    const unsigned int record = std::max(static_cast<unsigned int>(reward), kLeastRecord);
     EXPECT_EQ(panel->getRewardLabel()->getString(), std::to_string(reward));
     EXPECT_EQ(data->money.getValue(), kStartGold + static_cast<unsigned int>(reward));
     EXPECT_EQ(data->mapProgress[0], 1);
-    EXPECT_EQ(data->levelRecords[0].getValue(),
-              std::max(static_cast<unsigned int>(reward), GameoverLayer::MIN_RECORD));
-    EXPECT_NE(store->getStringForKey(kMapProgressKey), savedProgress) << "saved";
+    EXPECT_EQ(data->levelRecords[0].getValue(), record);
+    // Saved at once, under the game's keys.
+    EXPECT_EQ(saved::number(saved::key(saved::PROGRESS, 0)), 1);
+    EXPECT_EQ(saved::number(saved::GOLD), static_cast<int>(kStartGold) + reward);
+    EXPECT_EQ(saved::number(saved::key(saved::RECORDS, 0)), static_cast<int>(record));
 
     // Next: the panel slides out and the store opens over the finished run.
     engine.step(kSlideSeconds);
     ASSERT_TRUE(panel->getNextButton()->isEnabled());
-    tapOn(panel->getNextButton());
+    engine.tapOn(panel->getNextButton());
     engine.step(kSlideSeconds);
     engine.stepFrames(1);
-    auto* storeScene = dynamic_cast<StoreScene*>(running());
+    auto* storeScene = dynamic_cast<StoreScene*>(runningScene());
     ASSERT_NE(storeScene, nullptr);
     EXPECT_EQ(storeScene->getFromWhere(), FROM_GAME);
     EXPECT_EQ(GameScene::getExistingInstance(), scene);
@@ -111,16 +121,17 @@ TEST_F(LevelRunHudTest, WinTheFirstLevelThenTheStoreThenTheSecondLevel) {
     // Leaving the store starts the second level.
     engine.pressBack();
     engine.stepFrames(1);
-    ASSERT_EQ(running(), scene);
+    ASSERT_EQ(runningScene(), scene);
     EXPECT_EQ(data->currentLevel.getValue(), 1u);
     EXPECT_EQ(data->runMoney[0].getValue(), 0u);
     EXPECT_FALSE(scene->isGameOver());
-    EXPECT_EQ(running()->getChildByTag(GAME_PANEL_TAG), nullptr);
-    EXPECT_EQ(top->getTargetLabel()->getString(), std::to_string(GameData::levelTargetFor(0, 1)));
-    engine.step(kStartPanelSeconds);
+    EXPECT_EQ(runningScene()->getChildByTag(testsupport::PANEL_TAG), nullptr);
+    EXPECT_EQ(top->getTargetLabel()->getString(), std::to_string(kSecondTarget));
+    testsupport::playStartPanel(engine);
     EXPECT_TRUE(scene->checkIsGameStart());
     EXPECT_EQ(scene->getGameState(), GAME_RUNNING);
-    EXPECT_LT(top->getRemainingSeconds(), 58.0f);
+    EXPECT_LT(top->getRemainingSeconds(), kMapClockSeconds);
+    EXPECT_GT(top->getRemainingSeconds(), kMapClockSeconds - 0.5f);
     EXPECT_EQ(engine.missingResourceCount(), 0);
 
     // What the win saved is what a fresh start reads.
@@ -131,8 +142,7 @@ TEST_F(LevelRunHudTest, WinTheFirstLevelThenTheStoreThenTheSecondLevel) {
     data = GameData::getInstance();
     EXPECT_EQ(data->money.getValue(), kStartGold + static_cast<unsigned int>(reward));
     EXPECT_EQ(data->mapProgress[0], 1);
-    EXPECT_EQ(data->levelRecords[0].getValue(),
-              std::max(static_cast<unsigned int>(reward), GameoverLayer::MIN_RECORD));
+    EXPECT_EQ(data->levelRecords[0].getValue(), record);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "Monkey.h"
+#include "support/JavaSide.h"
+#include "support/Nodes.h"
 
 #include "host/HookKeys.h"
 
@@ -145,8 +147,8 @@ void Monkey::play(unsigned long frames) {
         launched = true;
         companion.start();
         // The exit dialog would end the game; the monkey only counts it.
-        engine::JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "showExitView", "()V",
-                                                 [this](const engine::ValueVector&) {
+        engine::JavaBridge::registerStaticMethod(testsupport::JavaSide::JAVA_CLASS, "showExitView",
+                                                 "()V", [this](const engine::ValueVector&) {
                                                      ++result.exitDialogs;
                                                      return engine::Value();
                                                  });
@@ -349,8 +351,7 @@ std::string Monkey::screenName() const {
         name += "/results";
     } else if (hasChild<GameHelpLayer>(scene)) {
         name += "/tour";
-    } else if (const engine::Node* dialog =
-                   scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG)) {
+    } else if (const engine::Node* dialog = scene->getChildByTag(testsupport::DIALOG_TAG)) {
         name += "/dialog:" + className(*dialog);
     }
     return name;

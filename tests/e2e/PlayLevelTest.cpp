@@ -1,9 +1,11 @@
-// Plays one level of each mode through the level run scene with simulated touches (the level
+// Plays levels of each mode through the level run scene with simulated touches (the level
 // check's scripted player), until the field is empty (buying time with the clock prop where
 // there are props, as a player would), and checks what the player sees and
 // keeps: the items and stations on the field, the purses, a money pop-up and the coin sound
 // for every paid catch, the game music, the gems kept in the saved game (none in the contest
-// mode), and no missing resource. A screenshot of each run is written to the test output.
+// mode), and no missing resource. Levels with lucky bags or explosives pay what the draws and
+// blasts leave, so there only the purses are checked. A screenshot of each run is written to
+// the test output.
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -28,6 +30,7 @@
 #include "game/hud/PropButton.h"
 #include "game/ui/MoneyAdd.h"
 #include "support/GameRunTest.h"
+#include "support/LevelRunEntry.h"
 #include "tools/levelcheck/LevelBot.h"
 
 namespace {
@@ -50,38 +53,31 @@ struct PlayCase {
     int map;
     int level;
     int machine;
-    // The gem on the level, kept in the saved game except in the contest mode.
+    // The gem on the level, kept in the saved game except in the contest mode (0: none).
     int bijou;
+    // Every item is pulled in and paid its table value (no bags, explosives or carts).
+    bool paysTheField;
 };
 
 void PrintTo(const PlayCase& play, std::ostream* out) {
     *out << play.name << " " << play.map << ":" << play.level << " machine " << play.machine;
 }
 
-// Levels without lucky bags, explosives or carts: every item is pulled in, so the purses must
-// hold exactly what the field held.
+// On levels without lucky bags, explosives or carts every item is pulled in, so the purses
+// must hold exactly what the field held.
 const PlayCase kCases[] = {
-    {"single", GAME_MODE_SINGLE, 0, 8, 0, 155},
-    {"coop", GAME_MODE_DOUBLE_COOP, 1, 20, 0, 158},
-    {"contest", GAME_MODE_DOUBLE_PK, 1, 3, 5, 152},
+    {"single", GAME_MODE_SINGLE, 0, 8, 0, 155, true},
+    {"coop", GAME_MODE_DOUBLE_COOP, 1, 20, 0, 158, true},
+    {"contest", GAME_MODE_DOUBLE_PK, 1, 3, 5, 152, true},
+    // On the machine of the longest reach.
+    {"single_first_dig", GAME_MODE_SINGLE, 0, 0, 5, 0, false},
+    {"coop_two_hooks", GAME_MODE_DOUBLE_COOP, 1, 3, 5, 152, true},
+    {"contest_map2", GAME_MODE_DOUBLE_PK, 2, 1, 5, 0, false},
 };
 
 class PlayLevelTest : public testsupport::GameRunTest,
                       public ::testing::WithParamInterface<PlayCase> {
 protected:
-    static void prepare(const PlayCase& play) {
-        // A fresh game state, read from this test's own settings store.
-        GameData::releaseInstance();
-        GameData* data = GameData::getInstance();
-        data->currentMap = static_cast<uint32_t>(play.map);
-        data->currentLevel = static_cast<uint32_t>(play.level);
-        data->carOwned[static_cast<size_t>(play.machine)] = 1u;
-        data->equippedCar = static_cast<uint32_t>(play.machine);
-        data->gameMode = play.mode;
-        data->showTeach = false;
-        data->propCounts[PropButton::PROP_CLOCK] = kClockProps;
-    }
-
     // A touch on the clock prop when the level's time is nearly out (the contest has no props).
     void buyTimeIfShort(const GameScene* scene) {
         PropButton* clock = scene->getBottomLayer()->getPropButton(PropButton::PROP_CLOCK);
@@ -132,10 +128,13 @@ protected:
 
 TEST_P(PlayLevelTest, PlaysTheLevelUntilTheFieldIsEmpty) {
     const PlayCase& play = GetParam();
-    prepare(play);
-    GameScene* scene = GameScene::getInstance();
+    // A fresh game state, read from this test's own settings store.
+    GameData::releaseInstance();
+    GameData::getInstance()->propCounts[PropButton::PROP_CLOCK] = kClockProps;
+    GameScene* scene = testsupport::enterLevelRun(
+        engine, {static_cast<unsigned int>(play.map), static_cast<unsigned int>(play.level),
+                 play.mode, static_cast<unsigned int>(play.machine)});
     ASSERT_NE(scene, nullptr);
-    engine.runScene(scene);
     GameMainLayer* field = scene->getMainLayer();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(engine.audio().lastMusic(), kGameMusic);
@@ -159,8 +158,7 @@ TEST_P(PlayLevelTest, PlaysTheLevelUntilTheFieldIsEmpty) {
 
     LevelBot bot(engine.input(), testsupport::HeadlessEngine::FRAME_SECONDS);
     bot.setClearField(true);
-    const std::string shot =
-        std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/PlayLevel_" + play.name + ".png";
+    const std::string shot = std::string("PlayLevel_") + play.name + ".png";
     bool screenshotTaken = false;
     bool popUpWithFirstPay = false;
     uint32_t lastPurses = 0;
@@ -175,7 +173,7 @@ TEST_P(PlayLevelTest, PlaysTheLevelUntilTheFieldIsEmpty) {
         }
         lastPurses = purses;
         if (!screenshotTaken && anyHookHolds(field)) {
-            EXPECT_TRUE(engine.screenshot(shot)) << shot;
+            engine.screenshotNamed(shot);
             screenshotTaken = true;
         }
         buyTimeIfShort(scene);
@@ -191,10 +189,15 @@ TEST_P(PlayLevelTest, PlaysTheLevelUntilTheFieldIsEmpty) {
     EXPECT_TRUE(popUpWithFirstPay);
 
     // Everything was pulled in and paid, with the coin sound each time, into the run's purses.
-    EXPECT_EQ(effectCount(kMoneySound), paidItems);
     const int first = static_cast<int>(data->runMoney[0].getValue());
     const int second = static_cast<int>(data->runMoney[1].getValue());
-    EXPECT_EQ(first + second, fieldValue);
+    if (play.paysTheField) {
+        EXPECT_EQ(effectCount(kMoneySound), paidItems);
+        EXPECT_EQ(first + second, fieldValue);
+    } else {
+        EXPECT_GT(effectCount(kMoneySound), 0);
+        EXPECT_GT(first + second, 0);
+    }
     if (play.mode == GAME_MODE_DOUBLE_PK) {
         EXPECT_GT(first, 0);
         EXPECT_GT(second, 0);
@@ -203,13 +206,18 @@ TEST_P(PlayLevelTest, PlaysTheLevelUntilTheFieldIsEmpty) {
     }
 
     const LevelBot::Stats& stats = bot.stats();
-    EXPECT_GE(static_cast<float>(stats.predicted),
-              kMinimumForesight * static_cast<float>(stats.shots));
+    if (play.paysTheField) {
+        EXPECT_GE(static_cast<float>(stats.predicted),
+                  kMinimumForesight * static_cast<float>(stats.shots));
+    }
     EXPECT_EQ(engine.missingResourceCount(), 0);
     for (const std::string& missing : engine.missingResources()) {
         ADD_FAILURE() << "missing " << missing;
     }
 
+    if (play.bijou == 0) {
+        return;
+    }
     // The gem is kept across a save and a fresh start, except in the contest mode.
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     GameScene::releaseInstance();

@@ -109,7 +109,7 @@ TEST_F(ProgramLevelTest, ARunSavesNoneOfWhatItWasLent) {
     EXPECT_EQ(saved->gameMode, GAME_MODE_SINGLE);
     EXPECT_EQ(saved->equippedCar.getValue(), 0u);
     EXPECT_EQ(saved->carOwned[5].getValue(), 0u);
-    EXPECT_EQ(saved->mapProgress[3], GameData::MAP_LOCKED);
+    EXPECT_EQ(saved->mapProgress[3], -1);
 }
 
 TEST_F(ProgramLevelTest, ALevelOutsideTheMapsIsRefusedBeforeAnythingStarts) {

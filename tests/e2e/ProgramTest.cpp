@@ -1,8 +1,9 @@
 // Runs the real program headless, as a player's machine or a CI job would.
 #include "ProgramRun.h"
+#include "support/TestOutput.h"
 
 #include "engine/platform/UserDefault.h"
-#include "game/data/ZkTools.h"
+#include "support/SavedState.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ protected:
         return engine::UserDefault::getInstance();
     }
     static std::string decoded(engine::UserDefault* store, const std::string& key) {
-        return ZkTools::zkDecodeData(store->getStringForKey(key));
+        return testsupport::saved::decode(store->getStringForKey(key));
     }
 };
 
@@ -182,8 +183,7 @@ TEST_F(ProgramTest, AScriptReplaysIdenticallyEveryTime) {
     EXPECT_EQ(pictures[0], pictures[1]);
     // Kept beside the other test pictures, for people to look at the start-up screens.
     for (size_t k = 0; k < std::size(shots); ++k) {
-        std::ofstream(std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/Program_" + shots[k],
-                      std::ios::binary)
+        std::ofstream(testsupport::outputPath(std::string("Program_") + shots[k]), std::ios::binary)
             << pictures[0][k];
     }
     // Each shot shows its own moment: the screens and the toast did appear.
@@ -241,8 +241,7 @@ TEST_F(ProgramTest, AnAdvertisementHoldsInTheBackgroundAndPaysOnlyOnceWatchedToT
                   0)
             << run.errors();
         EXPECT_EQ(decoded(settingsIn(run), "ntbjditn01"), r.gold) << r.quit;
-        std::ofstream(std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/Program_advert_resumed.png",
-                      std::ios::binary)
+        std::ofstream(testsupport::outputPath("Program_advert_resumed.png"), std::ios::binary)
             << run.readFile("resumed.png");
     }
 }
@@ -321,9 +320,7 @@ TEST_F(ProgramTest, TheMenusBackKeyAsksBeforeLeavingAndYesSavesAndQuits) {
     EXPECT_FALSE(question.empty());
     EXPECT_TRUE(run.readFile("never.png").empty()) << "yes ends the program at once";
     EXPECT_TRUE(settingsIn(run)->getBoolForKey("isHaveSaveFileXml")) << "saved on the way out";
-    std::ofstream(std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/Program_exit_dialog.png",
-                  std::ios::binary)
-        << question;
+    std::ofstream(testsupport::outputPath("Program_exit_dialog.png"), std::ios::binary) << question;
 }
 
 } // namespace

@@ -28,7 +28,10 @@ constexpr int EXIT_IN_USE = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_SAVE_FAILED = 1;
 // Enough for the folder's write check, too little for one saved state.
-constexpr rlim_t FILE_SIZE_LIMIT = 2048;
+// Room for the start-up check's block, not for a save.
+constexpr rlim_t FILE_SIZE_LIMIT = 6144;
+// Not even room for the start-up check.
+constexpr rlim_t FULL_DISK_LIMIT = 2048;
 constexpr const char* SAVE_NOTICE = "notice: Your progress could not be saved.";
 
 size_t occurrences(const std::string& text, const std::string& part) {
@@ -133,13 +136,14 @@ TEST(SaveFolderProgramTest, ALevelRunOnADamagedSaveKeepsTheProgressOfTheIntactGe
 
 // Started by hand: the child needs a file-size limit, and must see a write past it fail
 // rather than be killed for it.
-int runWithFileSizeLimit(ProgramRun& run, const std::vector<std::string>& args) {
+int runWithFileSizeLimit(ProgramRun& run, const std::vector<std::string>& args,
+                         rlim_t bytes = FILE_SIZE_LIMIT) {
     const pid_t child = ::fork();
     if (child == 0) {
         const int errors =
             ::open(run.path("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(errors, STDERR_FILENO);
-        const rlimit limit{FILE_SIZE_LIMIT, FILE_SIZE_LIMIT};
+        const rlimit limit{bytes, bytes};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::signal(SIGXFSZ, SIG_IGN);
         std::vector<std::string> all = {RAVELSTONE_PROGRAM};
@@ -173,6 +177,24 @@ TEST(SaveFolderProgramTest, FailedSavesAreShownOnceAndTheExitStatusSaysSo) {
         << "the first run's save and the final one both fail\n"
         << errors;
     EXPECT_NE(errors.find("could not be saved to"), std::string::npos) << errors;
+}
+
+TEST(SaveFolderProgramTest, AFolderWithNoRoomForDataIsRefusedAtStart) {
+    ProgramRun run;
+    const std::string save = run.path("save");
+    std::filesystem::create_directories(save);
+    EXPECT_EQ(runWithFileSizeLimit(run, {"--headless", "--save-dir", save, "--frames", "5"},
+                                   FULL_DISK_LIMIT),
+              2);
+    const std::string errors = run.readFile("stderr.txt");
+    EXPECT_NE(errors.find("cannot save the game in " + save + ": File too large"),
+              std::string::npos)
+        << errors;
+    EXPECT_FALSE(std::filesystem::exists(save + "/settings.xml"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(save),
+                            std::filesystem::directory_iterator()),
+              0)
+        << "the check leaves nothing behind";
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 
 #include "support/FirstChildOf.h"
 #include "support/GameStateTest.h"
+#include "support/JavaSide.h"
+#include "support/Nodes.h"
 #include "support/ShowsFrame.h"
 
 #include "engine/core/Director.h"
@@ -58,43 +60,25 @@ class SelectionPathTest : public testsupport::GameStateTest {
 protected:
     void SetUp() override {
         GameStateTest::SetUp();
-        engine::JavaBridge::unregisterAllStaticMethods();
-        engine::JavaBridge::registerStaticMethod(
-            PlatformHandler::JAVA_CLASS, "isShowSplashScene", "()Z",
-            [](const engine::ValueVector&) { return engine::Value(true); });
+        java.answer("isShowSplashScene", true);
     }
-
-    void TearDown() override {
-        engine::JavaBridge::unregisterAllStaticMethods();
-        GameStateTest::TearDown();
-    }
-
-    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
 
     template <class SceneType> static SceneType* showing() {
-        return dynamic_cast<SceneType*>(running());
-    }
-
-    void tapOn(const engine::Node* node) {
-        const engine::Vec2 at = node->convertToWorldSpaceAR(engine::Vec2::ZERO);
-        engine.tap(at.x, at.y);
-        engine.stepFrames(1);
-    }
-
-    void back() {
-        engine.pressBack();
-        engine.stepFrames(1);
+        return dynamic_cast<SceneType*>(testsupport::runningScene());
     }
 
     // From the main menu, by taps: start, one player, the open card in front, and level 1's
     // button on the grid.
     void walkFromTheMenuToTheFirstLevel() {
         engine.step(MENU_SETTLE_SECONDS);
-        tapOn(testsupport::firstChildOf<MenuMainLayer>(running())->getStartButton());
+        engine.tapOnAndStep(testsupport::firstChildOf<MenuMainLayer>(testsupport::runningScene())
+                                ->getStartButton());
         ASSERT_NE(showing<GameModelScene>(), nullptr);
         // The first mode button is the single-player one.
-        tapOn(testsupport::firstChildOf<GameModelLayer>(running())->getModeMenu()->getChildren().at(
-            0));
+        engine.tapOnAndStep(testsupport::firstChildOf<GameModelLayer>(testsupport::runningScene())
+                                ->getModeMenu()
+                                ->getChildren()
+                                .at(0));
         ASSERT_NE(showing<MapScene>(), nullptr);
         EXPECT_EQ(GameData::getInstance()->gameMode, GAME_MODE_SINGLE);
         engine.tap(WINDOW_CENTRE_X, WINDOW_CENTRE_Y);
@@ -117,16 +101,12 @@ protected:
         return nullptr;
     }
 
+    testsupport::JavaSide java;
     GameApplication application;
-    int exitViews = 0;
 };
 
 TEST_F(SelectionPathTest, FromTheSplashToAPlayedFirstLevelAndBackToTheMenu) {
-    engine::JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "showExitView", "()V",
-                                             [this](const engine::ValueVector&) {
-                                                 ++exitViews;
-                                                 return engine::Value();
-                                             });
+    java.count("showExitView");
     engine::Director::getInstance()->reset();
     ASSERT_TRUE(application.applicationDidFinishLaunching());
     engine.stepFrames(1);
@@ -136,17 +116,18 @@ TEST_F(SelectionPathTest, FromTheSplashToAPlayedFirstLevelAndBackToTheMenu) {
 
     // Forwards to the level grid, then back along the same path with the back key.
     ASSERT_NO_FATAL_FAILURE(walkFromTheMenuToTheFirstLevel());
-    back();
+    engine.pressBackAndStep();
     EXPECT_NE(showing<MapScene>(), nullptr);
-    back();
+    engine.pressBackAndStep();
     EXPECT_NE(showing<GameModelScene>(), nullptr);
-    back();
+    engine.pressBackAndStep();
     ASSERT_NE(showing<MenuScene>(), nullptr);
-    EXPECT_EQ(exitViews, 0);
+    EXPECT_EQ(java.calls("showExitView"), 0);
 
     ASSERT_NO_FATAL_FAILURE(walkFromTheMenuToTheFirstLevel());
-    StoreView* grid = testsupport::firstChildOf<LevelMapLayer>(running())->getStoreView();
-    tapOn(grid->getItems().at(0));
+    StoreView* grid =
+        testsupport::firstChildOf<LevelMapLayer>(testsupport::runningScene())->getStoreView();
+    engine.tapOnAndStep(grid->getItems().at(0));
     GameScene* run = showing<GameScene>();
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(GameData::getInstance()->currentLevel.getValue(), 0u);
@@ -159,22 +140,22 @@ TEST_F(SelectionPathTest, FromTheSplashToAPlayedFirstLevelAndBackToTheMenu) {
     for (; frames < MAX_RUN_FRAMES && !run->isGameOver(); ++frames) {
         engine.stepFrames(1);
         // A fresh install opens the tour over the first run: one touch per step.
-        if (testsupport::firstChildOf<GameHelpLayer>(running()) != nullptr) {
+        if (testsupport::firstChildOf<GameHelpLayer>(testsupport::runningScene()) != nullptr) {
             engine.tap(WINDOW_CENTRE_X, WINDOW_CENTRE_Y);
             ++tourSteps;
         } else if (!paused && run->checkIsGameStart()) {
             paused = true;
-            back();
-            EXPECT_NE(testsupport::firstChildOf<PauseLayer>(running()), nullptr);
+            engine.pressBackAndStep();
+            EXPECT_NE(testsupport::firstChildOf<PauseLayer>(testsupport::runningScene()), nullptr);
             engine.step(PANEL_SETTLE_SECONDS);
-            back();
+            engine.pressBackAndStep();
             engine.step(PANEL_SETTLE_SECONDS);
-            EXPECT_EQ(testsupport::firstChildOf<PauseLayer>(running()), nullptr);
+            EXPECT_EQ(testsupport::firstChildOf<PauseLayer>(testsupport::runningScene()), nullptr);
             EXPECT_EQ(run->getGameState(), GAME_RUNNING);
         }
         bot.play(run, LevelBot::NO_TIME_LIMIT);
     }
-    EXPECT_EQ(tourSteps, max_step);
+    EXPECT_EQ(tourSteps, 16) << "the tour has sixteen steps";
     EXPECT_TRUE(paused);
     EXPECT_TRUE(run->isGameOver()) << "still playing after " << frames << " frames";
     EXPECT_GT(bot.stats().shots, 0);
@@ -183,18 +164,18 @@ TEST_F(SelectionPathTest, FromTheSplashToAPlayedFirstLevelAndBackToTheMenu) {
     // The results panel slides in over the finished run; its home button leads to the menu,
     // where the back key asks for the exit dialog.
     engine.step(PANEL_SETTLE_SECONDS);
-    auto* results = testsupport::firstChildOf<GameoverLayer>(running());
+    auto* results = testsupport::firstChildOf<GameoverLayer>(testsupport::runningScene());
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(results->getIsReady());
     engine::MenuItemSprite* home = itemShowing(results, "btn_home_nor.png");
     ASSERT_NE(home, nullptr);
-    tapOn(home);
+    engine.tapOnAndStep(home);
     engine.step(PANEL_SETTLE_SECONDS);
     ASSERT_NE(showing<MenuScene>(), nullptr);
     EXPECT_EQ(GameScene::getExistingInstance(), nullptr);
     engine.step(MENU_SETTLE_SECONDS);
-    back();
-    EXPECT_EQ(exitViews, 1);
+    engine.pressBackAndStep();
+    EXPECT_EQ(java.calls("showExitView"), 1);
     EXPECT_EQ(engine.missingResourceCount(), 0);
 }
 
@@ -248,7 +229,7 @@ TEST_F(SelectionPathTest, TheReadmesSampleWalksFromTheMenuToTheFirstLevel) {
         engine.tap(tap.x, tap.y);
     }
     engine.stepFrames(1);
-    ASSERT_NE(dynamic_cast<GameScene*>(running()), nullptr);
+    ASSERT_NE(dynamic_cast<GameScene*>(testsupport::runningScene()), nullptr);
     const GameData* data = GameData::getInstance();
     EXPECT_EQ(data->gameMode, GAME_MODE_SINGLE);
     EXPECT_EQ(data->currentMap.getValue(), 0u);

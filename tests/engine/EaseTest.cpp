@@ -81,8 +81,10 @@ TEST_F(EaseTest, KnownShapes) {
         float tolerance;
     };
     const Case cases[] = {
-        {"back out peaks near 1.10", backOut(0.6f), 1.0985f, 0.002f},
-        {"back in dips near -0.10", backIn(0.4f), -0.0985f, 0.002f},
+        {"back out peaks near 1.10", EaseBackOut::create(MoveBy::create(1, Vec2(1, 0)))->ease(0.6f),
+         1.0985f, 0.002f},
+        {"back in dips near -0.10", EaseBackIn::create(MoveBy::create(1, Vec2(1, 0)))->ease(0.4f),
+         -0.0985f, 0.002f},
         // With p = 0.3 the first overshoot comes at t = 0.15: 2^-1.5 + 1.
         {"elastic out first overshoot", EaseElasticOut::curve(0.15f, 0.3f), 1.35355f, 1e-4f},
         {"elastic out ends at 1", EaseElasticOut::curve(1.0f, 0.3f), 1.0f, 0.0f},

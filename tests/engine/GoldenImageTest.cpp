@@ -24,6 +24,7 @@
 #include "support/EngineTest.h"
 #include "support/Picture.h"
 #include "support/TestFiles.h"
+#include "support/TestOutput.h"
 
 using engine::Color3B;
 using engine::Color4B;
@@ -154,7 +155,7 @@ SDL_Surface* drawReference(const std::vector<Shape>& shapes) {
 // picture when too many differ, are written as `name`-scene, -reference and -difference.
 double mismatchedShare(const testsupport::Picture& rendered, const testsupport::Picture& reference,
                        const std::string& name) {
-    const std::string out = std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/" + name;
+    const std::string out = testsupport::outputPath(name);
     EXPECT_TRUE(rendered.save(out + "-scene.png"));
     EXPECT_TRUE(reference.save(out + "-reference.png"));
     if (rendered.width() != WIDTH || rendered.height() != HEIGHT) {

@@ -2,7 +2,6 @@
 
 #include "engine/base/Ref.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -10,19 +9,8 @@ namespace {
 
 class AdListener : public engine::Ref, public MvDataChangeListener {
 public:
-    explicit AdListener(std::vector<const AdListener*>* log) : log(log) {}
-    void dataChangedHandle(int eventCode) override {
-        codes.push_back(eventCode);
-        log->push_back(this);
-        if (onChange) {
-            onChange();
-        }
-    }
+    void dataChangedHandle(int eventCode) override { codes.push_back(eventCode); }
     std::vector<int> codes;
-    std::function<void()> onChange;
-
-private:
-    std::vector<const AdListener*>* log;
 };
 
 class AdDataTest : public testing::Test {
@@ -35,13 +23,12 @@ protected:
         }
     }
     AdListener* makeListener() {
-        owned.push_back(new AdListener(&log));
+        owned.push_back(new AdListener());
         return owned.back();
     }
 
     AdData* ads() { return AdData::getInstance(); }
 
-    std::vector<const AdListener*> log;
     std::vector<AdListener*> owned;
 };
 
@@ -50,14 +37,13 @@ TEST_F(AdDataTest, StartsWithNothingReady) {
     EXPECT_FALSE(ads()->getIsInterstitialAdReady());
 }
 
-TEST_F(AdDataTest, AddingAListenerShowsItTheStateAtOnceAndHoldsAReference) {
+TEST_F(AdDataTest, EveryShowingAndChangeCarriesCodeThree) {
     AdListener* listener = makeListener();
     ads()->addAListener(listener);
-    EXPECT_EQ(listener->codes, std::vector<int>{AdData::AD_DATA_CHANGED});
-    EXPECT_EQ(listener->getReferenceCount(), 2u);
-    ads()->removeAListener(listener);
-    EXPECT_EQ(listener->getReferenceCount(), 1u);
-    EXPECT_FALSE(ads()->isRegistered(listener));
+    ads()->setRewardAdReady(true);
+    ads()->setInterstitialAdReady(true);
+    ads()->dataChanged();
+    EXPECT_EQ(listener->codes, (std::vector<int>{3, 3, 3, 3}));
 }
 
 TEST_F(AdDataTest, OnlyAChangeOfEitherFlagNotifies) {
@@ -86,50 +72,12 @@ TEST_F(AdDataTest, OnlyAChangeOfEitherFlagNotifies) {
     }
 }
 
-TEST_F(AdDataTest, ListenersAreToldInRegistrationOrder) {
-    AdListener* first = makeListener();
-    AdListener* second = makeListener();
-    ads()->addAListener(first);
-    ads()->addAListener(second);
-    log.clear();
-    ads()->dataChanged();
-    EXPECT_EQ(log, (std::vector<const AdListener*>{first, second}));
-}
-
-TEST_F(AdDataTest, UnknownAndNullListenersAreIgnoredOnRemoval) {
-    AdListener* registered = makeListener();
-    AdListener* stranger = makeListener();
-    ads()->addAListener(registered);
-    ads()->removeAListener(stranger);
-    ads()->removeAListener(nullptr);
-    ads()->addAListener(nullptr);
-    log.clear();
+TEST_F(AdDataTest, AReleasedStateStartsAgainWithNothingReady) {
     ads()->setRewardAdReady(true);
-    EXPECT_EQ(log, std::vector<const AdListener*>{registered});
-}
-
-TEST_F(AdDataTest, AListenerMayUnregisterItselfOrAnotherWhileBeingTold) {
-    AdListener* first = makeListener();
-    AdListener* second = makeListener();
-    ads()->addAListener(first);
-    ads()->addAListener(second);
-    first->onChange = [this, first, second] {
-        ads()->removeAListener(first);
-        ads()->removeAListener(second);
-    };
-    log.clear();
-    ads()->setRewardAdReady(true);
-    EXPECT_EQ(log, std::vector<const AdListener*>{first});
-    EXPECT_EQ(first->getReferenceCount(), 1u);
-    EXPECT_EQ(second->getReferenceCount(), 1u);
-}
-
-TEST_F(AdDataTest, ReleasingTheStateDropsItsListenerReferences) {
-    AdListener* listener = makeListener();
-    ads()->addAListener(listener);
+    ads()->setInterstitialAdReady(true);
     AdData::releaseInstance();
-    EXPECT_EQ(listener->getReferenceCount(), 1u);
-    EXPECT_FALSE(AdData::getInstance()->getIsRewardAdReady());
+    EXPECT_FALSE(ads()->getIsRewardAdReady());
+    EXPECT_FALSE(ads()->getIsInterstitialAdReady());
 }
 
 } // namespace

@@ -458,15 +458,31 @@ TEST_F(CarTest, ATypeOutsideTheRangeAddsNothing) {
 }
 
 TEST_F(CarTest, MissingFramesAreCountedAndLeaveNoGaps) {
+    // Where the parts stand with their pictures...
+    Car* drawn = Car::create();
+    car->getParent()->addChild(drawn);
+    drawn->setCarIndex(CAR_TYPE_3);
+    std::vector<std::pair<engine::Vec2, int>> places;
+    for (engine::Node* part : drawn->getFront()->getChildren()) {
+        places.emplace_back(part->getAnchorPoint(), part->getLocalZOrder());
+    }
+    ASSERT_EQ(places.size(), 9u);
+    EXPECT_EQ(engine.missingResourceCount(), 0);
+
+    // ...is how they stand without them: every part is there, in its order, anchor and depth
+    // (their places are shares of pictures that are missing).
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("res/cars.plist");
     car->setCarIndex(CAR_TYPE_3);
     EXPECT_GT(engine.missingResourceCount(), 0);
-    for (engine::Node* child : car->getFront()->getChildren()) {
-        EXPECT_NE(child, nullptr);
-    }
     engine.step(1.0f);
     // Parts stand without their frame animations.
-    EXPECT_EQ(car->getFront()->getChildrenCount(), 9u);
+    ASSERT_EQ(car->getFront()->getChildrenCount(), 9u);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        engine::Node* part = car->getFront()->getChildren().at(i);
+        EXPECT_NE(dynamic_cast<engine::Sprite*>(part), nullptr) << "part " << i;
+        EXPECT_EQ(part->getAnchorPoint(), places[i].first) << "part " << i;
+        EXPECT_EQ(part->getLocalZOrder(), places[i].second) << "part " << i;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/platform/FreeGoldLayer.h"
+#include "support/Nodes.h"
 
 #include "PlatformTestFixture.h"
 #include "support/ShowsFrame.h"
@@ -26,14 +27,8 @@ protected:
         scene->addChild(layer);
         return layer;
     }
-    void countRewardAdRequests() {
-        engine::JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "showRewardAd", "()V",
-                                                 [this](const engine::ValueVector&) {
-                                                     ++rewardAdRequests;
-                                                     return engine::Value();
-                                                 });
-    }
-    int rewardAdRequests = 0;
+    void countRewardAdRequests() { java.count("showRewardAd"); }
+    int rewardAdRequests() const { return java.calls("showRewardAd"); }
 };
 
 TEST_F(FreeGoldLayerTest, TheButtonCarriesItsCaptionAndPulses) {
@@ -128,18 +123,17 @@ TEST_F(FreeGoldLayerTest, PressingOpensTheConfirmDialogWhoseOkAsksForTheAdvertis
         layer->freeGoldCallback(nullptr);
         EXPECT_EQ(engine.audio().effects(), musicOn ? std::vector<std::string>{"sounds/button.wav"}
                                                     : std::vector<std::string>{});
-        auto* dialog = dynamic_cast<LackGoldPanel*>(
-            scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
+        auto* dialog = dynamic_cast<LackGoldPanel*>(scene->getChildByTag(testsupport::DIALOG_TAG));
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->getLocalZOrder(), ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER);
+        EXPECT_EQ(dialog->getLocalZOrder(), 127);
         EXPECT_EQ(dialog->getMessageLabel()->getString(), "Watch for gold?");
-        EXPECT_EQ(rewardAdRequests, 0);
+        EXPECT_EQ(rewardAdRequests(), 0);
         engine.step(0.6f);
         dialog->okCallback(nullptr);
-        EXPECT_EQ(rewardAdRequests, 1);
+        EXPECT_EQ(rewardAdRequests(), 1);
         engine.step(0.6f);
-        EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
-        rewardAdRequests = 0;
+        EXPECT_EQ(scene->getChildByTag(testsupport::DIALOG_TAG), nullptr);
+        java.clearCalls();
     }
 }
 

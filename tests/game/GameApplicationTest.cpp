@@ -28,11 +28,7 @@ using platformtest::PlatformTestFixture;
 
 class GameApplicationTest : public PlatformTestFixture {
 protected:
-    void answerSplash(bool show) {
-        engine::JavaBridge::registerStaticMethod(
-            PlatformHandler::JAVA_CLASS, "isShowSplashScene", "()Z",
-            [show](const engine::ValueVector&) { return engine::Value(show); });
-    }
+    void answerSplash(bool show) { java.answer("isShowSplashScene", show); }
     // Launches the application from a director with no view and runs the first frame.
     void launch() {
         Director::getInstance()->reset();

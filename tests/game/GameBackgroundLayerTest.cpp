@@ -51,8 +51,8 @@ TEST_F(GameBackgroundLayerTest, ShowsTheCurrentMapsPictureCentredOnTheWindow) {
 }
 
 TEST_F(GameBackgroundLayerTest, AMapWithoutAPictureGivesAnEmptySprite) {
-    EXPECT_EQ(GameBackgroundLayer::backgroundFileForMap(GameData::MAP_COUNT), nullptr);
-    GameData::getInstance()->currentMap = ZkEncryptData(GameData::MAP_COUNT);
+    EXPECT_EQ(GameBackgroundLayer::backgroundFileForMap(4), nullptr);
+    GameData::getInstance()->currentMap = ZkEncryptData(4);
     GameBackgroundLayer* layer = GameBackgroundLayer::create();
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(layer->getSprite(), nullptr);

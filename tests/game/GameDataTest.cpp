@@ -4,6 +4,7 @@
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/UserDefault.h"
 #include "game/data/ZkTools.h"
+#include "support/SavedState.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int MAPS = GameData::MAP_COUNT;
-constexpr int KINDS = GameData::BIJOU_KIND_COUNT;
+constexpr int MAPS = 4;
+constexpr int KINDS = 8;
 const char* const MISSING = "<missing>";
 
 const char* const BOOLEAN_KEYS[] = {"isHaveSaveFileXml", "datdakldsoundkdhk", "dalkjfklatta",
@@ -41,8 +42,10 @@ std::string key(const char* base, int index) {
     return base + std::to_string(index);
 }
 
+// Numbers are written and read through the test's own copy of the saved-number code, so a
+// store is checked as another build of the game would read it.
 std::string encodeText(const std::string& text) {
-    return ZkTools::zkEncodeData(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    return testsupport::saved::encode(text);
 }
 
 engine::UserDefault* store() {
@@ -54,7 +57,7 @@ std::string storedText(const std::string& name) {
     if (!store()->hasKey(name)) {
         return MISSING;
     }
-    return ZkTools::zkDecodeData(store()->getStringForKey(name));
+    return testsupport::saved::decode(store()->getStringForKey(name));
 }
 
 void storeText(const std::string& name, const std::string& text) {
@@ -111,7 +114,7 @@ TEST_F(GameDataTest, FreshInstallStartsWithTheDefaults) {
     GameData* data = GameData::getInstance();
     EXPECT_EQ(data->money.getValue(), 200u);
     EXPECT_EQ(data->getEquiptStateByIndex(0), EQUIP_STATE_EQUIPPED);
-    for (int car = 1; car < GameData::CAR_COUNT; ++car) {
+    for (int car = 1; car < 6; ++car) {
         EXPECT_EQ(data->getEquiptStateByIndex(car), EQUIP_STATE_NOT_OWNED);
     }
     for (const ZkEncryptData& count : data->propCounts) {
@@ -179,8 +182,61 @@ TEST_F(GameDataTest, FreshInstallStoresEveryKeyOnDisk) {
 
 TEST_F(GameDataTest, NegativeProgressIsStoredAsTheEncodedMinusOne) {
     GameData::getInstance();
-    EXPECT_EQ(store()->getStringForKey("luvedkve1"), encodeText("-1"));
+    EXPECT_EQ(store()->getStringForKey("luvedkve1"), "6zD=");
     EXPECT_EQ(restart()->mapProgress[1], -1);
+}
+
+// The stored text itself, as a store written by any earlier build holds it: a change of the
+// code's alphabet reads a player's "200" as something else.
+TEST_F(GameDataTest, SavedNumbersAreStoredInTheGamesOwnText) {
+    GameData* data = GameData::getInstance();
+    const std::pair<const char*, const char*> fresh[] = {
+        {"ntbjditn01", "j1pL"},    {"luvedkve0", "jp=="},        {"luvedkve1", "6zD="},
+        {"daokmnbygnop0", "Np=="}, {"ewfkewfdewklshr0", "jW=="}, {"dadjwoeowoeicd", "jp=="},
+    };
+    for (const auto& [name, text] : fresh) {
+        EXPECT_EQ(store()->getStringForKey(name), text) << name;
+    }
+    data->money = ZkEncryptData(741u);
+    data->levelRecords[0] = ZkEncryptData(100u);
+    data->levelRecords[1] = ZkEncryptData(2147483647u);
+    data->levelRecords[2] = ZkEncryptData(2147483648u);
+    data->levelRecords[3] = ZkEncryptData(4294967295u);
+    data->saveData();
+    const std::pair<const char*, const char*> written[] = {
+        {"ntbjditn01", "NeWS"},
+        {"dadfkdfladjeihdar0", "jzpL"},
+        {"dadfkdfladjeihdar1", "j1DMNeWaje9MNL=="},
+        // Guarded values of 2^31 and above are written as the negative numbers they read as.
+        {"dadfkdfladjeihdar2", "6zrSNCQMnCjwNC3="},
+        {"dadfkdfladjeihdar3", "6zD="},
+    };
+    for (const auto& [name, text] : written) {
+        EXPECT_EQ(store()->getStringForKey(name), text) << name;
+    }
+    // And a store holding those texts loads them as the numbers.
+    data = restart();
+    EXPECT_EQ(data->money.getValue(), 741u);
+    EXPECT_EQ(data->levelRecords[0].getValue(), 100u);
+    EXPECT_EQ(data->levelRecords[3].getValue(), 4294967295u);
+}
+
+TEST_F(GameDataTest, TheNumberCodeFillsShortGroupsAndStopsAtForeignCharacters) {
+    const auto encode = [](const std::string& text) {
+        return ZkTools::zkEncodeData(reinterpret_cast<const unsigned char*>(text.data()),
+                                     text.size());
+    };
+    EXPECT_EQ(encode(""), "");
+    EXPECT_EQ(encode("4"), "Np==");
+    EXPECT_EQ(encode("-1"), "6zD=");
+    EXPECT_EQ(encode("200"), "j1pL");
+    EXPECT_EQ(encode("2147483647"), "j1DMNeWaje9MNL==");
+    EXPECT_EQ(ZkTools::zkDecodeData("j1pL"), "200");
+    EXPECT_EQ(ZkTools::zkDecodeData("6zD="), "-1");
+    EXPECT_EQ(ZkTools::zkDecodeData("6zD"), "-1") << "no fill needed";
+    EXPECT_EQ(ZkTools::zkDecodeData("j1pL*jzpL"), "200") << "stops at a character outside";
+    EXPECT_EQ(ZkTools::zkDecodeData("j1pLN"), "200") << "one leftover character gives nothing";
+    EXPECT_EQ(ZkTools::zkDecodeData(""), "");
 }
 
 TEST_F(GameDataTest, AMarkerWithoutTheDataIsDamageAndStartsAfreshWithNothingIntact) {
@@ -280,7 +336,7 @@ TEST_F(GameDataTest, OutOfRangeIndicesAreReplacedWithZero) {
 
 // Every field that is saved, in a comparable form.
 struct SavedFields {
-    std::array<int32_t, GameData::MAP_COUNT> mapProgress;
+    std::array<int32_t, 4> mapProgress;
     std::vector<uint32_t> guarded;
     int32_t gameMode;
     bool showTeach;
@@ -348,7 +404,7 @@ TEST_F(GameDataTest, EverySavedFieldSurvivesARestartExactly) {
         };
         // Every field takes any value the game can produce; records take any word at all.
         for (int32_t& progress : data->mapProgress) {
-            progress = static_cast<int32_t>(word() % (GameData::LEVELS_PER_MAP + 2)) - 1;
+            progress = static_cast<int32_t>(word() % (23 + 2)) - 1;
         }
         data->money = word() % (GameData::MONEY_LIMIT + 1u);
         for (auto& row : data->mapBijous) {
@@ -365,10 +421,10 @@ TEST_F(GameDataTest, EverySavedFieldSurvivesARestartExactly) {
         for (ZkEncryptData& record : data->levelRecords) {
             record = word();
         }
-        data->equippedCar = static_cast<uint32_t>(std::rand() % GameData::CAR_COUNT);
+        data->equippedCar = static_cast<uint32_t>(std::rand() % 6);
         data->currentMap = static_cast<uint32_t>(std::rand() % MAPS);
-        data->gameMode = std::rand() % GameData::GAME_MODE_COUNT;
-        data->currentLevel = static_cast<uint32_t>(std::rand() % GameData::LEVELS_PER_MAP);
+        data->gameMode = std::rand() % 3;
+        data->currentLevel = static_cast<uint32_t>(std::rand() % 23);
         data->showTeach = std::rand() % 2 == 0;
         data->musicOn = std::rand() % 2 == 0;
         data->reservedFlag = std::rand() % 2 == 0;
@@ -519,6 +575,33 @@ TEST_F(GameDataTest, LevelTargetIsTheBaseTimesTheMapFactorInSinglePrecision) {
     }
 }
 
+// Every level: its base value times its map's factor {0.65, 0.7, 0.8, 0.9}, in single
+// precision, truncated.
+TEST_F(GameDataTest, EveryLevelsTargetComesFromItsBaseValueAndItsMapsFactor) {
+    const int base[4][23] = {
+        {1140, 1020, 1295, 1425, 1000, 1200, 1120, 1090, 1225, 925,  2160, 1004,
+         1385, 990,  1600, 1255, 3400, 1185, 1530, 1280, 1815, 2000, 4300},
+        {980,  1285, 1165, 804, 1305, 1265, 1040, 1025, 875,  1025, 3050, 1025,
+         1315, 1275, 1275, 960, 1130, 1015, 1030, 1080, 1450, 600,  12697},
+        {1010, 1400, 1165, 1045, 1090, 1250, 1235, 1485, 1455, 1675, 1590, 1355,
+         1185, 1450, 1250, 1260, 1425, 1935, 1560, 1675, 1540, 1585, 1435},
+        {980,  1060, 815,  820,  1535, 15200, 1250, 1100, 1580, 820,  1700, 1200,
+         1100, 1425, 1650, 1710, 1330, 1410,  1610, 1230, 1530, 1160, 1500}};
+    const float factor[4] = {0.65f, 0.7f, 0.8f, 0.9f};
+    GameData* data = GameData::getInstance();
+    for (uint32_t map = 0; map < 4; ++map) {
+        for (uint32_t level = 0; level < 23; ++level) {
+            data->currentMap = map;
+            data->currentLevel = level;
+            data->resetLevelData();
+            const auto expected =
+                static_cast<uint32_t>(static_cast<float>(base[map][level]) * factor[map]);
+            EXPECT_EQ(data->levelTarget.getValue(), expected)
+                << "map " << map << " level " << level;
+        }
+    }
+}
+
 TEST_F(GameDataTest, LevelTargetOutsideTheTableIsZero) {
     const std::pair<uint32_t, uint32_t> cases[] = {
         {0, 23}, {3, 23}, {4, 0}, {0xFFFFFFFFu, 0}, {0, 0xFFFFFFFFu}};
@@ -577,8 +660,8 @@ TEST_F(GameDataTest, EquipStateFollowsOwnershipFirst) {
     data->buyItemByTypeAndIndex(STORE_ITEM_EQUIPMENT, 3);
     EXPECT_EQ(data->getEquiptStateByIndex(3), EQUIP_STATE_EQUIPPED);
     EXPECT_EQ(data->getEquiptStateByIndex(-1), EQUIP_STATE_NOT_OWNED);
-    EXPECT_EQ(data->getEquiptStateByIndex(GameData::CAR_COUNT), EQUIP_STATE_NOT_OWNED);
-    data->equiptWeaponByIndex(GameData::CAR_COUNT);
+    EXPECT_EQ(data->getEquiptStateByIndex(6), EQUIP_STATE_NOT_OWNED);
+    data->equiptWeaponByIndex(6);
     EXPECT_EQ(data->equippedCar.getValue(), 3u);
 }
 
@@ -588,7 +671,7 @@ TEST_F(GameDataTest, BuyingAddsOnePropOrOwnsAMachineAndTakesNoGold) {
     data->buyItemByTypeAndIndex(STORE_ITEM_PROP, 4);
     data->buyItemByTypeAndIndex(STORE_ITEM_EQUIPMENT, 5);
     // Indices outside the tables and unknown types change nothing.
-    data->buyItemByTypeAndIndex(STORE_ITEM_PROP, GameData::PROP_KIND_COUNT);
+    data->buyItemByTypeAndIndex(STORE_ITEM_PROP, 5);
     data->buyItemByTypeAndIndex(STORE_ITEM_EQUIPMENT, -1);
     data->buyItemByTypeAndIndex(static_cast<StoreItemType>(7), 0);
     EXPECT_EQ(data->propCounts[4].getValue(), 6u);
@@ -646,7 +729,7 @@ TEST_F(GameDataTest, ADamagedFirstRunMarkerLoadsTheIntactGenerationInsteadOfStar
         writeFile(backup, replaced(good, markerEntry, damagedEntry));
         data = restart();
         EXPECT_EQ(data->money.getValue(), 200u);
-        EXPECT_EQ(data->mapProgress[1], GameData::MAP_LOCKED);
+        EXPECT_EQ(data->mapProgress[1], -1);
         EXPECT_EQ(storedText("ntbjditn01"), "200");
         size_t setAside = 0;
         for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
@@ -729,6 +812,42 @@ TEST_F(GameDataTest, AValueOutOfRangeIsTakenFromTheIntactGenerationWhenThatOneHo
     data = restart();
     EXPECT_EQ(data->money.getValue(), 1234u);
     EXPECT_EQ(storedText("ntbjditn01"), "1234");
+}
+
+// The intact generation is a second opinion only when it holds a value the game can produce:
+// out of range in both files, the fresh default wins (the boundaries as above: gold up to
+// 999999999, progress -1 to 23).
+TEST_F(GameDataTest, AValueOutOfRangeInBothGenerationsTakesTheDefault) {
+    const struct {
+        std::string key;
+        const char* older;
+        const char* newer;
+        std::function<int64_t(const GameData&)> field;
+        int64_t loaded;
+    } cases[] = {
+        {"ntbjditn01", "-7", "-5", [](const GameData& d) { return int64_t{d.money.getValue()}; },
+         200},
+        {"ntbjditn01", "1000000000", "-5",
+         [](const GameData& d) { return int64_t{d.money.getValue()}; }, 200},
+        {"ntbjditn01", "999999999", "-5",
+         [](const GameData& d) { return int64_t{d.money.getValue()}; }, 999999999},
+        {key("luvedkve", 1), "24", "-2",
+         [](const GameData& d) { return int64_t{d.mapProgress[1]}; }, -1},
+        {key("luvedkve", 1), "23", "-2",
+         [](const GameData& d) { return int64_t{d.mapProgress[1]}; }, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " = " << c.older << ", then " << c.newer);
+        removeStoreFiles();
+        restart()->saveData();
+        storeText(c.key, c.older);
+        ASSERT_TRUE(store()->flush());
+        const std::string older = readFile(path);
+        storeText(c.key, c.newer);
+        ASSERT_TRUE(store()->flush());
+        writeFile(path.string() + ".bak", older);
+        EXPECT_EQ(c.field(*restart()), c.loaded);
+    }
 }
 
 TEST_F(GameDataTest, AddingGoldStopsAtTheLimitInsteadOfWrapping) {

@@ -42,10 +42,19 @@ protected:
         return scene->getFogLayer();
     }
 
+    // The clouds' slots: scale and place as shares of the window.
     static bool inSlot(const engine::Sprite* cloud, std::size_t slot) {
-        const GameFogLayer::CloudSlot& place = GameFogLayer::SLOTS[slot];
-        return cloud->getScaleX() == place.scale && cloud->getPosition().x == 1136.0f * place.x &&
-               cloud->getPosition().y == 640.0f * place.y;
+        const struct {
+            float scale;
+            float x;
+            float y;
+        } slots[] = {{1.5f, 0.1953125f, 0.5859375f}, {2.5f, 0.4609375f, 0.390625f},
+                     {1.0f, 0.8056641f, 0.5859375f}, {1.75f, 0.7177734f, 0.1302083f},
+                     {1.5f, 0.1220703f, 0.3125f},    {1.25f, 0.4150391f, 0.0911458f},
+                     {2.5f, 0.2441406f, 0.1328125f}};
+        return slot < std::size(slots) && cloud->getScaleX() == slots[slot].scale &&
+               cloud->getPosition().x == 1136.0f * slots[slot].x &&
+               cloud->getPosition().y == 640.0f * slots[slot].y;
     }
 };
 
@@ -65,7 +74,7 @@ TEST_F(GameFogLayerTest, FiveToSevenCloudsTakeTheFirstSlots) {
     }
     EXPECT_EQ(counts, (std::set<int>{5, 6, 7}));
     GameFogLayer* fog = GameFogLayer::create();
-    for (int kind = 0; kind < GameFogLayer::MOTION_KINDS; ++kind) {
+    for (int kind = 0; kind < 4; ++kind) {
         EXPECT_NE(fog->setAction(kind), nullptr);
     }
     EXPECT_EQ(fog->setAction(4), nullptr);
@@ -84,7 +93,7 @@ TEST_F(GameFogLayerTest, FogComesOnlyWithTheNextLevelAndGoesWithIt) {
     GameFogLayer* fog = scene->getFogLayer();
     ASSERT_NE(fog, nullptr);
     EXPECT_EQ(fog->getParent(), scene);
-    EXPECT_EQ(fog->getLocalZOrder(), GameScene::FOG_LAYER_Z_ORDER);
+    EXPECT_EQ(fog->getLocalZOrder(), 1);
     EXPECT_TRUE(data()->fogOn);
     playStartPanel();
 
@@ -121,7 +130,7 @@ TEST_F(GameFogLayerTest, SomeMachinesBlowTheFogAwayAndTheTouchStillFiresTheHook)
         GameFogLayer* fog = enterFoggedLevel(c.car);
         ASSERT_NE(fog, nullptr);
         if (c.car == 0) {
-            screenshot("Fog.png");
+            engine.screenshotNamed("Fog.png");
         }
         const engine::Vec2 before = fog->getClouds().at(0)->getPosition();
         Hook* hook = scene->getMainLayer()->getPlayers().at(0)->getHooks().at(0);

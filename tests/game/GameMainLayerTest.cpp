@@ -193,11 +193,15 @@ TEST_F(GameMainLayerTest, TheFirstLevelRowIsPlacedScaledFromItsCanvas) {
 
 TEST_F(GameMainLayerTest, RebuildingALevelReplacesItsItems) {
     makeField();
-    const ItemCatch* first = field->getGoods().at(0);
+    // Held, so that no new item can take its address.
+    ItemCatch* first = field->getGoods().at(0);
+    first->retain();
     field->initGameLevel();
     EXPECT_EQ(field->getGoods().size(), 9u);
     EXPECT_FALSE(contains(field->getGoods(), first));
+    EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(field->getChildrenCount(), 1u + 1u + 9u); // station, start panel, items
+    first->release();
 }
 
 TEST_F(GameMainLayerTest, TouchesCountOnlyInALiveRunAndOnlyTheirFirstFinger) {
@@ -640,7 +644,9 @@ TEST_F(GameMainLayerTest, TheLastMapsLastLevelLeavesTheMapAsItIs) {
 TEST_F(GameMainLayerTest, RestartRebuildsTheStationsForTheEquippedMachine) {
     makeField(GAME_MODE_DOUBLE_PK);
     playStartPanel();
+    // Held, so that no new hook can take its address.
     Hook* oldHook = hookOf(0);
+    oldHook->retain();
     data()->equippedCar = ZkEncryptData(5u);
     field->restartLevel();
     EXPECT_FALSE(field->isLevelRunning());
@@ -649,6 +655,8 @@ TEST_F(GameMainLayerTest, RestartRebuildsTheStationsForTheEquippedMachine) {
         EXPECT_EQ(player->getHooks().size(), 2u);
     }
     EXPECT_NE(hookOf(0), oldHook);
+    EXPECT_EQ(oldHook->getParent(), nullptr);
+    oldHook->release();
     EXPECT_EQ(field->getPlayers().at(1)->getPlayerStandType(), STAND_RIGHT);
     EXPECT_TRUE(field->getStartPanel()->isVisible());
 }

@@ -70,22 +70,22 @@ TEST_F(GameModelLayerTest, EachModeButtonStoresItsModeAndLeadsToTheMapsOnce) {
 
         // A second finger on another mode, or the back key, in the same frame changes nothing.
         engine.audio().clear();
-        tapOn(chosen);
+        engine.tapOn(chosen);
         for (const auto& other : modes) {
-            tapOn(button(layer, other.frame));
+            engine.tapOn(button(layer, other.frame));
         }
         engine.pressBack();
         EXPECT_EQ(GameData::getInstance()->gameMode, m.mode) << m.frame;
         EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
         engine.stepFrames(1);
-        EXPECT_NE(dynamic_cast<MapScene*>(running()), nullptr) << m.frame;
+        EXPECT_NE(dynamic_cast<MapScene*>(testsupport::runningScene()), nullptr) << m.frame;
         EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
     }
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 
 TEST_F(GameModelLayerTest, BackAndTheBackKeyLeadToTheMainMenuKeepingTheMode) {
-    countCalls("showExitView");
+    java.count("showExitView");
     const struct {
         const char* name;
         bool byKey;
@@ -104,16 +104,16 @@ TEST_F(GameModelLayerTest, BackAndTheBackKeyLeadToTheMainMenuKeepingTheMode) {
             engine.pressBack();
             engine.pressBack();
         } else {
-            tapOn(back);
-            tapOn(back);
+            engine.tapOn(back);
+            engine.tapOn(back);
         }
         engine.stepFrames(1);
-        EXPECT_NE(dynamic_cast<MenuScene*>(running()), nullptr) << way.name;
+        EXPECT_NE(dynamic_cast<MenuScene*>(testsupport::runningScene()), nullptr) << way.name;
         EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u) << way.name;
         EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"})
             << way.name;
         EXPECT_EQ(GameData::getInstance()->gameMode, GAME_MODE_DOUBLE_PK) << way.name;
-        EXPECT_EQ(javaCalls["showExitView"], 0) << way.name;
+        EXPECT_EQ(java.calls("showExitView"), 0) << way.name;
         // The menu's sheet is loaded again and stays so after the mode screen is gone.
         EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(
             "res/menu_scene.plist"));
@@ -212,7 +212,7 @@ namespace {
 TEST_F(GameModelLayerTest, TheScreenIsWrittenAsAScreenshot) {
     ASSERT_NE(showModes(), nullptr);
     engine.step(1.0f);
-    screenshot("Mode_selection.png");
+    engine.screenshotNamed("Mode_selection.png");
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 

@@ -45,10 +45,8 @@ protected:
     // The level grid's way in: the singleton becomes the running scene.
     GameScene* enterScene(unsigned int map = 0, unsigned int level = 0,
                           int mode = GAME_MODE_SINGLE) {
-        setLevel(map, level);
-        data()->gameMode = mode;
-        scene = GameScene::getInstance();
-        engine.runScene(scene);
+        scene = testsupport::enterLevelRun(
+            engine, {map, level, mode, data()->equippedCar.getValue(), data()->showTeach});
         field = scene->getMainLayer();
         return scene;
     }
@@ -90,12 +88,13 @@ TEST_F(GameSceneTest, TheSingletonIsBuiltOnceWithItsLayersAndMusic) {
 
     ASSERT_NE(first->getMainLayer(), nullptr);
     EXPECT_EQ(first->getMainLayer()->getParent(), first);
-    EXPECT_EQ(first->getMainLayer()->getLocalZOrder(), GameScene::MAIN_LAYER_Z_ORDER);
+    // The field lies under the top strip (0 below 1), so the miners never cover its boxes.
+    EXPECT_EQ(first->getMainLayer()->getLocalZOrder(), 0);
     int backgrounds = 0;
     for (engine::Node* child : first->getChildren()) {
         if (dynamic_cast<GameBackgroundLayer*>(child) != nullptr) {
             ++backgrounds;
-            EXPECT_EQ(child->getLocalZOrder(), GameScene::BACKGROUND_Z_ORDER);
+            EXPECT_EQ(child->getLocalZOrder(), -1);
         }
     }
     EXPECT_EQ(backgrounds, 1);
@@ -159,9 +158,9 @@ TEST_F(GameSceneTest, TheTopStripDropsIntoPlaceOverTheField) {
     GameTopLayer* top = scene->getTopLayer();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getParent(), scene);
-    EXPECT_EQ(top->getLocalZOrder(), GameScene::TOP_LAYER_Z_ORDER);
+    EXPECT_EQ(top->getLocalZOrder(), 1);
     EXPECT_GT(top->getLocalZOrder(), scene->getMainLayer()->getLocalZOrder());
-    EXPECT_EQ(scene->getBottomLayer()->getLocalZOrder(), GameScene::BOTTOM_LAYER_Z_ORDER);
+    EXPECT_EQ(scene->getBottomLayer()->getLocalZOrder(), 2);
     // A tenth of the 640-point window, truncated, above its place.
     EXPECT_FLOAT_EQ(top->getPosition().y, 64.0f);
     engine.runScene(scene);
@@ -210,7 +209,7 @@ TEST_F(GameSceneTest, InTheCoOperativeModeTheMinersLeaveTheTopStripsBoxesUncover
 
 TEST_F(GameSceneTest, TheClockStartsWhenTheStartPanelHasFinished) {
     enterScene();
-    engine.step(levelrun::kStartPanelSeconds - 0.2f);
+    engine.step(testsupport::START_PANEL_SECONDS - 0.2f);
     EXPECT_FALSE(scene->checkIsGameStart());
     EXPECT_FALSE(field->isLevelRunning());
     engine.step(0.3f);

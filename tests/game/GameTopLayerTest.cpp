@@ -37,12 +37,37 @@ protected:
 
     static int unlockPanels() {
         int panels = 0;
-        for (engine::Node* child : running()->getChildren()) {
+        for (engine::Node* child : testsupport::runningScene()->getChildren()) {
             panels += dynamic_cast<Unlock*>(child) != nullptr ? 1 : 0;
         }
         return panels;
     }
 };
+
+TEST_F(GameTopLayerTest, EachMapsClockEndsTheRunAfterItsOwnSeconds) {
+    const float seconds[] = {58.0f, 54.0f, 52.0f, 50.0f};
+    for (unsigned int map = 0; map < 4; ++map) {
+        SCOPED_TRACE(testing::Message() << "map " << map);
+        GameData::releaseInstance();
+        data()->showTeach = false;
+        enterScene(map, 0);
+        testsupport::playStartPanel(engine);
+        ASSERT_TRUE(scene->checkIsGameStart());
+        // The start panel's spare frames have run on the clock.
+        const float left = top()->getRemainingSeconds();
+        EXPECT_LE(left, seconds[map]);
+        EXPECT_GT(left, seconds[map] - 0.2f);
+        EXPECT_NEAR(top()->getTimeBar()->getPercentage(), 100.0f * left / seconds[map], 0.5f);
+        engine.step(left - 0.1f);
+        EXPECT_FALSE(scene->isGameOver()) << "ended early";
+        EXPECT_EQ(openPanel(), nullptr);
+        engine.step(0.2f);
+        EXPECT_TRUE(scene->isGameOver());
+        EXPECT_NE(panelOf<GameoverLayer>(), nullptr);
+        GameScene::releaseInstance();
+        engine.runScene(engine::Scene::create());
+    }
+}
 
 TEST_F(GameTopLayerTest, ExtraTimeIsAddedToWhatIsLeftOfTheClock) {
     struct ExtraCase {
@@ -160,7 +185,7 @@ TEST_F(GameTopLayerTest, TheContestShowsTwoPursesAroundTheBarAndNoGems) {
     EXPECT_FLOAT_EQ(top()->getMoneyLabel()->getParent()->getPosition().x, kWidth / 8.0f);
     EXPECT_FLOAT_EQ(top()->getMoneyLabel2()->getParent()->getPosition().x, 8.0f * kWidth / 9.0f);
     EXPECT_FLOAT_EQ(top()->getTimeBar()->getParent()->getPosition().x, kWidth / 2.0f);
-    EXPECT_EQ(data()->mapProgress[1], GameData::MAP_LOCKED);
+    EXPECT_EQ(data()->mapProgress[1], -1);
     EXPECT_EQ(scene->getGameState(), GAME_RUNNING);
 }
 
@@ -217,14 +242,14 @@ TEST_F(GameTopLayerTest, TheFourthGemOpensTheNextMapOnce) {
         EXPECT_EQ(unlockPanels(), c.unlocks ? 1 : 0);
         EXPECT_EQ(scene->getGameState(), c.unlocks ? GAME_PAUSED : GAME_RUNNING);
         const auto effects = engine.audio().effects();
-        EXPECT_EQ(std::count(effects.begin(), effects.end(), GameTopLayer::BIJOU_SOUND),
+        EXPECT_EQ(std::count(effects.begin(), effects.end(), "sounds/bijio.wav"),
                   c.unlocks ? 1 : 0);
         if (c.map < 3) {
             EXPECT_EQ(data()->mapProgress[c.map + 1], c.unlocks || c.nextOpen ? 0 : -1);
         }
         if (c.unlocks) {
-            Unlock* panel = testsupport::firstChildOf<Unlock>(running());
-            EXPECT_EQ(panel->getLocalZOrder(), GameTopLayer::UNLOCK_Z_ORDER);
+            Unlock* panel = testsupport::firstChildOf<Unlock>(testsupport::runningScene());
+            EXPECT_EQ(panel->getLocalZOrder(), 128);
             int bursts = 0;
             for (engine::Node* child : top()->getBijouBox()->getChildren()) {
                 bursts += dynamic_cast<ParticleBijo*>(child) != nullptr ? 1 : 0;

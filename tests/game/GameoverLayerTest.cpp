@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "support/JavaSide.h"
 
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/JavaBridge.h"
@@ -48,10 +49,32 @@ TEST_F(GameoverLayerTest, TheBonusComesFromTheSurplusWithinItsLimits) {
         int reward;
     };
     const RewardCase cases[] = {
-        {0, 1100, 1000, false, 28}, {0, 1100, 1000, true, 14},   {0, 1000, 1000, false, 10},
-        {0, 1000, 1000, true, 5},   {0, 9000, 1000, false, 100}, {0, 9000, 1000, true, 50},
-        {1, 1150, 1000, false, 50}, {2, 1030, 1000, false, 15},  {3, 1005, 1000, false, 10},
+        {0, 1100, 1000, false, 28},
+        {0, 1100, 1000, true, 14},
+        {0, 1000, 1000, false, 10},
+        {0, 1000, 1000, true, 5},
+        {0, 9000, 1000, false, 100},
+        {0, 9000, 1000, true, 50},
+        {1, 1150, 1000, false, 50},
+        {2, 1030, 1000, false, 15},
+        {3, 1005, 1000, false, 10},
         {3, 1010, 1000, true, 5},
+        // Odd full rewards: the halving of a replayed level drops the half.
+        {0, 1053, 1000, false, 15},
+        {0, 1053, 1000, true, 7},
+        {2, 1030, 1000, true, 7},
+        {0, 1347, 1000, false, 99},
+        {0, 1347, 1000, true, 49},
+        {1, 1093, 1000, false, 31},
+        {1, 1093, 1000, true, 15},
+        {2, 1094, 1000, true, 23},
+        {3, 1091, 1000, true, 45},
+        // Just below and at the cap (single precision: 35 % short by a rounding on map 0).
+        {0, 1350, 1000, false, 99},
+        {0, 1351, 1000, false, 100},
+        {0, 1351, 1000, true, 50},
+        {3, 1090, 1000, false, 89},
+        {3, 1091, 1000, false, 90},
     };
     for (const RewardCase& c : cases) {
         EXPECT_EQ(GameoverLayer::rewardFor(c.map, c.money, c.target, c.passedBefore), c.reward)
@@ -67,8 +90,12 @@ TEST_F(GameoverLayerTest, AWonRunPaysOpensTheNextLevelRecordsAndSaves) {
         int reward;
         unsigned int record;
     };
-    // Level 3 of map 0 (target 926): first won, then passed before.
-    const WinCase cases[] = {{3, 0, 1018, 28, 28}, {5, 0, 1018, 14, 20}, {5, 90, 1018, 14, 90}};
+    // Level 3 of map 0 (target 926): first won, then passed before; 975 earns an odd 15.
+    const WinCase cases[] = {{3, 0, 1018, 28, 28},
+                             {5, 0, 1018, 14, 20},
+                             {5, 90, 1018, 14, 90},
+                             {3, 0, 975, 15, 20},
+                             {5, 0, 975, 7, 20}};
     for (const WinCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "progress " << c.progress);
         GameData::releaseInstance();
@@ -81,19 +108,20 @@ TEST_F(GameoverLayerTest, AWonRunPaysOpensTheNextLevelRecordsAndSaves) {
         endRunWith(c.money);
         GameoverLayer* panel = results();
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->getLocalZOrder(), GameoverLayer::PANEL_Z_ORDER);
+        EXPECT_EQ(panel->getLocalZOrder(), 128);
+        EXPECT_EQ(panel->getTag(), 1044737);
         EXPECT_EQ(data()->money.getValue(), gold + static_cast<unsigned int>(c.reward));
         EXPECT_EQ(panel->getRewardLabel()->getString(), std::to_string(c.reward));
         EXPECT_TRUE(panel->getRewardLabel()->isVisible());
         EXPECT_EQ(panel->getTitleLabel()->getString(), text("str_great"));
         EXPECT_FALSE(panel->getSuggestLabel()->isVisible());
-        EXPECT_EQ(bursts(panel), GameoverLayer::BURST_COUNT);
+        EXPECT_EQ(bursts(panel), 6);
         EXPECT_EQ(data()->mapProgress[0], std::max(c.progress, 4));
         EXPECT_EQ(data()->levelRecords[3].getValue(), c.record);
         EXPECT_TRUE(panel->getNextButton()->isEnabled());
         if (c.progress == 3) {
             engine.step(kSlideSeconds);
-            screenshot("Results_won.png");
+            engine.screenshotNamed("Results_won.png");
         }
         // What was saved is what a fresh start reads.
         GameScene::releaseInstance();
@@ -132,7 +160,7 @@ TEST_F(GameoverLayerTest, ALostRunSaysSorryAndPaysNothing) {
         EXPECT_EQ(panel->getNextButton()->isEnabled(), c.nextEnabled);
         if (!c.nextEnabled) {
             engine.step(kSlideSeconds);
-            screenshot("Results_lost.png");
+            engine.screenshotNamed("Results_lost.png");
         }
         GameScene::releaseInstance();
         engine.runScene(engine::Scene::create());
@@ -173,11 +201,11 @@ TEST_F(GameoverLayerTest, TheContestShowsTheWinnersSide) {
         }
         EXPECT_EQ(data()->money.getValue(), gold);
         EXPECT_EQ(data()->mapProgress[1], c.progress);
-        EXPECT_EQ(data()->levelRecords[GameData::LEVELS_PER_MAP + 3].getValue(), 0u);
+        EXPECT_EQ(data()->levelRecords[23 + 3].getValue(), 0u);
         EXPECT_EQ(panel->getNextButton()->isEnabled(), c.progress > 3);
         if (c.first > c.second && c.progress < 0) {
             engine.step(kSlideSeconds);
-            screenshot("Results_contest.png");
+            engine.screenshotNamed("Results_contest.png");
         }
         GameScene::releaseInstance();
         engine.runScene(engine::Scene::create());
@@ -198,10 +226,10 @@ TEST_F(GameoverLayerTest, ButtonsActOnlyOnceThePanelRests) {
 
     // Restart, by touch: the panel slides out, then the level starts again.
     auto* menu = panel->getNextButton()->getParent();
-    tapOn(menu->getChildren().at(0));
+    engine.tapOn(menu->getChildren().at(0));
     EXPECT_FALSE(panel->getIsReady());
     EXPECT_EQ(panel->getExitAction(), GameoverLayer::EXIT_RESTART);
-    tapOn(panel->getNextButton());
+    engine.tapOn(panel->getNextButton());
     EXPECT_EQ(panel->getExitAction(), GameoverLayer::EXIT_RESTART);
     engine.step(kSlideSeconds);
     EXPECT_EQ(openPanel(), nullptr);
@@ -216,18 +244,15 @@ TEST_F(GameoverLayerTest, HomeAndBackKeyGoToTheMenuOnlyOnceThePanelRests) {
     engine::Scene* stage = engine::Scene::create();
     engine.runScene(stage);
     data()->levelTarget = ZkEncryptData(500u);
-    int adverts = 0;
-    engine::JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "showInterstitialAd",
-                                             "()V", [&adverts](const engine::ValueVector&) {
-                                                 ++adverts;
-                                                 return engine::Value();
-                                             });
     GameoverLayer* panel = GameoverLayer::create(&host);
     ASSERT_NE(panel, nullptr);
-    panel->showPanel();
-    engine::JavaBridge::unregisterAllStaticMethods();
-    EXPECT_EQ(adverts, 1);
-    EXPECT_EQ(stage->getChildByTag(GAME_PANEL_TAG), panel);
+    {
+        testsupport::JavaSide java;
+        java.count("showInterstitialAd");
+        panel->showPanel();
+        EXPECT_EQ(java.calls("showInterstitialAd"), 1);
+    }
+    EXPECT_EQ(stage->getChildByTag(testsupport::PANEL_TAG), panel);
     EXPECT_FLOAT_EQ(panel->getPosition().y, GameoverLayer::HIDDEN_HEIGHT);
     panel->onQuit();
     engine.step(kSlideSeconds);
@@ -238,7 +263,7 @@ TEST_F(GameoverLayerTest, HomeAndBackKeyGoToTheMenuOnlyOnceThePanelRests) {
     EXPECT_EQ(panel->getExitAction(), GameoverLayer::EXIT_MENU);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
     engine.step(kSlideSeconds);
-    EXPECT_EQ(stage->getChildByTag(GAME_PANEL_TAG), nullptr);
+    EXPECT_EQ(stage->getChildByTag(testsupport::PANEL_TAG), nullptr);
     EXPECT_EQ(host.menus, 1);
     EXPECT_EQ(host.restarts + host.stores, 0);
 }
@@ -265,7 +290,7 @@ TEST_F(GameoverLayerTest, TheBackKeyReachesTheResultsOnlyWhenTheRunWasResumedUnd
     const unsigned int gold = data()->money.getValue();
     scene->gameOver();
     int panels = 0;
-    for (engine::Node* child : running()->getChildren()) {
+    for (engine::Node* child : testsupport::runningScene()->getChildren()) {
         panels += dynamic_cast<GameoverLayer*>(child) != nullptr ? 1 : 0;
     }
     EXPECT_EQ(panels, 1);
@@ -274,7 +299,7 @@ TEST_F(GameoverLayerTest, TheBackKeyReachesTheResultsOnlyWhenTheRunWasResumedUnd
     EXPECT_EQ(results()->getExitAction(), GameoverLayer::EXIT_MENU);
     engine.step(kSlideSeconds);
     engine.stepFrames(1);
-    EXPECT_NE(dynamic_cast<MenuScene*>(running()), nullptr);
+    EXPECT_NE(dynamic_cast<MenuScene*>(testsupport::runningScene()), nullptr);
     EXPECT_EQ(GameScene::getExistingInstance(), nullptr);
 }
 

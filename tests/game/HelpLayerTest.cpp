@@ -92,15 +92,15 @@ TEST_F(HelpLayerTest, TappingBackTwiceClosesThePanelOnceWithOneClick) {
     auto* back = item<engine::MenuItemSprite>(help);
     ASSERT_NE(back, nullptr);
     engine.audio().clear();
-    tapOn(back);
+    engine.tapOn(back);
     engine.stepFrames(2);
-    tapOn(back);
+    engine.tapOn(back);
     EXPECT_FALSE(help->isBackEnabled());
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
     EXPECT_EQ(help->getParent(), scene);
     engine.step(ZkExitableLayer::ZOOM_SECONDS);
     EXPECT_EQ(help->getParent(), nullptr);
-    EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_EQ(scene->getChildByTag(testsupport::DIALOG_TAG), nullptr);
     help->release();
 }
 
@@ -111,7 +111,7 @@ TEST_F(HelpLayerTest, ClosingByTheBackKeySpendsTheBackButtonToo) {
     engine.audio().clear();
     EXPECT_TRUE(ZkExitableLayer::quitOpenDialog());
     engine.stepFrames(2);
-    tapOn(back);
+    engine.tapOn(back);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{});
 }
 
@@ -125,7 +125,7 @@ TEST_F(HelpLayerTest, TheResetItemAsksForTheTutorialAgainSilently) {
     auto* reset = item<engine::MenuItemLabel>(help);
     ASSERT_NE(reset, nullptr);
     engine.audio().clear();
-    tapOn(reset);
+    engine.tapOn(reset);
     EXPECT_TRUE(GameData::getInstance()->showTeach);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{});
     Hint* hint = Hint::getInstance();
@@ -172,7 +172,7 @@ TEST_F(HelpLayerTest, TheKeysLineSitsInsideThePanelClearOfTheOtherTexts) {
         EXPECT_GE(keys->getDrawnFontSize(), 12.0f) << language;
         EXPECT_GE(text->getDrawnFontSize(), 26.0f) << language;
         if (language == "en") {
-            screenshot("desktop-help-keys.png");
+            engine.screenshotNamed("desktop-help-keys.png");
         }
         engine.runScene(engine::Scene::create());
     }

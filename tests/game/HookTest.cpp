@@ -117,7 +117,7 @@ TEST_F(HookTest, EachMachineTypeHasItsRopeAndClaw) {
 
 TEST_F(HookTest, AnUnknownMachineTypeChangesNothing) {
     Hook* hook = makeHook(568, 485, 2);
-    hook->setHookIndex(Hook::HOOK_TYPE_COUNT);
+    hook->setHookIndex(6);
     EXPECT_EQ(hook->getHookIndex(), 2);
     hook->setHookIndex(-1);
     EXPECT_EQ(hook->getHookIndex(), 2);
@@ -414,7 +414,7 @@ TEST_F(HookTest, HoldItemTakesTheItemIntoTheClaw) {
     EXPECT_EQ(hook->getCatchedItem(), gold);
     EXPECT_TRUE(hook->isHoldItem());
     EXPECT_EQ(gold->getParent(), hook->getHead());
-    EXPECT_EQ(gold->getTag(), Hook::HOLD_ITEM_TAG);
+    EXPECT_EQ(gold->getTag(), 65281);
     EXPECT_EQ(gold->getLocalZOrder(), -1);
     EXPECT_EQ(gold->getPosition(), engine::Vec2::ZERO);
     EXPECT_EQ(gold->getNumberOfRunningActions(), 0u);

@@ -1,21 +1,18 @@
 // HudFixture: a level run fixture that enters the game scene the way the level grid does and
 // lets its start panel play out, then reaches the heads-up layers and panels of the run,
-// touches nodes where they are on the screen, and writes screenshots into the test output.
+// with the shared helpers for touches, screenshots and the running scene.
 // RecordingHost stands in for the run where a layer is tested on its own.
 #pragma once
 
-#include <string>
-
 #include "LevelRunFixture.h"
 
-#include "engine/core/Director.h"
-#include "engine/scene/Scene.h"
 #include "game/gameplay/GameScene.h"
 #include "game/hud/GameBottomLayer.h"
 #include "game/hud/GameRunHost.h"
 #include "game/hud/GameTopLayer.h"
 #include "game/hud/GameoverLayer.h"
-#include "support/FirstChildOf.h"
+#include "support/LevelRunEntry.h"
+#include "support/Nodes.h"
 
 namespace hudtest {
 
@@ -53,10 +50,8 @@ class HudFixture : public levelrun::LevelRunFixture {
 protected:
     GameScene* enterScene(unsigned int map = 0, unsigned int level = 0,
                           int mode = GAME_MODE_SINGLE) {
-        setLevel(map, level);
-        data()->gameMode = mode;
-        scene = GameScene::getInstance();
-        engine.runScene(scene);
+        scene = testsupport::enterLevelRun(
+            engine, {map, level, mode, data()->equippedCar.getValue(), data()->showTeach});
         return scene;
     }
 
@@ -67,21 +62,12 @@ protected:
         return scene;
     }
 
-    static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
     GameTopLayer* top() const { return scene->getTopLayer(); }
     GameBottomLayer* bottom() const { return scene->getBottomLayer(); }
-    static engine::Node* openPanel() { return running()->getChildByTag(GAME_PANEL_TAG); }
-    template <class T> static T* panelOf() { return testsupport::firstChildOf<T>(running()); }
-
-    void tapOn(const engine::Node* node) {
-        const engine::Vec2 at = node->convertToWorldSpaceAR(engine::Vec2::ZERO);
-        engine.tap(at.x, at.y);
+    static engine::Node* openPanel() {
+        return testsupport::runningScene()->getChildByTag(testsupport::PANEL_TAG);
     }
-
-    void screenshot(const std::string& name) {
-        EXPECT_TRUE(engine.screenshot(std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/" + name))
-            << name;
-    }
+    template <class T> static T* panelOf() { return testsupport::runningLayer<T>(); }
 
     // The run's results: money in the first purse, then the clock ends the run at once.
     void endRunWith(unsigned int money) {

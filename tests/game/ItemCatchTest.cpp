@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/gameplay/ValuableThing.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -116,8 +117,21 @@ TEST_F(ItemCatchTest, StartsOnTheFieldWithItsPictureAsOnlyChild) {
     ASSERT_EQ(item->getChildrenCount(), 1u);
     EXPECT_EQ(item->getChildren().at(0), item->getSprite());
     EXPECT_EQ(item->getSprite()->getPosition(), engine::Vec2::ZERO);
-    item->setIndex(42);
-    EXPECT_EQ(item->index, 42);
+}
+
+// A caller holding only the base (the station turning a stone into gold) reaches the kind's
+// own setIndex: the properties change with the index.
+TEST_F(ItemCatchTest, SetIndexThroughTheBaseGivesTheKindsProperties) {
+    ItemCatch* thing = ValuableThing::create();
+    ASSERT_NE(thing, nullptr);
+    thing->setIndex(3);
+    EXPECT_EQ(thing->index, 3);
+    EXPECT_EQ(thing->value, 25);
+    EXPECT_EQ(thing->weight, 250);
+    EXPECT_EQ(thing->category, 7) << "a stone";
+    thing->setIndex(21);
+    EXPECT_EQ(thing->value, 40);
+    EXPECT_EQ(thing->category, 0) << "plain gold";
 }
 
 } // namespace

@@ -84,11 +84,11 @@ protected:
         data->mapProgress = {0, progress, GameData::MAP_LOCKED, GameData::MAP_LOCKED};
         data->currentMap = 1u;
         for (std::size_t i = 0; i < records.size(); ++i) {
-            data->levelRecords[GameData::LEVELS_PER_MAP + i] = records[i];
+            data->levelRecords[23 + i] = records[i];
         }
         nowMillis = 0;
         runAfresh([] { return LevelScene::create(); });
-        LevelMapLayer* layer = runningLayer<LevelMapLayer>();
+        LevelMapLayer* layer = testsupport::runningLayer<LevelMapLayer>();
         StoreView* view = layer != nullptr ? layer->getStoreView() : nullptr;
         if (view != nullptr) {
             view->setClock(&testClock);
@@ -442,7 +442,7 @@ TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionStayInsideTheirPicturesInEveryLa
     for (const char* language : {"en", "zh", "ko", "ru", "fr", "ja"}) {
         ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
         ZkTextManager::releaseInstance();
-        for (int map = 0; map < GameData::MAP_COUNT; ++map) {
+        for (int map = 0; map < 4; ++map) {
             GameData::getInstance()->currentMap = static_cast<uint32_t>(map);
             runAfresh([] { return LevelScene::create(); });
             for (const char* frame : {"map_name_bg.png", "btn_store_nor.png"}) {
@@ -475,7 +475,7 @@ TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionStayInsideTheirPicturesInEveryLa
 // (drawn yellow), and they stay put while the pages move.
 TEST_F(LevelGridTest, PageMarksShowThatThereAreTwoPagesAndWhichOneIsShowing) {
     StoreView* view = openGrid(22);
-    LevelMapLayer* layer = runningLayer<LevelMapLayer>();
+    LevelMapLayer* layer = testsupport::runningLayer<LevelMapLayer>();
     ASSERT_NE(layer, nullptr);
     LevelPageMarks* marks = layer->getPageMarks();
     ASSERT_NE(marks, nullptr);
@@ -499,7 +499,7 @@ TEST_F(LevelGridTest, PageMarksShowThatThereAreTwoPagesAndWhichOneIsShowing) {
     EXPECT_EQ(marks->getShownPage(), 2);
     EXPECT_FALSE(lit(first));
     EXPECT_TRUE(lit(second));
-    screenshot("levels-page-marks.png");
+    engine.screenshotNamed("levels-page-marks.png");
 
     // A drag that falls short leaves the marks as they were; one back lights the first again.
     timedDrag(60.0f, 100);
@@ -514,10 +514,10 @@ TEST_F(LevelGridTest, BothPagesWithStarsAndLocks) {
     StoreView* view = openGrid(15, {95, 70, 40, 20, 90, 61, 33, 89, 100, 21, 75, 50, 92, 66, 25});
     engine.stepFrames(1);
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
-    screenshot("levels-page-1.png");
+    engine.screenshotNamed("levels-page-1.png");
     timedDrag(-200.0f, 100);
     EXPECT_EQ(view->getCurrentPage(), 2);
-    screenshot("levels-page-2.png");
+    engine.screenshotNamed("levels-page-2.png");
 
     // The second page's levels are the ones its buttons name.
     const engine::Vec2 level16 = spot(view, 15);

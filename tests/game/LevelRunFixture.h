@@ -8,7 +8,8 @@
 #include <string>
 
 #include "ItemTestSheets.h"
-#include "support/EngineTest.h"
+#include "support/GameRunTest.h"
+#include "support/LevelRunEntry.h"
 
 #include "engine/cache/SpriteFrameCache.h"
 #include "game/data/GameData.h"
@@ -19,18 +20,16 @@
 
 namespace levelrun {
 
-inline constexpr float kStartPanelSeconds = 3.0f;
 inline constexpr int kMapCount = 4;
 
-class LevelRunFixture : public testsupport::EngineTest {
+class LevelRunFixture : public testsupport::GameRunTest {
 protected:
     // The common sheet stays loaded from the menu on; the level run's own sheets are loaded
     // by its scene, or by loadLevelSheets for a field on its own.
     // The tutorial of the first run is left out; its own tests open it.
     void SetUp() override {
-        GameData::releaseInstance();
+        GameRunTest::SetUp();
         GameData::getInstance()->showTeach = false;
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
     }
 
     static void loadLevelSheets() {
@@ -44,12 +43,6 @@ protected:
         }
     }
 
-    void TearDown() override {
-        GameScene::releaseInstance();
-        EngineTest::TearDown();
-        GameData::releaseInstance();
-    }
-
     static GameData* data() { return GameData::getInstance(); }
 
     static void setLevel(unsigned int map, unsigned int level) {
@@ -58,7 +51,7 @@ protected:
     }
 
     // Lets the start panel play out, so the run is live.
-    void playStartPanel() { engine.step(kStartPanelSeconds + 0.1f); }
+    void playStartPanel() { testsupport::playStartPanel(engine); }
 
     // Every item of the field leaves play the way a pulled-in one does; the next frame of a
     // live run discards them.

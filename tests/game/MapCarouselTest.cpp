@@ -48,15 +48,15 @@ bool hasFrame(engine::Node* node, const char* frame) {
 class MapCarouselTest : public selectiontest::SelectionScreenTest {
 protected:
     // Opens the map screen on `map` with the given progress and lets its first frame pass.
-    ScrollPage* openCarousel(int map, std::array<int32_t, GameData::MAP_COUNT> progress = {
-                                          0, GameData::MAP_LOCKED, GameData::MAP_LOCKED,
-                                          GameData::MAP_LOCKED}) {
+    ScrollPage* openCarousel(int map, std::array<int32_t, 4> progress = {0, GameData::MAP_LOCKED,
+                                                                         GameData::MAP_LOCKED,
+                                                                         GameData::MAP_LOCKED}) {
         GameData* data = GameData::getInstance();
         data->mapProgress = progress;
         data->currentMap = static_cast<uint32_t>(map);
         runAfresh([] { return MapScene::create(); });
         engine.stepFrames(1);
-        MapLayer* layer = runningLayer<MapLayer>();
+        MapLayer* layer = testsupport::runningLayer<MapLayer>();
         return layer != nullptr ? layer->getScrollPage() : nullptr;
     }
 
@@ -94,7 +94,7 @@ TEST_F(MapCarouselTest, AFreshGameShowsMapZeroOpenAndTheOthersLocked) {
     EXPECT_FALSE(card(page, 0)->getNormalPieces()[0]->isVisible());
     EXPECT_FALSE(card(page, 1)->isSelected());
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
-    screenshot("maps-open-card.png");
+    engine.screenshotNamed("maps-open-card.png");
 
     // Halfway through a drag the open card and the locked one beside it share the view.
     engine.touchDown(0, CENTRE_X + 200.0f, CENTRE_Y);
@@ -102,7 +102,7 @@ TEST_F(MapCarouselTest, AFreshGameShowsMapZeroOpenAndTheOthersLocked) {
         engine.touchMove(0, CENTRE_X + 200.0f - 50.0f * static_cast<float>(i), CENTRE_Y);
     }
     EXPECT_FLOAT_EQ(card(page, 1)->getPositionX(), ScrollPage::PAGE_WIDTH * 1.5f - 400.0f);
-    screenshot("maps-mid-drag.png");
+    engine.screenshotNamed("maps-mid-drag.png");
     engine.touchCancel(0);
     engine.step(SETTLE_SECONDS);
     EXPECT_EQ(page->getCurrentPage(), 2);
@@ -114,7 +114,7 @@ TEST_F(MapCarouselTest, AFreshGameShowsMapZeroOpenAndTheOthersLocked) {
     engine.step(SETTLE_SECONDS);
     EXPECT_EQ(page->getCurrentPage(), 2);
     EXPECT_TRUE(card(page, 1)->isSelected());
-    screenshot("maps-locked-card.png");
+    engine.screenshotNamed("maps-locked-card.png");
 }
 
 TEST_F(MapCarouselTest, TheCounterShowsTheReachedLevelUpToTwentyThree) {
@@ -319,7 +319,7 @@ TEST_F(MapCarouselTest, ACancelledTouchTurnsPagesButNeverChoosesAMap) {
     engine.touchDown(0, CENTRE_X, CENTRE_Y);
     engine.touchCancel(0);
     engine.stepFrames(1);
-    EXPECT_NE(runningLayer<MapLayer>(), nullptr);
+    EXPECT_NE(testsupport::runningLayer<MapLayer>(), nullptr);
     for (MapNode* each : page->getItems()) {
         EXPECT_FALSE(each->isPressed());
     }
@@ -329,7 +329,7 @@ TEST_F(MapCarouselTest, ACancelledTouchTurnsPagesButNeverChoosesAMap) {
     engine.touchCancel(0);
     engine.step(SETTLE_SECONDS);
     EXPECT_EQ(page->getCurrentPage(), 2);
-    EXPECT_NE(runningLayer<MapLayer>(), nullptr);
+    EXPECT_NE(testsupport::runningLayer<MapLayer>(), nullptr);
 }
 
 TEST_F(MapCarouselTest, ASecondFingerNeitherMovesTheCardsNorChoosesAMap) {
@@ -353,7 +353,7 @@ TEST_F(MapCarouselTest, ASecondFingerNeitherMovesTheCardsNorChoosesAMap) {
     engine.touchDown(1, CENTRE_X, CENTRE_Y);
     engine.touchUp(1, CENTRE_X, CENTRE_Y);
     engine.stepFrames(1);
-    EXPECT_NE(runningLayer<MapLayer>(), nullptr);
+    EXPECT_NE(testsupport::runningLayer<MapLayer>(), nullptr);
     engine.touchCancel(0);
 }
 

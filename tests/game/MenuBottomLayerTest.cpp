@@ -93,9 +93,9 @@ TEST_F(MenuBottomLayerTest, ShownButtonsFollowTheMusicToggleWithoutGaps) {
     };
     for (const auto& c : cases) {
         engine::JavaBridge::unregisterAllStaticMethods();
-        answer("isShowRateGameBtn", c.rate);
-        answer("isShowMoreGameBtn", c.more);
-        answer("isShowAboutBtn", c.about);
+        java.answer("isShowRateGameBtn", c.rate);
+        java.answer("isShowMoreGameBtn", c.more);
+        java.answer("isShowAboutBtn", c.about);
         MenuBottomLayer* bar = showBar();
         ASSERT_NE(bar, nullptr) << c.name;
         EXPECT_EQ(bar->getBarMenu()->getPosition(), engine::Vec2::ZERO) << c.name;
@@ -137,10 +137,9 @@ TEST_F(MenuBottomLayerTest, TheBarRisesFromBelowAndItsButtonsCarryTheirCaptions)
     // The help button opens the help dialog on the menu under the dialog tag, with its click.
     engine.audio().clear();
     engine.tap(FIRST_X + SPACING, ROW_Y);
-    auto* dialog =
-        dynamic_cast<HelpLayer*>(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
+    auto* dialog = dynamic_cast<HelpLayer*>(menu->getChildByTag(testsupport::DIALOG_TAG));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getLocalZOrder(), ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER);
+    EXPECT_EQ(dialog->getLocalZOrder(), 127);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button2.wav"});
 }
 
@@ -184,17 +183,17 @@ TEST_F(MenuBottomLayerTest, TheMusicToggleClicksBeforeItSwitches) {
 }
 
 TEST_F(MenuBottomLayerTest, TheOptionalButtonsCallTheJavaSide) {
-    answer("isShowRateGameBtn", true);
-    answer("isShowMoreGameBtn", true);
-    answer("isShowAboutBtn", true);
+    java.answer("isShowRateGameBtn", true);
+    java.answer("isShowMoreGameBtn", true);
+    java.answer("isShowAboutBtn", true);
     for (const char* method : {"rateGame", "showMoreGame", "showAbout"}) {
-        countCalls(method);
+        java.count(method);
     }
     ASSERT_NE(showBar(), nullptr);
     engine.tap(FIRST_X + 2 * SPACING, ROW_Y);
     engine.tap(FIRST_X + 3 * SPACING, ROW_Y);
     engine.tap(FIRST_X + 4 * SPACING, ROW_Y);
-    EXPECT_EQ(javaCalls,
+    EXPECT_EQ(java.allCalls(),
               (std::map<std::string, int>{{"rateGame", 1}, {"showMoreGame", 1}, {"showAbout", 1}}));
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>(3, "sounds/button2.wav"));
 }

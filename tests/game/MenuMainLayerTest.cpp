@@ -35,7 +35,7 @@ class MenuMainLayerTest : public screentest::ScreenTestFixture {
 protected:
     void SetUp() override {
         ScreenTestFixture::SetUp();
-        countCalls("showExitView");
+        java.count("showExitView");
     }
 
     // A menu scene on stage with its buttons slid into place.
@@ -44,7 +44,7 @@ protected:
         return testsupport::firstChildOf<MenuMainLayer>(menu);
     }
 
-    int exitDialogs() { return javaCalls["showExitView"]; }
+    int exitDialogs() { return java.calls("showExitView"); }
 
     MenuScene* menu = nullptr;
 };
@@ -78,8 +78,8 @@ TEST_F(MenuMainLayerTest, TheButtonsSlideInFromTheRightAndSettleInPlace) {
     };
     for (const auto& b : buttons) {
         ASSERT_NE(b.button, nullptr) << b.name;
-        EXPECT_NEAR(onScreen(b.button).x, b.at.x, 0.01f) << b.name;
-        EXPECT_NEAR(onScreen(b.button).y, b.at.y, 0.01f) << b.name;
+        EXPECT_NEAR(testsupport::onScreen(b.button).x, b.at.x, 0.01f) << b.name;
+        EXPECT_NEAR(testsupport::onScreen(b.button).y, b.at.y, 0.01f) << b.name;
         EXPECT_FLOAT_EQ(b.button->getScale(), 0.85f) << b.name;
         std::vector<Flash*> stars;
         for (engine::Node* child : b.button->getChildren()) {
@@ -129,7 +129,7 @@ TEST_F(MenuMainLayerTest, TheBackKeyClosesTheOpenDialogOrElseAsksForTheExitDialo
     EXPECT_EQ(exitDialogs(), 1);
     EXPECT_EQ(help->getParent(), menu);
     engine.step(HELP_CLOSE_SECONDS);
-    EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_EQ(menu->getChildByTag(testsupport::DIALOG_TAG), nullptr);
     engine.pressBack();
     EXPECT_EQ(exitDialogs(), 2);
 }
@@ -137,8 +137,7 @@ TEST_F(MenuMainLayerTest, TheBackKeyClosesTheOpenDialogOrElseAsksForTheExitDialo
 TEST_F(MenuMainLayerTest, SomethingElseUnderTheDialogTagIsLeftAloneByTheBackKey) {
     ASSERT_NE(showMainLayer(), nullptr);
     engine::Node* notADialog = engine::Node::create();
-    menu->addChild(notADialog, ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER,
-                   ZkExitableLayer::EXITABLE_DIALOG_TAG);
+    menu->addChild(notADialog, ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER, testsupport::DIALOG_TAG);
     engine.pressBack();
     engine.step(HELP_CLOSE_SECONDS);
     EXPECT_EQ(notADialog->getParent(), menu);
@@ -149,12 +148,12 @@ TEST_F(MenuMainLayerTest, StartLeadsToModeSelectionOnceEvenWhenTappedTwiceInAFra
     MenuMainLayer* layer = showMainLayer();
     ASSERT_NE(layer, nullptr);
     engine.audio().clear();
-    tapOn(layer->getStartButton());
-    tapOn(layer->getStartButton());
-    tapOn(layer->getStoreButton());
+    engine.tapOn(layer->getStartButton());
+    engine.tapOn(layer->getStartButton());
+    engine.tapOn(layer->getStoreButton());
     engine.pressBack();
     engine.stepFrames(1);
-    EXPECT_NE(dynamic_cast<GameModelScene*>(running()), nullptr);
+    EXPECT_NE(dynamic_cast<GameModelScene*>(testsupport::runningScene()), nullptr);
     EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
     EXPECT_EQ(exitDialogs(), 0);
@@ -168,26 +167,26 @@ TEST_F(MenuMainLayerTest, HelpTappedAfterStartOrStoreInTheSameFrameOpensNothing)
         auto* layer = testsupport::firstChildOf<MenuMainLayer>(menu);
         ASSERT_NE(layer, nullptr);
         engine.audio().clear();
-        tapOn(store ? layer->getStoreButton() : layer->getStartButton());
+        engine.tapOn(store ? layer->getStoreButton() : layer->getStartButton());
         engine.tap(help.x, help.y);
-        EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr) << store;
+        EXPECT_EQ(menu->getChildByTag(testsupport::DIALOG_TAG), nullptr) << store;
         EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
         engine.stepFrames(1);
     }
     // The menu under the store shows no dialog when the store is left.
     SceneNavigation::pop();
     engine.stepFrames(1);
-    EXPECT_EQ(running(), menu);
-    EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_EQ(testsupport::runningScene(), menu);
+    EXPECT_EQ(menu->getChildByTag(testsupport::DIALOG_TAG), nullptr);
 }
 
 TEST_F(MenuMainLayerTest, TheStoreIsPushedOverTheMenuWhoseBackKeyRestsMeanwhile) {
     MenuMainLayer* layer = showMainLayer();
     ASSERT_NE(layer, nullptr);
-    tapOn(layer->getStoreButton());
-    tapOn(layer->getStartButton());
+    engine.tapOn(layer->getStoreButton());
+    engine.tapOn(layer->getStartButton());
     engine.stepFrames(1);
-    auto* store = dynamic_cast<StoreScene*>(running());
+    auto* store = dynamic_cast<StoreScene*>(testsupport::runningScene());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getFromWhere(), FROM_MAIN_MENU);
     EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 2u);
@@ -197,7 +196,7 @@ TEST_F(MenuMainLayerTest, TheStoreIsPushedOverTheMenuWhoseBackKeyRestsMeanwhile)
     // Leaves the store, whether or not its own back key already did.
     SceneNavigation::pop();
     engine.stepFrames(1);
-    EXPECT_EQ(running(), menu);
+    EXPECT_EQ(testsupport::runningScene(), menu);
     engine.pressBack();
     EXPECT_EQ(exitDialogs(), 1);
 }
@@ -208,13 +207,13 @@ namespace {
 
 TEST_F(MenuMainLayerTest, TheMenuAndItsHelpDialogAreWrittenAsScreenshots) {
     for (const char* method : {"isShowRateGameBtn", "isShowMoreGameBtn", "isShowAboutBtn"}) {
-        answer(method, true);
+        java.answer(method, true);
     }
     ASSERT_NE(showMainLayer(), nullptr);
     engine.step(1.0f);
-    screenshot("Menu_main.png");
+    engine.screenshotNamed("Menu_main.png");
     openHelp();
-    screenshot("Menu_help.png");
+    engine.screenshotNamed("Menu_help.png");
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 

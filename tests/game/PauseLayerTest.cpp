@@ -65,14 +65,14 @@ TEST_F(PauseLayerTest, ThePauseButtonOpensThePanelOnlyWhileTheRunIsLive) {
     tapPauseButton();
     PauseLayer* panel = pausePanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getLocalZOrder(), PauseLayer::PANEL_Z_ORDER);
+    EXPECT_EQ(panel->getLocalZOrder(), 10);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{"sounds/button.wav"});
     EXPECT_EQ(scene->getGameState(), GAME_PAUSED);
     EXPECT_TRUE(scene->getMainLayer()->isPaused());
     EXPECT_TRUE(panel->getIsReady());
     engine.step(0.6f);
     EXPECT_FLOAT_EQ(panel->getButtonMenu()->getPosition().y, 0.0f);
-    screenshot("Pause.png");
+    engine.screenshotNamed("Pause.png");
 }
 
 TEST_F(PauseLayerTest, TheMusicSwitchTurnsTheGameMusicOffAndOn) {
@@ -87,12 +87,12 @@ TEST_F(PauseLayerTest, TheMusicSwitchTurnsTheGameMusicOffAndOn) {
     ZkTextManager* texts = ZkTextManager::getInstance();
     EXPECT_EQ(music->getSelectedIndex(), 0u);
     EXPECT_EQ(shows(), texts->getStringByName("pause_musicon"));
-    tapOn(music);
+    engine.tapOn(music);
     EXPECT_EQ(music->getSelectedIndex(), 1u);
     EXPECT_EQ(shows(), texts->getStringByName("pause_musicoff"));
     EXPECT_FALSE(data()->musicOn);
     EXPECT_TRUE(lastMusicCallStops());
-    tapOn(music);
+    engine.tapOn(music);
     EXPECT_TRUE(data()->musicOn);
     EXPECT_EQ(engine.audio().lastMusic(), "sounds/game_background.mp3");
     EXPECT_FALSE(lastMusicCallStops());
@@ -111,9 +111,9 @@ TEST_F(PauseLayerTest, ContinueLiftsTheButtonsThenResumesWhereTheRunWas) {
     const float left = top()->getRemainingSeconds();
     engine.step(3.0f);
     EXPECT_FLOAT_EQ(top()->getRemainingSeconds(), left);
-    tapOn(button(0));
+    engine.tapOn(button(0));
     EXPECT_EQ(pausePanel()->getExitAction(), PauseLayer::EXIT_CONTINUE);
-    tapOn(button(1));
+    engine.tapOn(button(1));
     EXPECT_EQ(pausePanel()->getExitAction(), PauseLayer::EXIT_CONTINUE) << "one choice only";
     engine.step(0.7f);
     EXPECT_NE(pausePanel(), nullptr);
@@ -145,7 +145,7 @@ TEST_F(PauseLayerTest, RestartAndMenuActAfterTheLift) {
     engine.step(10.0f);
     data()->runMoney[0] = ZkEncryptData(200u);
     tapPauseButton();
-    tapOn(button(1));
+    engine.tapOn(button(1));
     engine.step(kLiftSeconds);
     EXPECT_EQ(openPanel(), nullptr);
     EXPECT_EQ(data()->runMoney[0].getValue(), 0u);
@@ -156,11 +156,11 @@ TEST_F(PauseLayerTest, RestartAndMenuActAfterTheLift) {
     EXPECT_EQ(scene->getGameState(), GAME_RUNNING);
 
     tapPauseButton();
-    tapOn(button(2));
+    engine.tapOn(button(2));
     EXPECT_EQ(pausePanel()->getExitAction(), PauseLayer::EXIT_MENU);
     engine.step(kLiftSeconds);
     engine.stepFrames(1);
-    EXPECT_NE(dynamic_cast<MenuScene*>(running()), nullptr);
+    EXPECT_NE(dynamic_cast<MenuScene*>(testsupport::runningScene()), nullptr);
     EXPECT_EQ(GameScene::getExistingInstance(), nullptr);
 }
 

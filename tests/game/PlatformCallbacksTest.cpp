@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using platformtest::PlatformTestFixture;
@@ -39,20 +41,34 @@ TEST_F(PlatformCallbacksTest, ReadinessReportsArriveThroughTheMainThreadQueue) {
     }
 }
 
+// The Java side calls from its own thread; the state changes only on the main thread's frame.
+TEST_F(PlatformCallbacksTest, AReportFromTheJavaThreadWaitsForTheMainThreadsFrame) {
+    std::thread javaThread([] {
+        Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdReady(nullptr, nullptr, JNI_TRUE);
+        Java_com_kwpt_mvlibs_MvPlatformHandler_interstitialAdReady(nullptr, nullptr, JNI_TRUE);
+    });
+    javaThread.join();
+    EXPECT_FALSE(AdData::getInstance()->getIsRewardAdReady());
+    EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
+    engine.stepFrames(1);
+    EXPECT_TRUE(AdData::getInstance()->getIsRewardAdReady());
+    EXPECT_TRUE(AdData::getInstance()->getIsInterstitialAdReady());
+}
+
 TEST_F(PlatformCallbacksTest, TheRewardOutcomeIsPaidOnTheNextFrame) {
-    recordToasts();
+    java.recordToasts();
     const uint32_t goldBefore = GameData::getInstance()->money.getValue();
     Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_TRUE);
     EXPECT_EQ(GameData::getInstance()->money.getValue(), goldBefore);
-    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(java.toasts().empty());
     engine.stepFrames(1);
     EXPECT_EQ(GameData::getInstance()->money.getValue(), goldBefore + 100u);
-    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(java.toasts().size(), 1u);
 
     Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_FALSE);
     engine.stepFrames(1);
     EXPECT_EQ(GameData::getInstance()->money.getValue(), goldBefore + 100u);
-    EXPECT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(java.toasts().size(), 2u);
 }
 
 } // namespace

@@ -67,19 +67,19 @@ TEST_F(PlatformHandlerTest, EachFunctionCallsItsJavaMethodByNameAndSignature) {
         };
     };
     for (const BoolCall& c : BOOL_CALLS) {
-        JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, c.javaName, "()Z",
+        JavaBridge::registerStaticMethod(testsupport::JavaSide::JAVA_CLASS, c.javaName, "()Z",
                                          record(c.javaName, Value(true)));
     }
     for (const StringCall& c : STRING_CALLS) {
-        JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, c.javaName,
+        JavaBridge::registerStaticMethod(testsupport::JavaSide::JAVA_CLASS, c.javaName,
                                          "()Ljava/lang/String;",
                                          record(c.javaName, Value(std::string(c.javaName) + "!")));
     }
     for (const VoidCall& c : VOID_CALLS) {
-        JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, c.javaName, "()V",
+        JavaBridge::registerStaticMethod(testsupport::JavaSide::JAVA_CLASS, c.javaName, "()V",
                                          record(c.javaName, Value()));
     }
-    recordToasts();
+    java.recordToasts();
 
     for (const BoolCall& c : BOOL_CALLS) {
         EXPECT_TRUE(c.call()) << c.javaName;
@@ -103,11 +103,11 @@ TEST_F(PlatformHandlerTest, EachFunctionCallsItsJavaMethodByNameAndSignature) {
         expected.push_back(c.javaName);
     }
     EXPECT_EQ(called, expected);
-    EXPECT_EQ(toasts, std::vector<std::string>{"金 100 gold"});
+    EXPECT_EQ(java.toasts(), std::vector<std::string>{"金 100 gold"});
 }
 
 TEST_F(PlatformHandlerTest, AMethodOfAnotherSignatureOrClassIsNotFound) {
-    JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "isShowSplashScene", "()I",
+    JavaBridge::registerStaticMethod(testsupport::JavaSide::JAVA_CLASS, "isShowSplashScene", "()I",
                                      [](const ValueVector&) { return Value(1); });
     JavaBridge::registerStaticMethod("com/kwpt/mvlibs/Other", "getGameAgeStr",
                                      "()Ljava/lang/String;",
@@ -117,7 +117,7 @@ TEST_F(PlatformHandlerTest, AMethodOfAnotherSignatureOrClassIsNotFound) {
 }
 
 TEST_F(PlatformHandlerTest, ANullJavaStringReadsAsEmpty) {
-    JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "getRegistrationNum",
+    JavaBridge::registerStaticMethod(testsupport::JavaSide::JAVA_CLASS, "getRegistrationNum",
                                      "()Ljava/lang/String;",
                                      [](const ValueVector&) { return Value(); });
     EXPECT_EQ(PlatformHandler::getCopyrightStr(), "");

@@ -1,10 +1,6 @@
 // PlatformTestFixture: the UI test fixture with an empty Java bridge table and a fresh game
-// state and advertisement state around each test. recordToasts() stands in for the Java
-// side's toast method and keeps every text it is given.
+// state and advertisement state around each test, and the Java side's stand-in.
 #pragma once
-
-#include <string>
-#include <vector>
 
 #include "UiTestFixture.h"
 
@@ -13,6 +9,7 @@
 #include "game/data/GameData.h"
 #include "game/platform/AdData.h"
 #include "game/platform/PlatformHandler.h"
+#include "support/JavaSide.h"
 
 namespace platformtest {
 
@@ -28,15 +25,6 @@ protected:
         UiTestFixture::TearDown();
     }
 
-    void recordToasts() {
-        engine::JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "showToast",
-                                                 "(Ljava/lang/String;)V",
-                                                 [this](const engine::ValueVector& args) {
-                                                     toasts.push_back(args.at(0).asString());
-                                                     return engine::Value();
-                                                 });
-    }
-
     static void resetPlatform() {
         engine::JavaBridge::unregisterAllStaticMethods();
         engine::MainThreadQueue::getInstance()->clear();
@@ -44,7 +32,7 @@ protected:
         GameData::releaseInstance();
     }
 
-    std::vector<std::string> toasts;
+    testsupport::JavaSide java;
 };
 
 } // namespace platformtest

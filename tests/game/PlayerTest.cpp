@@ -8,6 +8,7 @@
 
 #include "ItemTestSheets.h"
 #include "support/EngineTest.h"
+#include "support/GameRunTest.h"
 
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Director.h"
@@ -74,7 +75,7 @@ protected:
         itemtests::loadItemSheets();
         engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
         frames->addSpriteFramesWithFile("res/hero.plist");
-        frames->addSpriteFramesWithFile("res/comm.plist");
+        testsupport::loadCommonSheet();
         frames->addSpriteFramesWithFile("res/game_scene.plist");
         scene = engine::Scene::create();
         engine.runScene(scene);
@@ -261,7 +262,7 @@ TEST_F(PlayerTest, RebuildingCleansUpTheOldHooksMinerAndMachine) {
 
     // An unknown machine leaves the station as it was.
     Hook* kept = player->getHooks().at(0);
-    player->setPlayerIndex(Player::MACHINE_TYPE_COUNT);
+    player->setPlayerIndex(6);
     player->setPlayerIndex(-1);
     EXPECT_EQ(player->getCarType(), 1);
     EXPECT_EQ(player->getHooks().at(0), kept);
@@ -511,8 +512,8 @@ TEST_F(PlayerTest, BijousAreRecordedOutsideTheContestMode) {
         }
         fireAndStep(player);
         ASSERT_TRUE(hook->isHoldItem());
-        for (int m = 0; m < GameData::MAP_COUNT; ++m) {
-            for (int k = 0; k < GameData::BIJOU_KIND_COUNT; ++k) {
+        for (int m = 0; m < 4; ++m) {
+            for (int k = 0; k < 8; ++k) {
                 const bool expected = c.recorded && m == map && k == bijou - 151;
                 EXPECT_EQ(data->mapBijous[m][k].getValue(), expected ? 1u : 0u) << m << " " << k;
             }

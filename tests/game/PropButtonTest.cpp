@@ -30,9 +30,23 @@ TEST_F(PropButtonTest, TheButtonsShowTheirPropsCountsAndPlaces) {
     data()->propCounts[2] = ZkEncryptData(0u);
     data()->propCounts[3] = ZkEncryptData(12u);
     enterRunningScene();
-    for (int index = 0; index < PropButton::PROP_COUNT; ++index) {
+    // Power, clock and luck down the right edge; jewel and bomb at the left.
+    const struct {
+        const char* normalFrame;
+        const char* disabledFrame;
+        int tag;
+        float x;
+        float y;
+    } props[] = {
+        {"btn_prop_power_nor.png", "btn_prop_power_dis.png", 65329, 1.0f, 0.29947916f},
+        {"btn_prop_clock_nor.png", "btn_prop_clock_dis.png", 65330, 1.0f, 0.45572916f},
+        {"btn_prop_luck_nor.png", "btn_prop_luck_dis.png", 65331, 1.0f, 0.61197919f},
+        {"btn_prop_jewel_nor.png", "btn_prop_jewel_dis.png", 65332, 0.06875f, 0.45572916f},
+        {"btn_prop_bomb_nor.png", "btn_prop_bomb_dis.png", 65333, 0.06875f, 0.61197919f},
+    };
+    for (int index = 0; index < 5; ++index) {
         SCOPED_TRACE(testing::Message() << "prop " << index);
-        const PropButton::PropInfo& info = PropButton::PROPS[static_cast<std::size_t>(index)];
+        const auto& info = props[index];
         PropButton* button = prop(index);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->getTag(), info.tag);
@@ -41,7 +55,7 @@ TEST_F(PropButtonTest, TheButtonsShowTheirPropsCountsAndPlaces) {
         EXPECT_FLOAT_EQ(button->getPosition().y, info.y * 640.0f);
         EXPECT_EQ(button->getCountLabel()->getString(), std::to_string(count(index)));
         // The bomb waits for a hook holding something; an empty prop is greyed.
-        const bool enabled = index != PropButton::PROP_BOMB && count(index) != 0u;
+        const bool enabled = index != 4 && count(index) != 0u;
         EXPECT_EQ(button->getIsDisabled(), !enabled);
         EXPECT_TRUE(testsupport::showsFrame(button->getButtonSprite(),
                                             enabled ? info.normalFrame : info.disabledFrame));
@@ -74,12 +88,12 @@ TEST_F(PropButtonTest, TimedPropsLastTheirPeriodOfUnpausedTime) {
             }
         };
         const unsigned int before = count(c.index);
-        tapOn(prop(c.index));
+        engine.tapOn(prop(c.index));
         EXPECT_EQ(count(c.index), before - 1);
         EXPECT_TRUE(prop(c.index)->getIsActive());
         EXPECT_TRUE(prop(c.index)->getActiveBar()->isVisible());
         EXPECT_TRUE(inEffect());
-        tapOn(prop(c.index));
+        engine.tapOn(prop(c.index));
         EXPECT_EQ(count(c.index), before - 1) << "an active prop ignores touches";
 
         engine.step(c.seconds / 2.0f);
@@ -104,22 +118,22 @@ TEST_F(PropButtonTest, TheClockAddsFiveSecondsAndIsReadyAgainNextFrame) {
     enterRunningScene();
     engine.step(10.0f);
     const float left = top()->getRemainingSeconds();
-    tapOn(prop(PropButton::PROP_CLOCK));
+    engine.tapOn(prop(PropButton::PROP_CLOCK));
     EXPECT_EQ(count(PropButton::PROP_CLOCK), 3u);
     EXPECT_EQ(prop(PropButton::PROP_CLOCK)->getCountLabel()->getString(), "3");
     EXPECT_NEAR(top()->getRemainingSeconds(), left + 5.0f, 0.001f);
     EXPECT_EQ(data()->extraTime.getValue(), 0u);
     engine.stepFrames(2);
     EXPECT_FALSE(prop(PropButton::PROP_CLOCK)->getIsActive());
-    tapOn(prop(PropButton::PROP_CLOCK));
+    engine.tapOn(prop(PropButton::PROP_CLOCK));
     EXPECT_EQ(count(PropButton::PROP_CLOCK), 2u);
 }
 
 TEST_F(PropButtonTest, PropsDoNothingBeforeTheRunHasStarted) {
     enterScene();
     engine.step(1.0f);
-    for (int index = 0; index < PropButton::PROP_COUNT; ++index) {
-        tapOn(prop(index));
+    for (int index = 0; index < 5; ++index) {
+        engine.tapOn(prop(index));
         EXPECT_EQ(count(index), 4u) << "prop " << index;
         EXPECT_FALSE(prop(index)->getIsActive());
     }
@@ -127,21 +141,21 @@ TEST_F(PropButtonTest, PropsDoNothingBeforeTheRunHasStarted) {
     playStartPanel();
     const float left = top()->getRemainingSeconds();
     EXPECT_GT(left, 50.0f);
-    tapOn(prop(PropButton::PROP_CLOCK));
+    engine.tapOn(prop(PropButton::PROP_CLOCK));
     EXPECT_NEAR(top()->getRemainingSeconds(), left + 5.0f, 0.001f);
 }
 
 TEST_F(PropButtonTest, TheBombBlowsUpWhatAHookHoldsAndIsKeptOtherwise) {
     enterRunningScene();
     PropButton* bomb = prop(PropButton::PROP_BOMB);
-    tapOn(bomb);
+    engine.tapOn(bomb);
     EXPECT_EQ(count(PropButton::PROP_BOMB), 4u);
 
     ValuableThing* item = scene->getMainLayer()->getGoods().at(0);
     firstHook()->holdItem(item);
     EXPECT_EQ(data()->holdCount, 1);
     EXPECT_FALSE(bomb->getIsDisabled());
-    tapOn(bomb);
+    engine.tapOn(bomb);
     EXPECT_EQ(count(PropButton::PROP_BOMB), 3u);
     EXPECT_EQ(bomb->getCountLabel()->getString(), "3") << "the emptied hook's notice shows it";
     EXPECT_FALSE(firstHook()->isHoldItem());
@@ -153,14 +167,14 @@ TEST_F(PropButtonTest, TheBombBlowsUpWhatAHookHoldsAndIsKeptOtherwise) {
     data()->holdCount = 1;
     data()->dataChanged();
     ASSERT_FALSE(bomb->getIsDisabled());
-    tapOn(bomb);
+    engine.tapOn(bomb);
     EXPECT_EQ(count(PropButton::PROP_BOMB), 3u);
     EXPECT_FALSE(bomb->getIsActive());
 }
 
 TEST_F(PropButtonTest, RestartingDuringAnEffectStopsItsBar) {
     enterRunningScene();
-    tapOn(prop(PropButton::PROP_LUCK));
+    engine.tapOn(prop(PropButton::PROP_LUCK));
     ASSERT_TRUE(data()->luckyOn);
     scene->gamePause();
     scene->restartGame();
@@ -175,7 +189,7 @@ TEST_F(PropButtonTest, RestartingDuringAnEffectStopsItsBar) {
 
 TEST_F(PropButtonTest, TheContestHasOnlyThePauseButton) {
     enterRunningScene(0, 0, GAME_MODE_DOUBLE_PK);
-    for (int index = 0; index < PropButton::PROP_COUNT; ++index) {
+    for (int index = 0; index < 5; ++index) {
         EXPECT_EQ(prop(index), nullptr);
     }
     scene->gamePause();

@@ -50,12 +50,8 @@ TEST_F(SplashSceneTest, TheBadgeAndNoticeShowTheJavaSidesTextsOrTheBuiltInOnes) 
         if (c.registered) {
             const std::string age = c.age;
             const std::string registration = c.registration;
-            engine::JavaBridge::registerStaticMethod(
-                PlatformHandler::JAVA_CLASS, "getGameAgeStr", "()Ljava/lang/String;",
-                [age](const engine::ValueVector&) { return engine::Value(age); });
-            engine::JavaBridge::registerStaticMethod(
-                PlatformHandler::JAVA_CLASS, "getRegistrationNum", "()Ljava/lang/String;",
-                [registration](const engine::ValueVector&) { return engine::Value(registration); });
+            java.answerText("getGameAgeStr", age);
+            java.answerText("getRegistrationNum", registration);
         }
         std::vector<std::string> texts;
         collectTexts(SplashScene::create(), texts);
@@ -75,9 +71,7 @@ namespace {
 class SplashSceneTimingTest : public screentest::ScreenTestFixture {};
 
 TEST_F(SplashSceneTimingTest, TheRegistrationLineSitsLowInTheNoticeColour) {
-    engine::JavaBridge::registerStaticMethod(
-        PlatformHandler::JAVA_CLASS, "getRegistrationNum", "()Ljava/lang/String;",
-        [](const engine::ValueVector&) { return engine::Value("Reg. 2024-0001"); });
+    java.answerText("getRegistrationNum", "Reg. 2024-0001");
     SplashScene* splash = SplashScene::create();
     engine::Label* line = nullptr;
     for (engine::Node* child : splash->getChildren()) {
@@ -142,13 +136,13 @@ TEST_F(SplashSceneTimingTest, TheMenuReplacesTheSplashAfterThreeAndAHalfSeconds)
     SplashScene* splash = SplashScene::create();
     engine.runScene(splash);
     EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("res/game_age.png"), nullptr);
-    screenshot("Splash.png");
+    engine.screenshotNamed("Splash.png");
     // The first frame entered the stage; the timer runs from there.
     engine.step(3.4f);
-    EXPECT_EQ(running(), splash);
+    EXPECT_EQ(testsupport::runningScene(), splash);
     engine.step(0.1f);
     engine.stepFrames(1);
-    EXPECT_NE(dynamic_cast<MenuScene*>(running()), nullptr);
+    EXPECT_NE(dynamic_cast<MenuScene*>(testsupport::runningScene()), nullptr);
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("res/game_age.png"), nullptr);
     // Touches never skip it.
     SplashScene* second = SplashScene::create();
@@ -156,7 +150,7 @@ TEST_F(SplashSceneTimingTest, TheMenuReplacesTheSplashAfterThreeAndAHalfSeconds)
     engine.tap(568.0f, 320.0f);
     engine.pressBack();
     engine.stepFrames(1);
-    EXPECT_EQ(running(), second);
+    EXPECT_EQ(testsupport::runningScene(), second);
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "engine/core/Director.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -13,13 +11,14 @@
 #include "engine/scene/Scene.h"
 #include "game/app/StoreScene.h"
 #include "game/app/ZkExitableLayer.h"
-#include "game/data/ZkTools.h"
 #include "game/store/ItemInfoPanel.h"
 #include "game/store/ScorllView.h"
 #include "game/store/StoreItem.h"
 #include "game/store/StoreLayer.h"
 #include "support/FirstChildOf.h"
 #include "support/HeadlessEngine.h"
+#include "support/Nodes.h"
+#include "support/SavedState.h"
 
 namespace storetest {
 
@@ -27,10 +26,6 @@ using testsupport::firstChildOf;
 
 // Zoom-in and zoom-out of a panel take 0.5 s.
 inline constexpr float PANEL_SECONDS = 0.6f;
-
-inline engine::Scene* runningScene() {
-    return engine::Director::getInstance()->getRunningScene();
-}
 
 // Pushes a new store over the running scene, as its openers do, and steps to it.
 inline StoreScene* openStore(testsupport::HeadlessEngine& engine, FROM_WHERE_RNTER_STORE from) {
@@ -44,7 +39,7 @@ inline StoreScene* openStore(testsupport::HeadlessEngine& engine, FROM_WHERE_RNT
 }
 
 inline StoreLayer* storeLayer() {
-    return firstChildOf<StoreLayer>(dynamic_cast<StoreScene*>(runningScene()));
+    return firstChildOf<StoreLayer>(dynamic_cast<StoreScene*>(testsupport::runningScene()));
 }
 
 inline StoreItem* tile(StoreItemType type, int index) {
@@ -59,43 +54,33 @@ inline engine::MenuItemToggle* tab(int tag) {
 
 // Whatever is open under the dialog tag on the running scene.
 inline engine::Node* openDialog() {
-    return runningScene()->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG);
-}
-
-inline engine::Vec2 centreOf(const engine::Node* node) {
-    return node->convertToWorldSpaceAR(engine::Vec2::ZERO);
-}
-
-inline void tapNode(testsupport::HeadlessEngine& engine, const engine::Node* node) {
-    const engine::Vec2 at = centreOf(node);
-    engine.tap(at.x, at.y);
+    return testsupport::runningScene()->getChildByTag(testsupport::DIALOG_TAG);
 }
 
 // Taps a tile and lets the panel zoom in.
 inline ItemInfoPanel* openPanel(testsupport::HeadlessEngine& engine, StoreItemType type,
                                 int index) {
     if (type != storeLayer()->getCurrentTab()) {
-        tapNode(engine, tab(type == STORE_ITEM_PROP ? StoreLayer::TAB_PROP_TAG
-                                                    : StoreLayer::TAB_EQUIPMENT_TAG));
+        engine.tapOn(tab(type == STORE_ITEM_PROP ? StoreLayer::TAB_PROP_TAG
+                                                 : StoreLayer::TAB_EQUIPMENT_TAG));
     }
-    tapNode(engine, tile(type, index));
+    engine.tapOn(tile(type, index));
     engine.step(PANEL_SECONDS);
     return dynamic_cast<ItemInfoPanel*>(openDialog());
 }
 
 // The decoded text of a saved number, "" when the key is missing.
 inline std::string saved(const std::string& key) {
-    engine::UserDefault* store = engine::UserDefault::getInstance();
-    return store->hasKey(key) ? ZkTools::zkDecodeData(store->getStringForKey(key)) : "";
+    return testsupport::saved::text(key);
 }
 
-inline constexpr const char* SAVED_GOLD = "ntbjditn01";
-inline constexpr const char* SAVED_EQUIPPED = "dadjwoeowoeicd";
+inline constexpr const char* SAVED_GOLD = testsupport::saved::GOLD;
+inline constexpr const char* SAVED_EQUIPPED = testsupport::saved::EQUIPPED;
 inline std::string savedProp(int kind) {
-    return saved("daokmnbygnop" + std::to_string(kind));
+    return saved(testsupport::saved::key(testsupport::saved::PROPS, kind));
 }
 inline std::string savedOwned(int machine) {
-    return saved("ewfkewfdewklshr" + std::to_string(machine));
+    return saved(testsupport::saved::key(testsupport::saved::OWNED, machine));
 }
 
 } // namespace storetest

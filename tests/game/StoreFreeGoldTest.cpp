@@ -48,12 +48,8 @@ class StoreFreeGoldTest : public platformtest::PlatformTestFixture {
 protected:
     void SetUp() override {
         PlatformTestFixture::SetUp();
-        recordToasts();
-        engine::JavaBridge::registerStaticMethod(PlatformHandler::JAVA_CLASS, "showRewardAd", "()V",
-                                                 [this](const engine::ValueVector&) {
-                                                     ++rewardAdRequests;
-                                                     return engine::Value();
-                                                 });
+        java.recordToasts();
+        java.count("showRewardAd");
         menu = MenuScene::create();
         ASSERT_NE(menu, nullptr);
         engine.runScene(menu);
@@ -84,17 +80,16 @@ protected:
         engine.step(PANEL_SECONDS);
         auto* dialog = dynamic_cast<LackGoldPanel*>(openDialog());
         ASSERT_NE(dialog, nullptr);
-        tapNode(engine, dialog->getOkItem());
+        engine.tapOn(dialog->getOkItem());
         engine.step(PANEL_SECONDS);
         EXPECT_EQ(openDialog(), nullptr);
     }
 
     engine::Scene* menu = nullptr;
-    int rewardAdRequests = 0;
 };
 
 TEST_F(StoreFreeGoldTest, TheButtonShowsExactlyWhileAnAdvertisementIsReadyOnEveryScreen) {
-    engine::Scene* store = runningScene();
+    engine::Scene* store = testsupport::runningScene();
     ASSERT_NE(freeGoldMenuOf(store), nullptr);
     ASSERT_NE(freeGoldMenuOf(menu), nullptr);
     AdCounter* counter = new AdCounter();
@@ -119,7 +114,7 @@ TEST_F(StoreFreeGoldTest, TheButtonShowsExactlyWhileAnAdvertisementIsReadyOnEver
     engine.stepFrames(1);
     engine.pressBack();
     engine.stepFrames(1);
-    ASSERT_EQ(runningScene(), menu);
+    ASSERT_EQ(testsupport::runningScene(), menu);
     EXPECT_TRUE(freeGoldMenuOf(menu)->isVisible());
     reportReady(false);
     engine.stepFrames(1);
@@ -137,25 +132,24 @@ TEST_F(StoreFreeGoldTest, AWatchedAdvertisementPaysOneHundredGoldIntoTheWallet) 
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getMessageLabel()->getString(),
               ZkTextManager::getInstance()->getStringByName("str_watch_ad_tips"));
-    EXPECT_EQ(rewardAdRequests, 0);
-    EXPECT_TRUE(engine.screenshot(std::string(RAVELSTONE_TEST_OUTPUT_DIR) +
-                                  "/Store_free_gold_confirm.png"));
+    EXPECT_EQ(java.calls("showRewardAd"), 0);
+    engine.screenshotNamed("Store_free_gold_confirm.png");
     // Cancel closes the dialog and asks for nothing.
-    tapNode(engine, dialog->getCancelItem());
+    engine.tapOn(dialog->getCancelItem());
     engine.step(PANEL_SECONDS);
     EXPECT_EQ(openDialog(), nullptr);
-    EXPECT_EQ(rewardAdRequests, 0);
+    EXPECT_EQ(java.calls("showRewardAd"), 0);
 
     watchAnAdvertisement();
-    EXPECT_EQ(rewardAdRequests, 1);
+    EXPECT_EQ(java.calls("showRewardAd"), 1);
     NotificationCounter* counter = NotificationCounter::create();
-    runningScene()->addChild(counter);
+    testsupport::runningScene()->addChild(counter);
     Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_TRUE);
     engine.stepFrames(1);
     EXPECT_EQ(storeLayer()->getWalletLabel()->getString(), "300");
     EXPECT_EQ(counter->count, 2);
-    ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_NE(toasts[0].find("100"), std::string::npos) << toasts[0];
+    ASSERT_EQ(java.toasts().size(), 1u);
+    EXPECT_NE(java.toasts()[0].find("100"), std::string::npos) << java.toasts()[0];
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 
@@ -170,7 +164,7 @@ TEST_F(StoreFreeGoldTest, TheConfirmDialogTakesOnlyItsFirstAnswer) {
     } answers[] = {
         {OK, OK, 1}, {OK, CANCEL, 1}, {CANCEL, OK, 0}, {CANCEL, CANCEL, 0}, {BACK_KEY, OK, 0}};
     for (const auto& a : answers) {
-        rewardAdRequests = 0;
+        java.clearCalls();
         engine.tap(0.93f * 1136.0f, 0.93f * 640.0f);
         engine.step(PANEL_SECONDS);
         auto* dialog = dynamic_cast<LackGoldPanel*>(openDialog());
@@ -179,7 +173,7 @@ TEST_F(StoreFreeGoldTest, TheConfirmDialogTakesOnlyItsFirstAnswer) {
             if (given == BACK_KEY) {
                 engine.pressBack();
             } else {
-                tapNode(engine, given == OK ? dialog->getOkItem() : dialog->getCancelItem());
+                engine.tapOn(given == OK ? dialog->getOkItem() : dialog->getCancelItem());
             }
         };
         answer(a.first);
@@ -188,7 +182,7 @@ TEST_F(StoreFreeGoldTest, TheConfirmDialogTakesOnlyItsFirstAnswer) {
         answer(a.second);
         engine.step(0.4f);
         EXPECT_EQ(openDialog(), nullptr) << a.first << a.second;
-        EXPECT_EQ(rewardAdRequests, a.requests) << a.first << a.second;
+        EXPECT_EQ(java.calls("showRewardAd"), a.requests) << a.first << a.second;
     }
 }
 
@@ -196,16 +190,16 @@ TEST_F(StoreFreeGoldTest, AFreeGoldTapInTheFrameTheMenuGivesWayOpensNothing) {
     reportReady(true);
     engine.pressBack();
     engine.step(2.0f);
-    ASSERT_EQ(runningScene(), menu);
+    ASSERT_EQ(testsupport::runningScene(), menu);
     auto* layer = firstChildOf<MenuMainLayer>(menu);
     ASSERT_NE(layer, nullptr);
     // The store button and the free-gold button in one frame: no dialog waits on the menu
     // under the store.
-    tapNode(engine, layer->getStoreButton());
+    engine.tapOn(layer->getStoreButton());
     engine.tap(0.93f * 1136.0f, 0.93f * 640.0f);
     engine.stepFrames(1);
     ASSERT_NE(storeLayer(), nullptr);
-    EXPECT_EQ(menu->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_EQ(menu->getChildByTag(testsupport::DIALOG_TAG), nullptr);
 }
 
 TEST_F(StoreFreeGoldTest, AnAdvertisementClosedEarlyPaysNothingAndSaysSo) {
@@ -213,8 +207,8 @@ TEST_F(StoreFreeGoldTest, AnAdvertisementClosedEarlyPaysNothingAndSaysSo) {
     Java_com_kwpt_mvlibs_MvPlatformHandler_rewardAdHandle(nullptr, nullptr, JNI_FALSE);
     engine.stepFrames(1);
     EXPECT_EQ(storeLayer()->getWalletLabel()->getString(), "200");
-    EXPECT_EQ(toasts, std::vector<std::string>{
-                          ZkTextManager::getInstance()->getStringByName("reward_failed")});
+    EXPECT_EQ(java.toasts(), std::vector<std::string>{
+                                 ZkTextManager::getInstance()->getStringByName("reward_failed")});
 }
 
 } // namespace

@@ -16,10 +16,8 @@ using namespace storetest;
 class StoreFromGameTest : public levelrun::LevelRunFixture {};
 
 TEST_F(StoreFromGameTest, AMachineBoughtAndEquippedBetweenLevelsBuildsTheNextLevel) {
-    setLevel(0, 3);
     data()->money = 800u;
-    GameScene* game = GameScene::getInstance();
-    engine.runScene(game);
+    GameScene* game = testsupport::enterLevelRun(engine, {.map = 0, .level = 3});
     playStartPanel();
     game->gameOver();
     game->showStoreScene();
@@ -29,20 +27,20 @@ TEST_F(StoreFromGameTest, AMachineBoughtAndEquippedBetweenLevelsBuildsTheNextLev
 
     ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_EQUIPMENT, 1);
     ASSERT_NE(panel, nullptr);
-    tapNode(engine, panel->getActionItem());
+    engine.tapOn(panel->getActionItem());
     engine.step(PANEL_SECONDS);
     engine.tap(568.0f, 320.0f);
-    ASSERT_EQ(firstChildOf<BuySuccess>(runningScene()), nullptr);
+    ASSERT_EQ(firstChildOf<BuySuccess>(testsupport::runningScene()), nullptr);
     panel = openPanel(engine, STORE_ITEM_EQUIPMENT, 1);
     ASSERT_NE(panel, nullptr);
-    tapNode(engine, panel->getActionItem());
+    engine.tapOn(panel->getActionItem());
     engine.step(PANEL_SECONDS);
     EXPECT_EQ(saved(SAVED_EQUIPPED), "1");
     EXPECT_EQ(saved(SAVED_GOLD), "300");
 
     engine.pressBack();
     engine.stepFrames(1);
-    ASSERT_EQ(runningScene(), game);
+    ASSERT_EQ(testsupport::runningScene(), game);
     EXPECT_EQ(data()->currentLevel.getValue(), 4u);
     const engine::Vector<Player*>& players = game->getMainLayer()->getPlayers();
     ASSERT_EQ(players.size(), 1u);

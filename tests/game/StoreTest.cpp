@@ -39,10 +39,6 @@ protected:
 
     static GameData* data() { return GameData::getInstance(); }
 
-    void shot(const char* name) {
-        EXPECT_TRUE(engine.screenshot(std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/" + name));
-    }
-
     static std::string wallet() { return storeLayer()->getWalletLabel()->getString(); }
 
     static int badgesOf(StoreItem* item) {
@@ -54,7 +50,7 @@ protected:
     }
 
     static Hint* shownHint() {
-        Hint* hint = firstChildOf<Hint>(runningScene());
+        Hint* hint = firstChildOf<Hint>(testsupport::runningScene());
         return hint != nullptr && hint->isVisible() ? hint : nullptr;
     }
 };
@@ -100,7 +96,7 @@ TEST_F(StoreTest, OpensOnThePropTabWithEveryTileInItsCell) {
         EXPECT_EQ(badgesOf(tile(STORE_ITEM_EQUIPMENT, i)), StoreItem::TILE_LOCK_TAG) << i;
     }
     engine.step(1.0f);
-    shot("Store_props.png");
+    engine.screenshotNamed("Store_props.png");
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 
@@ -114,7 +110,7 @@ TEST_F(StoreTest, TheTappedTabIsActiveEvenWhenItAlreadyWas) {
                 {StoreLayer::TAB_PROP_TAG, STORE_ITEM_PROP}};
     for (const auto& t : taps) {
         engine.audio().clear();
-        tapNode(engine, tab(t.tag));
+        engine.tapOn(tab(t.tag));
         StoreLayer* layer = storeLayer();
         EXPECT_EQ(layer->getCurrentTab(), t.shown);
         EXPECT_EQ(layer->getView(STORE_ITEM_PROP)->isVisible(), t.shown == STORE_ITEM_PROP);
@@ -127,25 +123,25 @@ TEST_F(StoreTest, TheTappedTabIsActiveEvenWhenItAlreadyWas) {
                   props ? StoreLayer::TAB_STATE_INACTIVE : StoreLayer::TAB_STATE_ACTIVE);
         EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{BUTTON});
     }
-    tapNode(engine, tab(StoreLayer::TAB_EQUIPMENT_TAG));
+    engine.tapOn(tab(StoreLayer::TAB_EQUIPMENT_TAG));
     engine.step(1.0f);
-    shot("Store_machines.png");
+    engine.screenshotNamed("Store_machines.png");
 }
 
 TEST_F(StoreTest, BuyingAPropCountsItUpAndHasSavedItWhenTheHintShows) {
     ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_PROP, 0);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getLocalZOrder(), ZkExitableLayer::EXITABLE_DIALOG_Z_ORDER);
+    EXPECT_EQ(panel->getLocalZOrder(), 127);
     EXPECT_TRUE(panel->getCountLabel()->isVisible());
     EXPECT_EQ(panel->getCountLabel()->getString(), "4");
     EXPECT_EQ(panel->getPriceLabel()->getString(), "30");
     EXPECT_TRUE(showsFrame(panel->getIconSprite(), "prop_power.png"));
     EXPECT_TRUE(panel->getActionItem()->isVisible());
-    shot("Store_item_prop.png");
+    engine.screenshotNamed("Store_item_prop.png");
 
     const engine::Vec2 countAt = panel->getCountLabel()->getPosition();
     engine.audio().clear();
-    tapNode(engine, panel->getActionItem());
+    engine.tapOn(panel->getActionItem());
     ASSERT_NE(shownHint(), nullptr);
     EXPECT_EQ(shownHint()->hintLabel->getString(),
               ZkTextManager::getInstance()->getStringByName("purchase_success"));
@@ -173,18 +169,18 @@ TEST_F(StoreTest, BuyingUntilTheGoldRunsOutOffersFreeGoldOnce) {
     ASSERT_NE(panel, nullptr);
     // 40 each: two purchases, then 20 is not enough.
     for (const char* gold : {"60", "20"}) {
-        tapNode(engine, panel->getActionItem());
+        engine.tapOn(panel->getActionItem());
         EXPECT_EQ(wallet(), gold);
     }
     EXPECT_EQ(panel->getOwnedCount(), 6);
-    tapNode(engine, panel->getActionItem());
+    engine.tapOn(panel->getActionItem());
     // Further taps land while the panel closes and stack nothing.
     engine.step(0.1f);
-    tapNode(engine, panel->getActionItem());
+    engine.tapOn(panel->getActionItem());
     engine.step(PANEL_SECONDS);
     EXPECT_EQ(panel->getParent(), nullptr);
     int dialogs = 0;
-    for (engine::Node* child : runningScene()->getChildren()) {
+    for (engine::Node* child : testsupport::runningScene()->getChildren()) {
         dialogs += dynamic_cast<LackGoldPanel*>(child) != nullptr ? 1 : 0;
     }
     EXPECT_EQ(dialogs, 1);
@@ -195,7 +191,7 @@ TEST_F(StoreTest, BuyingUntilTheGoldRunsOutOffersFreeGoldOnce) {
     EXPECT_EQ(wallet(), "20");
     EXPECT_EQ(saved(SAVED_GOLD), "20");
     EXPECT_EQ(savedProp(3), "6");
-    shot("Store_lack_gold.png");
+    engine.screenshotNamed("Store_lack_gold.png");
 
     // The back key closes the dialog, and only that; the next one leaves the store.
     engine.pressBack();
@@ -216,17 +212,17 @@ TEST_F(StoreTest, GoldExactlyEqualToThePriceIsEnough) {
         data()->dataChanged();
         ItemInfoPanel* panel = openPanel(engine, c.type, c.index);
         ASSERT_NE(panel, nullptr);
-        tapNode(engine, panel->getActionItem());
+        engine.tapOn(panel->getActionItem());
         EXPECT_EQ(wallet(), "0") << c.gold;
-        EXPECT_EQ(firstChildOf<LackGoldPanel>(runningScene()), nullptr) << c.gold;
+        EXPECT_EQ(firstChildOf<LackGoldPanel>(testsupport::runningScene()), nullptr) << c.gold;
         engine.step(PANEL_SECONDS);
         if (panel->getParent() != nullptr) {
-            tapNode(engine, panel->getBackItem());
+            engine.tapOn(panel->getBackItem());
             engine.step(PANEL_SECONDS);
         }
-        if (firstChildOf<BuySuccess>(runningScene()) != nullptr) {
+        if (firstChildOf<BuySuccess>(testsupport::runningScene()) != nullptr) {
             engine.tap(100.0f, 100.0f);
-            EXPECT_EQ(firstChildOf<BuySuccess>(runningScene()), nullptr);
+            EXPECT_EQ(firstChildOf<BuySuccess>(testsupport::runningScene()), nullptr);
         }
     }
     EXPECT_EQ(data()->propCounts[4].getValue(), 5u);
@@ -243,11 +239,11 @@ TEST_F(StoreTest, AMachineIsBoughtOnceThenEquippedWithItsBadges) {
     EXPECT_EQ(panel->getPriceLabel()->getString(), "500");
     EXPECT_EQ(panel->getActionLabel()->getString(),
               ZkTextManager::getInstance()->getStringByName("iteminfopanel_buy"));
-    shot("Store_item_machine.png");
+    engine.screenshotNamed("Store_item_machine.png");
 
     // The celebration covers the panel at once; a second activation of "buy" while the panel
     // closes still charges nothing.
-    tapNode(engine, panel->getActionItem());
+    engine.tapOn(panel->getActionItem());
     engine.step(0.1f);
     panel->btnBuyCallback(nullptr);
     EXPECT_EQ(wallet(), "700");
@@ -255,7 +251,7 @@ TEST_F(StoreTest, AMachineIsBoughtOnceThenEquippedWithItsBadges) {
     EXPECT_EQ(savedOwned(1), "1");
     EXPECT_EQ(data()->getEquiptStateByIndex(1), EQUIP_STATE_OWNED);
     EXPECT_EQ(badgesOf(tile(STORE_ITEM_EQUIPMENT, 1)), 0);
-    BuySuccess* celebration = firstChildOf<BuySuccess>(runningScene());
+    BuySuccess* celebration = firstChildOf<BuySuccess>(testsupport::runningScene());
     ASSERT_NE(celebration, nullptr);
     EXPECT_EQ(celebration->getLocalZOrder(), 0x10000);
     bool showsMachine = false;
@@ -264,9 +260,9 @@ TEST_F(StoreTest, AMachineIsBoughtOnceThenEquippedWithItsBadges) {
     }
     EXPECT_TRUE(showsMachine);
     engine.step(PANEL_SECONDS);
-    shot("Store_buy_success.png");
+    engine.screenshotNamed("Store_buy_success.png");
     engine.tap(900.0f, 100.0f);
-    EXPECT_EQ(firstChildOf<BuySuccess>(runningScene()), nullptr);
+    EXPECT_EQ(firstChildOf<BuySuccess>(testsupport::runningScene()), nullptr);
     EXPECT_EQ(panel->getParent(), nullptr);
 
     // Equipping: "equip" on the owned machine, a double tap acting once.
@@ -275,9 +271,9 @@ TEST_F(StoreTest, AMachineIsBoughtOnceThenEquippedWithItsBadges) {
     EXPECT_EQ(panel->getActionLabel()->getString(),
               ZkTextManager::getInstance()->getStringByName("iteminfopanel_equip"));
     engine.audio().clear();
-    tapNode(engine, panel->getActionItem());
+    engine.tapOn(panel->getActionItem());
     engine.step(0.1f);
-    tapNode(engine, panel->getActionItem());
+    engine.tapOn(panel->getActionItem());
     EXPECT_EQ(saved(SAVED_EQUIPPED), "1");
     EXPECT_EQ(data()->equippedCar.getValue(), 1u);
     EXPECT_EQ(badgesOf(tile(STORE_ITEM_EQUIPMENT, 0)), 0);
@@ -292,7 +288,7 @@ TEST_F(StoreTest, AMachineIsBoughtOnceThenEquippedWithItsBadges) {
     EXPECT_FALSE(panel->getActionItem()->isVisible());
     EXPECT_FLOAT_EQ(panel->getBackItem()->getPositionX(), 400.0f);
     // And a different item next shows its own data again.
-    tapNode(engine, panel->getBackItem());
+    engine.tapOn(panel->getBackItem());
     engine.step(PANEL_SECONDS);
     panel = openPanel(engine, STORE_ITEM_EQUIPMENT, 2);
     ASSERT_NE(panel, nullptr);
@@ -345,7 +341,7 @@ TEST_F(StoreTest, EachTileOpensThePanelWithItsOwnRow) {
             EXPECT_EQ(panel->getActionLabel()->getString(),
                       texts->getStringByName("iteminfopanel_buy"));
         }
-        tapNode(engine, panel->getBackItem());
+        engine.tapOn(panel->getBackItem());
         engine.step(PANEL_SECONDS);
         ASSERT_EQ(openDialog(), nullptr) << row.icon;
     }
@@ -362,11 +358,11 @@ TEST_F(StoreTest, NothingBeneathAnOpenPanelTakesATap) {
     ASSERT_NE(back, nullptr);
     engine.audio().clear();
     // The machine tab, another tile (outside the panel's picture) and the store's back item.
-    tapNode(engine, tab(StoreLayer::TAB_EQUIPMENT_TAG));
+    engine.tapOn(tab(StoreLayer::TAB_EQUIPMENT_TAG));
     engine.touchDown(0, 985.0f, 352.0f);
     EXPECT_FALSE(tile(STORE_ITEM_PROP, 4)->isPressed());
     engine.touchUp(0, 985.0f, 352.0f);
-    tapNode(engine, back);
+    engine.tapOn(back);
     engine.stepFrames(1);
     EXPECT_NE(storeLayer(), nullptr);
     EXPECT_EQ(storeLayer()->getCurrentTab(), STORE_ITEM_PROP);
@@ -378,9 +374,9 @@ TEST_F(StoreTest, NothingBeneathAnOpenPanelTakesATap) {
 TEST_F(StoreTest, ADoubleTapOnBackClosesThePanelOnce) {
     ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_PROP, 1);
     ASSERT_NE(panel, nullptr);
-    tapNode(engine, panel->getBackItem());
+    engine.tapOn(panel->getBackItem());
     engine.step(0.3f);
-    tapNode(engine, panel->getBackItem());
+    engine.tapOn(panel->getBackItem());
     engine.step(0.3f);
     EXPECT_EQ(panel->getParent(), nullptr);
     EXPECT_NE(storeLayer(), nullptr);
@@ -400,7 +396,7 @@ TEST_F(StoreTest, APanelClosingAfterTheBackKeyActsOnNoFurtherTap) {
         ASSERT_NE(panel, nullptr) << c.name;
         engine.pressBack();
         engine.step(0.1f);
-        tapNode(engine, panel->getActionItem());
+        engine.tapOn(panel->getActionItem());
         engine.step(0.4f);
         EXPECT_EQ(panel->getParent(), nullptr) << c.name;
         EXPECT_EQ(wallet(), "1200") << c.name;
@@ -408,7 +404,7 @@ TEST_F(StoreTest, APanelClosingAfterTheBackKeyActsOnNoFurtherTap) {
                   c.owned ? EQUIP_STATE_OWNED : EQUIP_STATE_NOT_OWNED)
             << c.name;
         EXPECT_EQ(openDialog(), nullptr) << c.name;
-        EXPECT_EQ(firstChildOf<BuySuccess>(runningScene()), nullptr) << c.name;
+        EXPECT_EQ(firstChildOf<BuySuccess>(testsupport::runningScene()), nullptr) << c.name;
     }
 }
 
@@ -427,7 +423,7 @@ TEST_F(StoreTest, TheBackKeyClosesThePanelThenLeavesTheStoreOnce) {
     engine.pressBack();
     engine.stepFrames(1);
     EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
-    EXPECT_EQ(runningScene(), scene);
+    EXPECT_EQ(testsupport::runningScene(), scene);
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>{BUTTON});
     EXPECT_EQ(ItemInfoPanel::getExistingInstance(), nullptr);
 }
@@ -440,17 +436,17 @@ TEST_F(StoreTest, TwoTapsOnTheBackItemInOneFrameLeaveTheStoreOnce) {
     ASSERT_NE(back, nullptr);
     EXPECT_FLOAT_EQ(back->getPositionX(), 60.0f);
     EXPECT_FLOAT_EQ(back->getPositionY(), 640.0f - 48.0f);
-    tapNode(engine, back);
-    tapNode(engine, back);
+    engine.tapOn(back);
+    engine.tapOn(back);
     engine.stepFrames(1);
-    EXPECT_EQ(runningScene(), scene);
+    EXPECT_EQ(testsupport::runningScene(), scene);
     EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
 }
 
 TEST_F(StoreTest, OnlyAShortTapOnATileOpensItsPanel) {
     using Code = engine::EventTouch::EventCode;
-    const engine::Vec2 first = centreOf(tile(STORE_ITEM_PROP, 0));
-    const engine::Vec2 second = centreOf(tile(STORE_ITEM_PROP, 2));
+    const engine::Vec2 first = testsupport::onScreen(tile(STORE_ITEM_PROP, 0));
+    const engine::Vec2 second = testsupport::onScreen(tile(STORE_ITEM_PROP, 2));
     const struct {
         const char* name;
         std::function<void(testsupport::HeadlessEngine&)> gesture;
@@ -505,7 +501,7 @@ TEST_F(StoreTest, OnlyAShortTapOnATileOpensItsPanel) {
         }
         engine.step(PANEL_SECONDS);
         int panels = 0;
-        for (engine::Node* child : runningScene()->getChildren()) {
+        for (engine::Node* child : testsupport::runningScene()->getChildren()) {
             panels += dynamic_cast<ItemInfoPanel*>(child) != nullptr ? 1 : 0;
         }
         EXPECT_EQ(panels, g.opens ? 1 : 0) << g.name;
@@ -527,13 +523,13 @@ TEST_F(StoreTest, LeavingWithThePanelOpenLetsGoOfItWithTheScene) {
     ASSERT_NE(openPanel(engine, STORE_ITEM_PROP, 0), nullptr);
     engine::Director::getInstance()->popScene();
     engine.stepFrames(2);
-    EXPECT_EQ(runningScene(), scene);
+    EXPECT_EQ(testsupport::runningScene(), scene);
     EXPECT_EQ(ItemInfoPanel::getExistingInstance(), nullptr);
 
     ASSERT_NE(openStore(engine, FROM_LEVEL_MAP), nullptr);
     ItemInfoPanel* panel = openPanel(engine, STORE_ITEM_EQUIPMENT, 0);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getParent(), runningScene());
+    EXPECT_EQ(panel->getParent(), testsupport::runningScene());
     EXPECT_FALSE(panel->getActionItem()->isVisible());
 }
 

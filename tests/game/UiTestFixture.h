@@ -16,6 +16,7 @@
 #include "game/ui/ZkLabelUtils.h"
 #include "game/ui/ZkTextManager.h"
 #include "support/EngineTest.h"
+#include "support/GameRunTest.h"
 #include "support/TestFiles.h"
 
 namespace uitest {
@@ -34,12 +35,11 @@ inline std::string textTablePlist(const TextTable& texts) {
 
 class UiTestFixture : public testsupport::EngineTest {
 protected:
-    static constexpr const char* COMMON_SHEET = "res/comm.plist";
     static constexpr const char* ENGLISH_TABLE = "zkgameinfo_en.plist";
 
     void SetUp() override {
         resetSingletons();
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(COMMON_SHEET);
+        testsupport::loadCommonSheet();
         scene = engine::Scene::create();
         engine.runScene(scene);
     }

@@ -17,6 +17,10 @@
 
 namespace {
 
+// The four gem kinds hidden on each map.
+constexpr int GEMS_OF_MAP[4][4] = {
+    {151, 154, 155, 157}, {152, 153, 156, 158}, {151, 152, 156, 157}, {153, 154, 155, 158}};
+
 using hudtest::HudFixture;
 
 class UnlockTest : public HudFixture {
@@ -52,7 +56,7 @@ protected:
             data()->mapProgress[open] = 0;
         }
         enterRunningScene(map);
-        for (int kind : GameTopLayer::MAP_BIJOUS[map]) {
+        for (int kind : GEMS_OF_MAP[map]) {
             data()->mapBijous[map][static_cast<std::size_t>(kind - 151)] = ZkEncryptData(1u);
         }
         data()->dataChanged();
@@ -67,12 +71,12 @@ TEST_F(UnlockTest, ThePanelNamesTheMapJustOpened) {
         data()->showTeach = false;
         Unlock* panel = collectAllGems(map);
         ASSERT_NE(panel, nullptr);
-        const std::string name = Unlock::MAP_NAMES[map + 1];
+        const std::string name = "str_map_name_" + std::to_string(map + 1);
         EXPECT_TRUE(showsText(panel, ZkTextManager::getInstance()->getStringByName(name)));
         EXPECT_TRUE(showsText(panel, ZkTextManager::getInstance()->getStringByName("unlock_map")));
         if (map == 0) {
             engine.step(0.5f);
-            screenshot("Unlock.png");
+            engine.screenshotNamed("Unlock.png");
         }
         GameScene::releaseInstance();
         engine.runScene(engine::Scene::create());
@@ -103,9 +107,9 @@ TEST_F(UnlockTest, ItsTextsFitThePanelInEveryLanguage) {
         ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
         ZkTextManager::releaseInstance();
         ZkTextManager* texts = ZkTextManager::getInstance();
-        for (int map = 1; map < GameData::MAP_COUNT; ++map) {
+        for (int map = 1; map < 4; ++map) {
             SCOPED_TRACE(testing::Message() << language << ", map " << map);
-            for (int open = 1; open < GameData::MAP_COUNT; ++open) {
+            for (int open = 1; open < 4; ++open) {
                 data()->mapProgress[static_cast<std::size_t>(open)] = open <= map ? 0 : -1;
             }
             Unlock* panel = Unlock::create(nullptr);
@@ -122,7 +126,7 @@ TEST_F(UnlockTest, ItsTextsFitThePanelInEveryLanguage) {
             const float width = board->getContentSize().width;
             const engine::Label* column[] = {
                 labelShowing(board, texts->getStringByName("str_congratulation")),
-                labelShowing(board, texts->getStringByName(Unlock::MAP_NAMES[map])),
+                labelShowing(board, texts->getStringByName("str_map_name_" + std::to_string(map))),
                 labelShowing(board, texts->getStringByName("unlock_map"))};
             const float height = board->getContentSize().height;
             // The gilt rim takes 14 points of each side.

@@ -1,4 +1,5 @@
 #include "game/app/ZkExitableLayer.h"
+#include "support/Nodes.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +57,7 @@ protected:
         return dialog;
     }
 
-    engine::Node* openDialog() const {
-        return scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG);
-    }
+    engine::Node* openDialog() const { return scene->getChildByTag(testsupport::DIALOG_TAG); }
 
     int presses = 0;
     int screenTouchCount = 0;

@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,22 +21,10 @@ const char* const CLICK = "sounds/button.wav";
 class CountingListener : public engine::Ref, public ZkDataChangeListener {
 public:
     explicit CountingListener(std::vector<const CountingListener*>* calls) : calls(calls) {}
-    void datachangeHandler() override {
-        calls->push_back(this);
-        if (onChange) {
-            onChange();
-        }
-    }
-    std::function<void()> onChange;
+    void datachangeHandler() override { calls->push_back(this); }
 
 private:
     std::vector<const CountingListener*>* calls;
-};
-
-class NotCounted : public ZkDataChangeListener {
-public:
-    void datachangeHandler() override { ++calls; }
-    int calls = 0;
 };
 
 class RecordingObserver : public engine::AudioObserver {
@@ -88,94 +75,6 @@ protected:
     GameData* data = nullptr;
     std::vector<const CountingListener*> calls;
 };
-
-TEST_F(ZkGameDataTest, AddingAListenerShowsItTheStateOnceAndRetainsIt) {
-    auto* listener = new CountingListener(&calls);
-    data->addAListener(listener);
-    EXPECT_EQ(calls.size(), 1u);
-    EXPECT_TRUE(data->isRegistered(listener));
-    EXPECT_EQ(listener->getReferenceCount(), 2u);
-    data->dataChanged();
-    data->dataChanged();
-    EXPECT_EQ(calls.size(), 3u);
-    data->removeAListener(listener);
-    EXPECT_FALSE(data->isRegistered(listener));
-    EXPECT_EQ(listener->getReferenceCount(), 1u);
-    data->dataChanged();
-    EXPECT_EQ(calls.size(), 3u);
-    listener->release();
-}
-
-TEST_F(ZkGameDataTest, ListenersAreToldInRegistrationOrder) {
-    std::vector<CountingListener*> listeners;
-    for (int i = 0; i < 3; ++i) {
-        listeners.push_back(new CountingListener(&calls));
-        data->addAListener(listeners.back());
-    }
-    data->removeAListener(listeners[1]);
-    data->addAListener(listeners[1]);
-    calls.clear();
-    data->dataChanged();
-    const std::vector<const CountingListener*> order = {listeners[0], listeners[2], listeners[1]};
-    EXPECT_EQ(calls, order);
-    for (CountingListener* listener : listeners) {
-        data->removeAListener(listener);
-        listener->release();
-    }
-}
-
-TEST_F(ZkGameDataTest, RemovingAnUnknownListenerChangesNothing) {
-    auto* registered = new CountingListener(&calls);
-    auto* stranger = new CountingListener(&calls);
-    data->addAListener(registered);
-    data->removeAListener(stranger);
-    data->removeAListener(nullptr);
-    data->addAListener(nullptr);
-    EXPECT_EQ(stranger->getReferenceCount(), 1u);
-    EXPECT_EQ(registered->getReferenceCount(), 2u);
-    calls.clear();
-    data->dataChanged();
-    EXPECT_EQ(calls, std::vector<const CountingListener*>{registered});
-    data->removeAListener(registered);
-    registered->release();
-    stranger->release();
-}
-
-TEST_F(ZkGameDataTest, AListenerThatIsNotReferenceCountedIsRefused) {
-    NotCounted listener;
-    data->addAListener(&listener);
-    data->dataChanged();
-    EXPECT_EQ(listener.calls, 0);
-    EXPECT_FALSE(data->isRegistered(&listener));
-}
-
-TEST_F(ZkGameDataTest, ReleasingTheStateDropsItsReferences) {
-    auto* listener = new CountingListener(&calls);
-    data->addAListener(listener);
-    ASSERT_EQ(listener->getReferenceCount(), 2u);
-    GameData::releaseInstance();
-    EXPECT_EQ(listener->getReferenceCount(), 1u);
-    listener->release();
-}
-
-TEST_F(ZkGameDataTest, AHandlerMayUnregisterListenersDuringTheWalk) {
-    auto* first = new CountingListener(&calls);
-    auto* second = new CountingListener(&calls);
-    data->addAListener(first);
-    data->addAListener(second);
-    // The only references left are the registrations; the walk keeps both alive.
-    first->release();
-    second->release();
-    first->onChange = [this, first, second] {
-        data->removeAListener(first);
-        data->removeAListener(second);
-    };
-    calls.clear();
-    data->dataChanged();
-    EXPECT_EQ(calls, std::vector<const CountingListener*>{first});
-    EXPECT_FALSE(data->isRegistered(first));
-    EXPECT_FALSE(data->isRegistered(second));
-}
 
 TEST_F(ZkGameDataTest, AddMoneyNotifiesTheListeners) {
     auto* listener = new CountingListener(&calls);

@@ -18,7 +18,7 @@ class ZkGameUtilsTest : public PlatformTestFixture {
 protected:
     void SetUp() override {
         PlatformTestFixture::SetUp();
-        recordToasts();
+        java.recordToasts();
         listener = new GoldListener();
     }
     void TearDown() override {
@@ -50,7 +50,7 @@ TEST_F(ZkGameUtilsTest, ACompletedAdvertisementPaysExactlyOneHundredGoldAndSaysS
 
     EXPECT_EQ(data->money.getValue(), before + 100u);
     EXPECT_EQ(listener->calls - callsBefore, 2);
-    EXPECT_EQ(toasts, std::vector<std::string>{"You got 100 gold!"});
+    EXPECT_EQ(java.toasts(), std::vector<std::string>{"You got 100 gold!"});
 }
 
 TEST_F(ZkGameUtilsTest, AnUnfinishedAdvertisementPaysNothingAndShowsTheFailureTextAsItStands) {
@@ -59,13 +59,13 @@ TEST_F(ZkGameUtilsTest, AnUnfinishedAdvertisementPaysNothingAndShowsTheFailureTe
     const uint32_t before = data->money.getValue();
     ZkGameUtils::rewardHandler(false);
     EXPECT_EQ(data->money.getValue(), before);
-    EXPECT_EQ(toasts, std::vector<std::string>{"100%% not %s watched"});
+    EXPECT_EQ(java.toasts(), std::vector<std::string>{"100%% not %s watched"});
 }
 
 TEST_F(ZkGameUtilsTest, ARewardTextThatIsNotASingleDecimalPatternIsShownUnformatted) {
     useRewardTexts("+%d %s", "");
     ZkGameUtils::rewardHandler(true);
-    EXPECT_EQ(toasts, std::vector<std::string>{"+%d %s"});
+    EXPECT_EQ(java.toasts(), std::vector<std::string>{"+%d %s"});
 }
 
 TEST(ZkGameUtilsFormatTest, OnlyOneDecimalConversionBesidesEscapedPercentSignsIsFormatted) {

@@ -1,6 +1,8 @@
 #include "host/Companion.h"
 #include "host/AboutBox.h"
 #include "host/ExitDialog.h"
+#include "support/Nodes.h"
+#include "support/TestOutput.h"
 
 #include "engine/action/RotateBy.h"
 #include "engine/core/Director.h"
@@ -29,6 +31,11 @@
 #include <cmath>
 
 namespace {
+
+// As the README promises: each kind of advertisement is ready 3 s after start and after each
+// showing, and a rewarded one pays when its countdown of 5 s runs out.
+constexpr double AD_LOAD_SECONDS = 3.0;
+constexpr double ADVERT_SECONDS = 5.0;
 
 using host::AdvertOverlay;
 using host::Companion;
@@ -68,7 +75,7 @@ protected:
     void startWithAdvertsLoaded(Companion& companion) {
         companion.start();
         frame = 0;
-        play(companion, Companion::AD_LOAD_SECONDS + FRAME);
+        play(companion, AD_LOAD_SECONDS + FRAME);
     }
     // A screen of the game below: a background, a turning node, and a touch and a key
     // listener counting what reaches the game.
@@ -97,9 +104,6 @@ protected:
     void tapCloseButton(Companion& companion) {
         const engine::Rect area = companion.getAdvert().closeButtonArea();
         engine.tap(area.getMidX(), area.getMidY());
-    }
-    static std::string output(const std::string& name) {
-        return std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/" + name;
     }
     static uint32_t gold() { return GameData::getInstance()->money.getValue(); }
     static bool rewardReady() { return AdData::getInstance()->getIsRewardAdReady(); }
@@ -152,7 +156,7 @@ TEST_F(CompanionTest, AdvertisementsAreReportedReadyAFewSecondsAfterStartUnlessO
         Companion companion(true, adsOn);
         companion.start();
         frame = 0;
-        play(companion, Companion::AD_LOAD_SECONDS - FRAME);
+        play(companion, AD_LOAD_SECONDS - FRAME);
         EXPECT_FALSE(rewardReady());
         EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
         play(companion, 2 * FRAME);
@@ -166,7 +170,7 @@ TEST_F(CompanionTest, ARewardedAdvertisementWatchedToTheEndPaysOnceWithTheGamePa
     runGameScreen();
     Companion companion(true);
     companion.start();
-    play(companion, Companion::AD_LOAD_SECONDS + FRAME);
+    play(companion, AD_LOAD_SECONDS + FRAME);
     ASSERT_TRUE(rewardReady());
     const uint32_t before = gold();
     engine::Audio* audio = engine::Audio::getInstance();
@@ -184,7 +188,7 @@ TEST_F(CompanionTest, ARewardedAdvertisementWatchedToTheEndPaysOnceWithTheGamePa
     const float angle = spinner->getRotation();
     engine.tap(300, 300);
     engine.pressKey(engine::KeyCode::KEY_SPACE);
-    EXPECT_TRUE(engine.screenshot(output("desktop-advert-overlay.png")));
+    engine.screenshotNamed("desktop-advert-overlay.png");
     play(companion, 3.0);
     EXPECT_EQ(spinner->getRotation(), angle);
     EXPECT_EQ(gameTouches, 0);
@@ -204,7 +208,7 @@ TEST_F(CompanionTest, ARewardedAdvertisementWatchedToTheEndPaysOnceWithTheGamePa
     EXPECT_EQ(gameTouches, 1);
 
     EXPECT_FALSE(rewardReady());
-    play(companion, Companion::AD_LOAD_SECONDS);
+    play(companion, AD_LOAD_SECONDS);
     EXPECT_TRUE(rewardReady());
 }
 
@@ -231,7 +235,7 @@ TEST_F(CompanionTest, ARewardedAdvertisementClosedEarlyPaysNothing) {
         EXPECT_EQ(gold(), before) << way.how;
         EXPECT_EQ(companion.getToastLog(), std::vector<std::string>{FAILED_TOAST}) << way.how;
         EXPECT_EQ(gameTouches + gameKeys, 0) << way.how;
-        play(companion, Companion::AD_LOAD_SECONDS);
+        play(companion, AD_LOAD_SECONDS);
         EXPECT_TRUE(rewardReady()) << way.how;
         AdData::releaseInstance();
         gameTouches = 0;
@@ -253,7 +257,7 @@ TEST_F(CompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountdown) {
     runGameScreen();
     Companion companion(true);
     companion.start();
-    play(companion, Companion::AD_LOAD_SECONDS + FRAME);
+    play(companion, AD_LOAD_SECONDS + FRAME);
     const uint32_t before = gold();
     PlatformHandler::showInterstitialAd();
     // It waits for the results panel to arrive.
@@ -261,7 +265,7 @@ TEST_F(CompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountdown) {
     EXPECT_FALSE(companion.getAdvert().isOpen());
     play(companion, FRAME);
     ASSERT_TRUE(companion.getAdvert().isOpen());
-    play(companion, AdvertOverlay::SHOW_SECONDS - 0.5);
+    play(companion, ADVERT_SECONDS - 0.5);
     EXPECT_FALSE(AdData::getInstance()->getIsInterstitialAdReady());
     EXPECT_FALSE(companion.getAdvert().canClose());
     tapCloseButton(companion);
@@ -278,7 +282,7 @@ TEST_F(CompanionTest, AnInterstitialAdvertisementClosesOnlyAfterItsCountdown) {
     EXPECT_EQ(gold(), before);
     EXPECT_TRUE(companion.getToastLog().empty());
     EXPECT_EQ(gameTouches + gameKeys, 0);
-    play(companion, Companion::AD_LOAD_SECONDS);
+    play(companion, AD_LOAD_SECONDS);
     EXPECT_TRUE(AdData::getInstance()->getIsInterstitialAdReady());
 }
 
@@ -328,7 +332,7 @@ TEST_F(CompanionTest, AnAdvertisementsCountdownHoldsWhileTheProgramIsInTheBackgr
         const int left = advert.secondsLeft();
         ASSERT_EQ(left, 3) << rewarded;
 
-        play(companion, 2 * AdvertOverlay::SHOW_SECONDS, true);
+        play(companion, 2 * ADVERT_SECONDS, true);
         play(companion, FRAME);
         ASSERT_TRUE(advert.isOpen()) << rewarded;
         EXPECT_EQ(advert.secondsLeft(), left) << rewarded;
@@ -364,13 +368,13 @@ TEST_F(CompanionTest, TheExitDialogLeavesOnYesAndStaysOnNoOrTheBackKey) {
         PlatformHandler::showExitView();
         play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        auto* dialog = dynamic_cast<host::ExitDialog*>(
-            scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
+        auto* dialog =
+            dynamic_cast<host::ExitDialog*>(scene->getChildByTag(testsupport::DIALOG_TAG));
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->getYesButton(), nullptr);
         EXPECT_NE(dialog->getChildByTag(ZkExitableLayer::EXITABLE_VEIL_TAG), nullptr);
         if (way == Way::YES) {
-            EXPECT_TRUE(engine.screenshot(output("desktop-exit-dialog.png")));
+            engine.screenshotNamed("desktop-exit-dialog.png");
         }
         const engine::MenuItemSprite* button =
             way == Way::YES ? dialog->getYesButton() : dialog->getNoButton();
@@ -383,7 +387,7 @@ TEST_F(CompanionTest, TheExitDialogLeavesOnYesAndStaysOnNoOrTheBackKey) {
         play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
         const bool leaving = way == Way::YES;
         EXPECT_EQ(engine::Director::getInstance()->isEndRequested(), leaving);
-        EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG) == nullptr, !leaving);
+        EXPECT_EQ(scene->getChildByTag(testsupport::DIALOG_TAG) == nullptr, !leaving);
         EXPECT_EQ(gameTouches + gameKeys, 0);
     }
 }
@@ -395,15 +399,42 @@ TEST_F(CompanionTest, TheAboutBoxShowsTheVersionAndClosesWithItsButton) {
     PlatformHandler::showAbout();
     play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    auto* about =
-        dynamic_cast<host::AboutBox*>(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG));
+    auto* about = dynamic_cast<host::AboutBox*>(scene->getChildByTag(testsupport::DIALOG_TAG));
     ASSERT_NE(about, nullptr);
-    EXPECT_TRUE(engine.screenshot(output("desktop-about-box.png")));
+    engine.screenshotNamed("desktop-about-box.png");
     const engine::Vec2 at = about->getOkButton()->convertToWorldSpaceAR(engine::Vec2());
     engine.tap(at.x, at.y);
     play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
-    EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_EQ(scene->getChildByTag(testsupport::DIALOG_TAG), nullptr);
     EXPECT_EQ(gameTouches, 0);
+}
+
+// Enter confirms a dialog as its first button would (Yes leaves, OK closes); the game never
+// sees the key.
+TEST_F(CompanionTest, EnterConfirmsTheDesktopsDialogs) {
+    runGameScreen();
+    Companion companion(true);
+    companion.start();
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    PlatformHandler::showAbout();
+    play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
+    ASSERT_NE(
+        dynamic_cast<host::AboutBox*>(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG)),
+        nullptr);
+    engine.pressKey(engine::KeyCode::KEY_ENTER);
+    play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
+    EXPECT_EQ(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG), nullptr);
+    EXPECT_FALSE(engine::Director::getInstance()->isEndRequested());
+
+    PlatformHandler::showExitView();
+    play(companion, ZkExitableLayer::ZOOM_SECONDS + 0.1);
+    ASSERT_NE(
+        dynamic_cast<host::ExitDialog*>(scene->getChildByTag(ZkExitableLayer::EXITABLE_DIALOG_TAG)),
+        nullptr);
+    engine.pressKey(engine::KeyCode::KEY_ENTER);
+    play(companion, FRAME);
+    EXPECT_TRUE(engine::Director::getInstance()->isEndRequested());
+    EXPECT_EQ(gameTouches + gameKeys, 0);
 }
 
 namespace {

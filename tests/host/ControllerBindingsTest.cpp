@@ -1,5 +1,6 @@
 #include "host/ControllerBindings.h"
 #include "host/PauseKey.h"
+#include "support/Nodes.h"
 
 #include "StationFixture.h"
 #include "engine/core/Director.h"
@@ -9,7 +10,9 @@
 
 #include "game/hud/GameoverLayer.h"
 
+#include "game/hud/PauseLayer.h"
 #include <SDL.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,8 +91,8 @@ TEST_F(ControllerBindingsTest, TheBackButtonsAreTheBackKey) {
 
 TEST_F(ControllerBindingsTest, PAndStartPressTheRunsPauseButton) {
     const auto panelOpen = [] {
-        return engine::Director::getInstance()->getRunningScene()->getChildByTag(GAME_PANEL_TAG) !=
-               nullptr;
+        return engine::Director::getInstance()->getRunningScene()->getChildByTag(
+                   testsupport::PANEL_TAG) != nullptr;
     };
     for (const bool byController : {false, true}) {
         SCOPED_TRACE(byController ? "Start" : "P");
@@ -106,6 +109,18 @@ TEST_F(ControllerBindingsTest, PAndStartPressTheRunsPauseButton) {
         EXPECT_EQ(scene->getGameState(), GAME_PAUSED);
         EXPECT_EQ(fired(scene), NONE) << "the tap hit no station";
         EXPECT_EQ(engine.input().getActiveTouchCount(), 0u);
+
+        // The same key closes the panel as its continue button does, and the run goes on.
+        engine.step(0.2f);
+        if (byController) {
+            press(controllers, 5, SDL_CONTROLLER_BUTTON_START);
+        } else {
+            EXPECT_TRUE(host::PauseKey::press(engine.input()));
+        }
+        engine.step(PauseLayer::LIFT_SECONDS + 0.1f);
+        EXPECT_FALSE(panelOpen());
+        EXPECT_EQ(scene->getGameState(), GAME_RUNNING);
+        EXPECT_EQ(fired(scene), NONE);
     }
     GameScene::releaseInstance();
     engine.runScene(engine::Scene::create());

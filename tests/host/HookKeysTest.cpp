@@ -3,8 +3,11 @@
 #include "StationFixture.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/hud/GameHelpLayer.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace {
 
@@ -74,6 +77,41 @@ TEST_F(HookKeysTest, KeysFireNothingUnlessALiveRunIsShowing) {
     GameScene::releaseInstance();
     engine.runScene(engine::Scene::create());
     EXPECT_FALSE(HookKeys::fire(KeyCode::KEY_SPACE, engine.input())) << "no level run";
+}
+
+// The tour of the first run takes a fire key as a tap: every key of either player steps it on,
+// sixteen end it, and only then do the keys fire hooks again.
+TEST_F(HookKeysTest, FireKeysStepThroughTheTour) {
+    GameScene* scene = openLevel(GAME_MODE_SINGLE);
+    GameData::getInstance()->showTeach = true;
+    waitForTheRun(scene);
+    GameHelpLayer* tour = nullptr;
+    for (int frame = 0; frame < 60 && tour == nullptr; ++frame) {
+        for (engine::Node* child : scene->getChildren()) {
+            tour = tour != nullptr ? tour : dynamic_cast<GameHelpLayer*>(child);
+        }
+        if (tour == nullptr) {
+            engine.stepFrames(1);
+        }
+    }
+    ASSERT_NE(tour, nullptr);
+    const KeyCode keys[] = {KeyCode::KEY_SPACE, KeyCode::KEY_ENTER, KeyCode::KEY_A, KeyCode::KEY_L,
+                            KeyCode::KEY_DOWN_ARROW};
+    for (int step = 1; step < max_step; ++step) {
+        EXPECT_TRUE(HookKeys::fire(keys[step % std::size(keys)], engine.input()));
+        EXPECT_EQ(tour->getStep(), step);
+        engine.stepFrames(1);
+    }
+    EXPECT_FALSE(HookKeys::fire(KeyCode::KEY_B, engine.input()));
+    EXPECT_TRUE(HookKeys::fire(KeyCode::KEY_SPACE, engine.input()));
+    engine.stepFrames(1);
+    for (engine::Node* child : scene->getChildren()) {
+        EXPECT_EQ(dynamic_cast<GameHelpLayer*>(child), nullptr) << "the tour is over";
+    }
+    EXPECT_EQ(fired(scene), NONE) << "the keys stepped the tour, not the hook";
+    EXPECT_TRUE(HookKeys::fire(KeyCode::KEY_SPACE, engine.input()));
+    engine.stepFrames(1);
+    EXPECT_EQ(fired(scene), LEFT);
 }
 
 } // namespace

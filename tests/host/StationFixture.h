@@ -8,6 +8,7 @@
 #include "game/gameplay/Hook.h"
 #include "game/gameplay/Player.h"
 #include "support/GameRunTest.h"
+#include "support/LevelRunEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,7 @@ protected:
     // The run scene of map 0, level 0 in `mode`, on stage; the start panel still showing.
     GameScene* openLevel(int mode) {
         GameScene::releaseInstance();
-        GameData* data = GameData::getInstance();
-        data->gameMode = mode;
-        data->currentMap = ZkEncryptData(0u);
-        data->currentLevel = ZkEncryptData(0u);
-        data->showTeach = false;
-        GameScene* scene = GameScene::getInstance();
-        engine.runScene(scene);
-        return scene;
+        return testsupport::enterLevelRun(engine, {.mode = mode});
     }
 
     void waitForTheRun(const GameScene* scene) {

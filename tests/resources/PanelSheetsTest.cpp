@@ -142,7 +142,7 @@ protected:
     void openStoreOn(StoreItemType type) {
         ASSERT_NE(openStore(engine, FROM_MAIN_MENU), nullptr);
         if (type != storeLayer()->getCurrentTab()) {
-            tapNode(engine, tab(StoreLayer::TAB_EQUIPMENT_TAG));
+            engine.tapOn(tab(StoreLayer::TAB_EQUIPMENT_TAG));
         }
         engine.step(PANEL_SECONDS);
     }

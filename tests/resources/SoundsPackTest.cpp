@@ -3,6 +3,7 @@
 // loops that decode to the length their gapless information promises and join without a
 // jump at the loop point. Generating them again gives the same bytes.
 #include "resources/PackFiles.h"
+#include "support/ScopedEnvironment.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -229,7 +230,7 @@ TEST(Sounds, BothMusicTracksAreGaplessMp3Loops) {
 class MusicDecode : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        environment.set("SDL_AUDIODRIVER", "dummy");
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 1, 4096), 0) << Mix_GetError();
         opened = true;
@@ -240,6 +241,7 @@ protected:
         SDL_Quit();
     }
     bool opened = false;
+    testsupport::ScopedEnvironment environment;
 };
 
 TEST_F(MusicDecode, LoopsJoinWithoutAJump) {

@@ -8,6 +8,7 @@
 #include "resources/PackFiles.h"
 #include "resources/TextTables.h"
 #include "support/EngineTest.h"
+#include "support/GameRunTest.h"
 
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/platform/DeviceLanguage.h"
@@ -115,7 +116,7 @@ const std::vector<WrapFit> kWrapped{
     // Along the help panel's top, inside its gilt frame.
     {{"help_keys"}, "info_panel.png", 0.88, 20, 0, 2, 56.0f, 12.0f},
     {{"exit_tips"}, "dialog_bg.png", 0.8, 32, 0, 3},
-    {{"about_text"}, "info_panel.png", 0.8, 32, 0, 6},
+    {{"about_text", "about_text_web"}, "info_panel.png", 0.8, 32, 0, 6},
     {{"unlock_map"}, "unlock_panel.png", 0.7, 32, 0, 2, 84.0f, 24.0f},
     // Between the buttons and the gilt rim.
     {{"str_lack_gold", "str_watch_ad_tips"}, "dialog_bg.png", 0.8, 32, 2, 4, 154.0f, 26.0f},
@@ -192,9 +193,7 @@ double widthOfPicture(const std::string& picture) {
 class TextTablesFit : public testsupport::EngineTest {
 protected:
     // The frames every screen shares: buttons, ornaments, stars.
-    void SetUp() override {
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
-    }
+    void SetUp() override { testsupport::loadCommonSheet(); }
 
     void TearDown() override {
         resetSingletons();

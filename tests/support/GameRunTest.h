@@ -8,11 +8,16 @@
 
 namespace testsupport {
 
+// The sheet of buttons, ornaments and stars every screen shares, loaded by the menu and kept.
+inline void loadCommonSheet() {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
+}
+
 class GameRunTest : public GameStateTest {
 protected:
     void SetUp() override {
         GameStateTest::SetUp();
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/comm.plist");
+        loadCommonSheet();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "HeadlessEngine.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -15,6 +17,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
+#include "support/Nodes.h"
+#include "support/TestOutput.h"
 
 namespace testsupport {
 
@@ -94,6 +98,10 @@ bool HeadlessEngine::screenshot(const std::string& path) {
     return renderer != nullptr && renderer->screenshot(path);
 }
 
+void HeadlessEngine::screenshotNamed(const std::string& name) {
+    EXPECT_TRUE(screenshot(outputPath(name))) << name;
+}
+
 std::vector<std::string> HeadlessEngine::missingResources() const {
     std::vector<std::string> names = engine::MissingResources::names();
     for (const std::string& sound : engine::Audio::getInstance()->getMissingSounds()) {
@@ -134,6 +142,22 @@ void HeadlessEngine::stepFrames(unsigned int frames) {
 void HeadlessEngine::tap(float x, float y) {
     touchDown(0, x, y);
     touchUp(0, x, y);
+}
+
+void HeadlessEngine::tapOn(const engine::Node* node) {
+    ASSERT_NE(node, nullptr) << "nothing to tap on";
+    const Vec2 at = onScreen(node);
+    tap(at.x, at.y);
+}
+
+void HeadlessEngine::tapOnAndStep(const engine::Node* node) {
+    tapOn(node);
+    stepFrames(1);
+}
+
+void HeadlessEngine::pressBackAndStep() {
+    pressBack();
+    stepFrames(1);
 }
 
 void HeadlessEngine::touchDown(int id, float x, float y) {

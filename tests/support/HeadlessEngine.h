@@ -18,6 +18,7 @@
 #include "engine/core/KeyCode.h"
 
 namespace engine {
+class Node;
 class Scene;
 class SdlRenderer;
 } // namespace engine
@@ -43,6 +44,11 @@ public:
 
     // A down and an up at one point, with no frame in between.
     void tap(float x, float y);
+    // tap() where the node's anchor point is on the screen, as a player aims at a button.
+    void tapOn(const engine::Node* node);
+    // tapOn() or pressBack(), then the frame in which a scene change they asked for happens.
+    void tapOnAndStep(const engine::Node* node);
+    void pressBackAndStep();
     void touchDown(int id, float x, float y);
     void touchMove(int id, float x, float y);
     void touchUp(int id, float x, float y);
@@ -62,6 +68,9 @@ public:
     engine::SdlRenderer* render();
     // render() written as a PNG file; false when it cannot be written.
     bool screenshot(const std::string& path);
+    // screenshot() under `name` in the test output folder, failing the test when it cannot
+    // be written.
+    void screenshotNamed(const std::string& name);
 
     // Resources asked for by name and not found since the engine started (frames, images,
     // sheets, fonts and sounds), as "kind: name" once per name, and the number of failed

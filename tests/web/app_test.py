@@ -28,9 +28,9 @@ import xml.etree.ElementTree as ElementTree
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import SKIPPED  # noqa: E402
 from page_session import PageSession  # noqa: E402
 from site_server import SiteServer  # noqa: E402
+from site_to_test import site_to_test  # noqa: E402
 
 # Design points (y up from the bottom), as the desktop's scripts tap them.
 PLAY_BUTTON = (820, 333)
@@ -96,7 +96,7 @@ def setting(xml_bytes, key):
 
 
 def music_in_database(page):
-    return setting(page.evaluate(SAVED_IN_DATABASE), MUSIC_KEY)
+    return setting(page.evaluate_within(SAVED_IN_DATABASE), MUSIC_KEY)
 
 
 def wait_for_music_in_database(page, value):
@@ -342,14 +342,14 @@ CASES = ["manifest", "offline", "phone", "download", "tabs", "reload", "storage"
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--case", required=True, choices=CASES)
-    parser.add_argument("--site", default=os.environ.get("RAVELSTONE_WEB_SITE", ""))
+    parser.add_argument("--site", default="")
     parser.add_argument("--output", default=tempfile.gettempdir())
     args = parser.parse_args()
     # A browser that stops answering shows where, before the test's own limit ends it.
     faulthandler.dump_traceback_later(HANG_SECONDS, exit=True)
-    if not args.site:
-        print("skipped: no site to test (make test builds it and names it)")
-        return SKIPPED
+    args.site, status = site_to_test(args.site)
+    if status is not None:
+        return status
     os.makedirs(args.output, exist_ok=True)
     with open(os.path.join(args.output, "web-app-%s-chromium.log" % args.case), "wb") as log:
         case = Case(os.path.realpath(args.site), args.output, log)

@@ -4,8 +4,8 @@ must draw the same pictures at the same frames, ask for no missing resource, and
 same state, which a second visit to the page reads back from IndexedDB.
 
 usage: browser_test.py --program RAVELSTONE --script FILE --output DIR [--site DIR]
-The site comes from --site or $RAVELSTONE_WEB_SITE (make test sets it); without either the
-test reports itself skipped, with either it must be there."""
+The site comes from --site or $RAVELSTONE_WEB_SITE (make test sets it); the test skips only
+where no site was built (site_to_test.py)."""
 
 import argparse
 import json
@@ -20,8 +20,8 @@ from PIL import Image, ImageChops, ImageFilter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from site_server import SiteServer  # noqa: E402
+from site_to_test import site_to_test  # noqa: E402
 
-SKIPPED = 77
 # Both open on the main menu, with the desktop's simulated advertisements.
 PROGRAM_FLAGS = ["--no-splash", "--ads", "simulated"]
 PAGE_SETTINGS = {"splash": "0", "ads": "simulated"}
@@ -102,14 +102,11 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--script", required=True)
     parser.add_argument("--output", required=True)
-    parser.add_argument("--site", default=os.environ.get("RAVELSTONE_WEB_SITE", ""))
+    parser.add_argument("--site", default="")
     args = parser.parse_args()
-    if not args.site:
-        print("skipped: no site to test (make test builds it and names it)")
-        return SKIPPED
-    if not os.path.isfile(os.path.join(args.site, "index.html")):
-        print("no site in %s: build it with make web" % args.site)
-        return 1
+    args.site, status = site_to_test(args.site)
+    if status is not None:
+        return status
     with open(args.script, encoding="utf-8") as f:
         script = f.read()
     shots = [line.split()[2] for line in script.splitlines()

@@ -4,6 +4,7 @@ JSON ended by a NUL byte), so no port is opened and no WebSocket library is need
 
 import json
 import os
+import signal
 import subprocess
 
 
@@ -18,7 +19,8 @@ class DevToolsPipe:
 
         self.process = subprocess.Popen(command + ["--remote-debugging-pipe"],
                                         stdout=subprocess.DEVNULL, stderr=log,
-                                        preexec_fn=hand_over, pass_fds=(3, 4), env=env)
+                                        preexec_fn=hand_over, pass_fds=(3, 4), env=env,
+                                        start_new_session=True)
         os.close(to_browser_read)
         os.close(from_browser_write)
         self._next_id = 0
@@ -63,11 +65,17 @@ class DevToolsPipe:
         return result["result"].get("value")
 
     def close(self):
+        """Ends the browser and every process it started (its own process group), so none
+        writes into its profile after this returns."""
         self.process.terminate()
         try:
             self.process.wait(timeout=20)
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
         os.close(self._to_browser)
         os.close(self._from_browser)

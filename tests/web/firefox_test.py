@@ -11,6 +11,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -18,8 +19,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bidi_client import BidiClient  # noqa: E402
-from browser_test import SKIPPED  # noqa: E402
 from site_server import SiteServer  # noqa: E402
+from site_to_test import site_to_test  # noqa: E402
 
 TIMEOUT_SECONDS = 120
 POLL_SECONDS = 0.1
@@ -36,7 +37,8 @@ def start_firefox(folder, log_path):
     browser = subprocess.Popen(["firefox-esr", "--headless", "--no-remote", "--profile", profile,
                                 "--remote-debugging-port=0", "about:blank"],
                                stdout=log, stderr=subprocess.STDOUT,
-                               env=dict(os.environ, TMPDIR=temporary, MOZ_HEADLESS="1"))
+                               env=dict(os.environ, TMPDIR=temporary, MOZ_HEADLESS="1"),
+                               start_new_session=True)
     deadline = time.monotonic() + TIMEOUT_SECONDS
     while time.monotonic() < deadline:
         with open(log_path, "rb") as f:
@@ -64,12 +66,12 @@ def evaluate(client, context, expression):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--site", default=os.environ.get("RAVELSTONE_WEB_SITE", ""))
+    parser.add_argument("--site", default="")
     parser.add_argument("--output", default=tempfile.gettempdir())
     args = parser.parse_args()
-    if not args.site:
-        print("skipped: no site to test (make test builds it and names it)")
-        return SKIPPED
+    args.site, status = site_to_test(args.site)
+    if status is not None:
+        return status
     os.makedirs(args.output, exist_ok=True)
     failures = []
     folder = tempfile.mkdtemp(prefix="ravelstone-firefox-")
@@ -127,6 +129,11 @@ def main():
             except subprocess.TimeoutExpired:
                 browser.kill()
                 browser.wait()
+            # Its content processes too, so none writes into the profile once it is removed.
+            try:
+                os.killpg(browser.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
             log.close()
         server.close()
         shutil.rmtree(folder, ignore_errors=True)

@@ -6,7 +6,8 @@ Solo and the first map's card, and goes back from the level grid with the browse
 gesture: it must end on the map screen. A second visit presses Escape on the main menu: the
 page's exit dialog must show, and a second Escape must close it.
 
-usage: input_test.py [--site DIR]  (or $RAVELSTONE_WEB_SITE; without either it is skipped)"""
+usage: input_test.py [--site DIR]  (or $RAVELSTONE_WEB_SITE; skipped only where no site was
+built, site_to_test.py)"""
 
 import argparse
 import json
@@ -17,9 +18,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import SKIPPED, chromium_command, keep_browser_files_in  # noqa: E402
+from browser_test import chromium_command, keep_browser_files_in  # noqa: E402
 from devtools_pipe import DevToolsPipe  # noqa: E402
 from site_server import SiteServer  # noqa: E402
+from site_to_test import site_to_test  # noqa: E402
 
 FRAMES_PER_SECOND = 60
 TIMEOUT_SECONDS = 120
@@ -83,12 +85,12 @@ class Page:
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--site", default=os.environ.get("RAVELSTONE_WEB_SITE", ""))
+    parser.add_argument("--site", default="")
     parser.add_argument("--output", default=tempfile.gettempdir())
     args = parser.parse_args()
-    if not args.site:
-        print("skipped: no site to test (make test builds it and names it)")
-        return SKIPPED
+    args.site, status = site_to_test(args.site)
+    if status is not None:
+        return status
     failures = []
     work = tempfile.mkdtemp(prefix="ravelstone-input-")
     keep_browser_files_in(work)

@@ -17,6 +17,8 @@ POLL_SECONDS = 0.05
 DESIGN_WIDTH = 1136
 DESIGN_HEIGHT = 640
 FRAMES_PER_SECOND = 60
+# How long one evaluation may wait for a promise.
+ANSWER_SECONDS = 5
 # Frames from a touch until the game has acted on it.
 INPUT_FRAMES = 10
 
@@ -49,12 +51,19 @@ class PageSession:
                                  % (expression, result["exceptionDetails"]))
         return result["result"].get("value")
 
+    def evaluate_within(self, expression, seconds=ANSWER_SECONDS):
+        """The expression's value, or None when its promise has not settled within `seconds`
+        (the browser's storage can keep a promise waiting for good)."""
+        return self.evaluate("Promise.race([(async () => (%s))(), new Promise(settle =>"
+                             " setTimeout(() => settle(null), %d))])"
+                             % (expression, int(seconds * 1000)))
+
     def wait_until(self, expression, what, timeout=TIMEOUT_SECONDS):
         """Polls the expression until it is truthy; its value."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             try:
-                value = self.evaluate(expression)
+                value = self.evaluate_within(expression)
             except (AssertionError, RuntimeError):
                 value = None  # the page is between documents
             if value:

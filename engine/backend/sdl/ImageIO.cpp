@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/backend/PngHeader.h"
 #include "engine/backend/sdl/PngDecoder.h"
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileWriter.h"
 
 namespace engine {
 
@@ -31,6 +36,47 @@ SDL_Surface* toSurface(PngDecoder::Pixels& decoded) {
     }
     decoded.data = nullptr;
     return surface;
+}
+
+// A write-only stream that appends to `bytes`.
+SDL_RWops* appendingTo(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+// Every byte written and the file closed without an error, or `problem` says why.
+bool writeWhole(const std::string& path, const std::string& bytes, std::string& problem) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    if (!FileWriter::writeAll(fd, bytes, problem)) {
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 SDL_Surface* loadPng(const std::string& path) {
@@ -105,8 +151,16 @@ bool ImageIO::savePng(SDL_Surface* surface, const std::string& path) {
     if (surface == nullptr || !SdlLibraries::initImages()) {
         return false;
     }
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
+    // Encoded in memory first: a file stream reports no failed write, so a full disk or
+    // /dev/full would pass for a written picture.
+    std::string encoded;
+    if (IMG_SavePNG_RW(surface, appendingTo(encoded), 1) != 0) {
         log("cannot write %s: %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    std::string problem;
+    if (!writeWhole(path, encoded, problem)) {
+        log("cannot write %s: %s", path.c_str(), problem.c_str());
         return false;
     }
     return true;

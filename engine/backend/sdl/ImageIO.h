@@ -21,6 +21,7 @@ public:
     static SDL_Surface* convert(SDL_Surface* surface);
     // True when the surface is already in the format every surface from here has.
     static bool hasEngineFormat(const SDL_Surface* surface);
+    // False, after a log line, unless every byte of the picture reached the file.
     static bool savePng(SDL_Surface* surface, const std::string& path);
 };
 

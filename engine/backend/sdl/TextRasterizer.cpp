@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -78,18 +79,30 @@ TTF_Font* openFont(const FontFace& face, int size, int outline) {
 std::string drawable(TTF_Font* font, const std::string& s) {
     struct Space {
         Uint32 code;
-        const char* utf8;
+        std::string_view utf8;
     };
     static constexpr Space NO_BREAK_SPACES[] = {{0x00A0, "\xC2\xA0"}, {0x202F, "\xE2\x80\xAF"}};
-    std::string out = s;
+    std::vector<std::string_view> missing;
     for (const Space& space : NO_BREAK_SPACES) {
-        if (out.find(space.utf8) == std::string::npos ||
-            TTF_GlyphIsProvided32(font, space.code) != 0) {
-            continue;
+        if (s.find(space.utf8) != std::string::npos &&
+            TTF_GlyphIsProvided32(font, space.code) == 0) {
+            missing.push_back(space.utf8);
         }
-        const std::string from = space.utf8;
-        for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + 1)) {
-            out.replace(at, from.size(), " ");
+    }
+    if (missing.empty()) {
+        return s;
+    }
+    std::string out;
+    out.reserve(s.size());
+    for (size_t at = 0; at < s.size();) {
+        const auto space = std::find_if(missing.begin(), missing.end(), [&](std::string_view m) {
+            return std::string_view(s).substr(at, m.size()) == m;
+        });
+        if (space != missing.end()) {
+            out += ' ';
+            at += space->size();
+        } else {
+            out += s[at++];
         }
     }
     return out;
@@ -145,6 +158,11 @@ Attempt attemptAt(const std::string& text, const TextStyle& style, int size) {
         static_cast<int>(attempt.lines.size()) * TTF_FontLineSkip(font) + 2 * style.outlineWidth;
     attempt.fits = attempt.fits && (style.boxHeight <= 0 || height <= style.boxHeight);
     return attempt;
+}
+
+bool fitsSurfaceLimit(int width, int height) {
+    return width <= TextRasterizer::MAX_SIDE && height <= TextRasterizer::MAX_SIDE &&
+           static_cast<long>(width) * height <= TextRasterizer::MAX_PIXELS;
 }
 
 // Source-over compositing of straight-alpha pixels, so glyph edges keep their colour. Both
@@ -252,6 +270,12 @@ NativeSurface* TextRasterizer::render(const std::string& text, const TextStyle& 
     const int textHeight = static_cast<int>(lines.size()) * lineSkip + 2 * border;
     const int width = style.boxWidth > 0 ? style.boxWidth : widest;
     const int height = style.boxHeight > 0 ? style.boxHeight : textHeight;
+    if (!fitsSurfaceLimit(width, height)) {
+        log("text of %zu bytes not drawn: it would be %d x %d pixels, more than %d on a side or "
+            "%ld in all",
+            text.size(), width, height, TextRasterizer::MAX_SIDE, TextRasterizer::MAX_PIXELS);
+        return nullptr;
+    }
     SDL_Surface* surface = ImageIO::create(width, height);
     if (surface == nullptr) {
         return nullptr;

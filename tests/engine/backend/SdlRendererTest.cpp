@@ -15,6 +15,7 @@
 #include "engine/scene/CustomCommand.h"
 #include "support/EngineTest.h"
 #include "support/Picture.h"
+#include "support/TestOutput.h"
 
 using engine::BlendFunc;
 using engine::Color4B;
@@ -353,7 +354,7 @@ TEST_F(SdlRendererTest, ScreenshotWritesAPngThatReadsBack) {
     r->beginFrame();
     fillRect(*r, Rect(0, 0, 30, 30), Color4B(1, 2, 3, 255));
     r->endFrame();
-    const std::string path = std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/renderer-screenshot.png";
+    const std::string path = testsupport::outputPath("renderer-screenshot.png");
     ASSERT_TRUE(r->screenshot(path));
     Picture back(engine::ImageIO::load(path));
     ASSERT_TRUE(back.valid());

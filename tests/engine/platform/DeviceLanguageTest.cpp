@@ -1,4 +1,5 @@
 #include "engine/platform/DeviceLanguage.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,8 @@ TEST(DeviceLanguageTest, LcAllThenLcMessagesThenLangDecide) {
 }
 
 TEST(DeviceLanguageTest, OverrideWinsOverTheEnvironmentUntilCleared) {
-    ::setenv("LC_ALL", "ko_KR.UTF-8", 1);
+    testsupport::ScopedEnvironment environment;
+    environment.set("LC_ALL", "ko_KR.UTF-8");
     EXPECT_EQ(DeviceLanguage::getCurrentLanguage(), LanguageType::KOREAN);
     EXPECT_TRUE(DeviceLanguage::setOverride("ru"));
     EXPECT_EQ(DeviceLanguage::getCurrentLanguage(), LanguageType::RUSSIAN);
@@ -59,7 +61,6 @@ TEST(DeviceLanguageTest, OverrideWinsOverTheEnvironmentUntilCleared) {
     EXPECT_EQ(DeviceLanguage::getCurrentLanguage(), LanguageType::RUSSIAN);
     DeviceLanguage::clearOverride();
     EXPECT_EQ(DeviceLanguage::getCurrentLanguage(), LanguageType::KOREAN);
-    ::unsetenv("LC_ALL");
 }
 
 TEST(DeviceLanguageTest, CodesNameTheShippedLanguages) {

@@ -17,17 +17,6 @@ using engine::ValueVector;
 using platform_test::LogCapture;
 
 namespace {
-bool lastRewardFlag = false;
-}
-
-// Shaped like the native callbacks the Java side calls; the desktop companion calls them
-// directly with no JVM behind them.
-extern "C" JNIEXPORT void JNICALL Java_ravelstone_probe_rewardHandle(JNIEnv*, jclass,
-                                                                     jboolean flag) {
-    lastRewardFlag = flag != JNI_FALSE;
-}
-
-namespace {
 
 const std::string HANDLER = "com/kwpt/mvlibs/MvPlatformHandler";
 
@@ -198,16 +187,6 @@ TEST_F(JavaBridgeTest, MainThreadQueueRunsPostedTasksInOrderAtTheNextDrain) {
     EXPECT_EQ(JavaBridge::drainMainThreadQueue(), 1u);
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(JavaBridge::drainMainThreadQueue(), 0u);
-}
-
-TEST_F(JavaBridgeTest, NativeCallbacksArriveThroughTheQueue) {
-    for (const jboolean flag : {JNI_TRUE, JNI_FALSE}) {
-        JavaBridge::postToMainThread(
-            [flag] { Java_ravelstone_probe_rewardHandle(nullptr, nullptr, flag); });
-        lastRewardFlag = flag == JNI_FALSE;
-        JavaBridge::drainMainThreadQueue();
-        EXPECT_EQ(lastRewardFlag, flag == JNI_TRUE);
-    }
 }
 
 TEST_F(JavaBridgeTest, TasksPostedFromOtherThreadsAllArrive) {

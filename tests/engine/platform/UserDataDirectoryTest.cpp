@@ -1,4 +1,5 @@
 #include "engine/platform/UserDataDirectory.h"
+#include "support/ScopedEnvironment.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -29,14 +30,12 @@ TEST(UserDataDirectoryTest, FollowsTheXdgRules) {
 }
 
 TEST(UserDataDirectoryTest, ReadsTheEnvironment) {
-    const char* savedHome = std::getenv("HOME");
-    const std::string home = savedHome ? savedHome : "";
-    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    testsupport::ScopedEnvironment environment;
+    environment.set("XDG_DATA_HOME", "/xdg/data");
     EXPECT_EQ(UserDataDirectory::get(), "/xdg/data/ravelstone/");
-    ::unsetenv("XDG_DATA_HOME");
-    ::setenv("HOME", "/home/bob", 1);
+    environment.unset("XDG_DATA_HOME");
+    environment.set("HOME", "/home/bob");
     EXPECT_EQ(UserDataDirectory::get(), "/home/bob/.local/share/ravelstone/");
-    ::setenv("HOME", home.c_str(), 1);
 }
 
 } // namespace

@@ -129,4 +129,41 @@ TEST_F(UserDefaultDigestTest, ARejectedFileIsTheOneNamedAsMovedAside) {
     }
 }
 
+TEST_F(UserDefaultDigestTest, AStrayByteBetweenWholeEntriesIsWrittenOutAtTheNextFlush) {
+    const std::string good = commit("1234");
+    EXPECT_FALSE(reopen()->hasUnsavedChanges()) << "a file as written needs no write";
+    const std::string stray =
+        replaced(good, "\n  <entry key=\"gold\"", "\n \xA0<entry key=\"gold\"");
+    ASSERT_NE(stray, good);
+    dir.write("settings.xml", stray);
+    LogCapture logs;
+    UserDefault* store = reopen();
+    EXPECT_EQ(store->getStringForKey("gold"), "1234");
+    EXPECT_TRUE(logs.lines().empty());
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(TempDirectory::read(settingsPath), good);
+}
+
+TEST_F(UserDefaultDigestTest, TextThatIsNotUtf8IsNeitherStoredNorLoaded) {
+    UserDefault* store = reopen();
+    LogCapture logs;
+    store->setStringForKey("gold", "12\xFF");
+    store->setStringForKey("g\xE5ld", "12");
+    EXPECT_FALSE(store->hasKey("gold"));
+    EXPECT_EQ(logs.countContaining("not stored"), 2u);
+
+    // A file without its digest (from before it existed) is checked the same way.
+    const std::string good = commit("1234");
+    const size_t digest = good.find("  <entry key=\"store_digest\"");
+    const std::string legacy = good.substr(0, digest) + good.substr(good.find('\n', digest) + 1);
+    dir.write("settings.xml", replaced(legacy, "key=\"gold\"",
+                                       "key=\"go\xEC"
+                                       "d\""));
+    dir.write("settings.xml.bak", legacy);
+    LogCapture loading;
+    EXPECT_EQ(reopen()->getStringForKey("gold"), "1234");
+    EXPECT_EQ(loading.countContaining("an entry is not UTF-8 text"), 1u);
+}
+
 } // namespace

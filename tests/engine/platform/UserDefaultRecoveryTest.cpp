@@ -157,6 +157,23 @@ TEST_F(UserDefaultRecoveryTest, AMissingFileLoadsTheIntactGeneration) {
     EXPECT_EQ(logs.countContaining(UserDefault::getBackupFilePath()), 1u);
 }
 
+// Loaded from its backup, the store still owes the file: the next flush writes it back, even
+// with nothing changed, and the backup stays what it was.
+TEST_F(UserDefaultRecoveryTest, AMissingFileLoadedFromTheBackupIsWrittenByTheNextFlush) {
+    const std::string good = commit("77");
+    std::filesystem::remove(settingsPath);
+    UserDefault* store = reopen();
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(std::filesystem::exists(settingsPath));
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    EXPECT_EQ(TempDirectory::read(settingsPath), good);
+    EXPECT_EQ(TempDirectory::read(UserDefault::getBackupFilePath()), good);
+    UserDefault::destroyInstance();
+    std::filesystem::remove(UserDefault::getBackupFilePath());
+    EXPECT_EQ(reopen()->getStringForKey("gold"), "77") << "the file alone holds it again";
+}
+
 TEST_F(UserDefaultRecoveryTest, ARejectedGenerationGivesWayToTheOtherOne) {
     const std::string older = commit("10");
     // A file that parses but that the caller finds wrong, while the backup still holds 10.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <SDL_ttf.h>
 #include <functional>
 #include <string>
@@ -26,10 +28,20 @@ using testsupport::TestFiles;
 namespace {
 
 constexpr float FONT_SIZE = 24.0f;
+// Fonts of the Debian packages the build installs.
+constexpr const char* LATIN_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* CHINESE_FONT = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
 
 class LabelTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override { font = engine::FontLocator::find("", "en").path; }
+    void SetUp() override {
+        font = engine::FontLocator::find("", "en").path;
+        if (font.empty() && !std::filesystem::exists(LATIN_FONT)) {
+            GTEST_SKIP() << "needs a system font for Latin text (" << LATIN_FONT
+                         << ", fonts-dejavu-core; make deps installs it)";
+        }
+        ASSERT_FALSE(font.empty()) << "no font found, though " << LATIN_FONT << " is installed";
+    }
 
     Label* ttf(const std::string& text, const Size& box = Size::ZERO,
                TextHAlignment h = TextHAlignment::LEFT) {
@@ -280,6 +292,10 @@ TEST_F(LabelTest, SystemFontFallsBackForCharactersTheDeviceFontLacks) {
     EXPECT_TRUE(engine::FontLocator::covers(base, "Gold"));
     EXPECT_EQ(engine::FontLocator::findCovering(base, "en", "Gold").path, base.path);
     const engine::FontFace fallback = engine::FontLocator::findCovering(base, "en", chinese);
+    if (!std::filesystem::exists(CHINESE_FONT) && !engine::FontLocator::covers(fallback, chinese)) {
+        GTEST_SKIP() << "needs a system font with Chinese characters (" << CHINESE_FONT
+                     << ", fonts-wqy-zenhei; make deps installs it)";
+    }
     EXPECT_TRUE(engine::FontLocator::covers(fallback, chinese));
     EXPECT_TRUE(engine::FontLocator::covers(fallback, "\xE9\x87\x91 \n\xE5\xB8\x81"));
 
