@@ -29,6 +29,9 @@ EM_JS(void, pageShowError, (const char* text), { Module.page.showError(UTF8ToStr
 
 EM_JS(void, pagePersistSaves, (), { Module.page.persistSaves(); });
 
+EM_JS(void, pageSaveFailed, (const char* problem),
+      { Module.page.saveFailed(UTF8ToString(problem)); });
+
 EM_JS(void, pageTakeShot, (const char* name, const char* path), {
     var file = UTF8ToString(path);
     Module.page.takeShot(UTF8ToString(name), FS.readFile(file));
@@ -97,6 +100,10 @@ void WebPage::showError(const std::string& text) {
 
 void WebPage::persistSaves() {
     pagePersistSaves();
+}
+
+void WebPage::showSaveFailed(const std::string& problem) {
+    pageSaveFailed(problem.c_str());
 }
 
 void WebPage::takeShot(const std::string& name, const std::string& path) {

@@ -23,6 +23,8 @@ public:
     static void showError(const std::string& text);
     // Copies the settings folder into IndexedDB; a request made while one runs is run after it.
     static void persistSaves();
+    // The game could not write its settings file: the page shows the failed-save notice.
+    static void showSaveFailed(const std::string& problem);
     // Hands the picture file to the page under its name.
     static void takeShot(const std::string& name, const std::string& path);
     // After every frame, with the number drawn so far.

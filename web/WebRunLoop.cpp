@@ -51,9 +51,13 @@ std::string baseName(const std::string& path) {
 
 WebRunLoop::WebRunLoop(std::vector<host::ScriptEvent> events, bool isScripted,
                        WebCompanion& webCompanion)
-    : script(std::move(events)), scripted(isScripted), companion(webCompanion) {}
+    : script(std::move(events)), scripted(isScripted), companion(webCompanion) {
+    engine::UserDefault::setFlushFailureHandler(
+        [](const std::string& problem) { WebPage::showSaveFailed(problem); });
+}
 
 WebRunLoop::~WebRunLoop() {
+    engine::UserDefault::setFlushFailureHandler(nullptr);
     engine::Audio::getInstance()->setBackend(nullptr);
 }
 

@@ -4,7 +4,8 @@
 // key), launches the application and then, each frame: the page's events, the script's inputs
 // due, the companion, one engine frame. The page being hidden and shown again is going to the
 // background and coming back; the window losing focus is not. After every frame in which the
-// settings file was written, the page is asked to persist the settings folder.
+// settings file was written, the page is asked to persist the settings folder; a write that fails
+// shows the failed-save notice.
 // With a script, frames take exactly the frame interval, as the desktop's headless runs do,
 // and a "shot" writes the frame drawn just before it, so the same script gives the same
 // pictures at the same frames; the run ends at "quit" or after the last input by going to the

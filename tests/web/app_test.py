@@ -11,7 +11,8 @@ protocol, one case per run (--case):
              first writes nothing after it stepped aside
   reload     a reload right after a change keeps it
   storage    full storage shows the failed-save notice and a later save lands once there is
-             room; storage cleared under the running game is reopened for the next save
+             room; storage cleared under the running game is reopened for the next save; the
+             game failing to write its file shows the same notice
 Screenshots at the phone's size go into --output (WebPhone_*.png).
 
 usage: app_test.py --case NAME [--site DIR] [--output DIR]"""
@@ -334,6 +335,15 @@ class Case:
         page.touch(MUSIC_TOGGLE)
         page.save_by_hiding()
         wait_for_music_in_database(page, "true")
+        # The game's own write failing (its folder read-only) shows the same notice.
+        page.wait_until("document.getElementById('save-notice').hidden",
+                        "the earlier notice to go", WAIT_SECONDS)
+        page.evaluate("Module.FS.readdir('/save').filter(n => n[0] !== '.').forEach(n =>"
+                      " Module.FS.chmod('/save/' + n, 0o444)); Module.FS.chmod('/save', 0o555)")
+        page.touch(MUSIC_TOGGLE)
+        page.save_by_hiding()
+        page.wait_until("!document.getElementById('save-notice').hidden",
+                        "the failed-save notice when the game cannot write its file", WAIT_SECONDS)
 
 
 CASES = ["manifest", "offline", "phone", "download", "tabs", "reload", "storage"]

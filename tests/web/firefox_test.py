@@ -2,8 +2,8 @@
 must reach the main menu (a scripted run that ends there after three seconds), drawing with
 WebGL, with no download message and no missing resource. Writes WebFirefox_menu.png.
 
-usage: firefox_test.py [--site DIR] [--output DIR]  (or $RAVELSTONE_WEB_SITE; without either
-it is skipped)"""
+usage: firefox_test.py [--site DIR] [--output DIR]  (or $RAVELSTONE_WEB_SITE; skipped only
+where no site was built, site_to_test.py)"""
 
 import argparse
 import base64
@@ -69,7 +69,7 @@ def main():
     parser.add_argument("--site", default="")
     parser.add_argument("--output", default=tempfile.gettempdir())
     args = parser.parse_args()
-    args.site, status = site_to_test(args.site)
+    args.site, status = site_to_test(args.site, "firefox-esr")
     if status is not None:
         return status
     os.makedirs(args.output, exist_ok=True)

@@ -13,8 +13,9 @@ SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__f
 BUILT_SITE = os.path.join(SOURCE_DIR, "build", "web", "site")
 
 
-def site_to_test(named):
-    """Returns (site, None) to test that site, or (None, exit status) after saying why not."""
+def site_to_test(named, browser="chromium"):
+    """Returns (site, None) to test that site in `browser`, or (None, exit status) after saying
+    why not."""
     site = named or os.environ.get("RAVELSTONE_WEB_SITE", "")
     if not site:
         if os.path.isfile(os.path.join(BUILT_SITE, "index.html")):
@@ -26,7 +27,7 @@ def site_to_test(named):
     if not os.path.isfile(os.path.join(site, "index.html")):
         print("no site in %s: build it with make web" % site)
         return None, FAILED
-    if shutil.which("chromium") is None:
-        print("chromium is not installed (make deps installs it); the site cannot be tested")
+    if shutil.which(browser) is None:
+        print("%s is not installed (make deps installs it); the site cannot be tested" % browser)
         return None, FAILED
     return site, None

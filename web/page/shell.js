@@ -374,6 +374,10 @@
         persistSaves: function () {
           store.persist();
         },
+        saveFailed: function (problem) {
+          console.error("the game could not write its save:", problem);
+          showSaveNotice();
+        },
         takeShot: function (name, bytes) {
           report("shot/" + encodeURIComponent(name), bytes);
         },

@@ -1,10 +1,12 @@
 // Replays a fuzz target's committed corpus as an ordinary test: every file in the folders
 // named on the command line goes through the target once, in name order. A broken promise
 // aborts as it does under the fuzzer; an empty or missing corpus fails, so a corpus that
-// went astray is noticed.
+// went astray is noticed. A target may keep scratch files for the life of its process (as
+// under the fuzzer), so the replay gives it a temporary folder of its own and removes it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,6 +35,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::sort(inputs.begin(), inputs.end());
+    std::string scratch = (std::filesystem::temp_directory_path() / "ravelstone-replay-XXXXXX");
+    if (::mkdtemp(scratch.data()) == nullptr) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return 1;
+    }
+    ::setenv("TMPDIR", scratch.c_str(), 1);
     for (const std::filesystem::path& input : inputs) {
         std::ifstream in(input, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
@@ -42,5 +50,7 @@ int main(int argc, char** argv) {
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
     std::printf("%zu inputs replayed\n", inputs.size());
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
     return 0;
 }
