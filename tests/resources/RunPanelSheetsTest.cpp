@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "game/hud/GameHelpLayer.h"
 #include "game/ui/ZkTextManager.h"
@@ -26,6 +27,8 @@ using testsupport::Plate;
 
 // The tour's texts keep this far from the window's edges.
 constexpr float kWindowMargin = 16.0f;
+// And this far from their plates' edges.
+constexpr float kPlateRim = 8.0f;
 // Each curled end of the contest trophy's ribbon takes this share of the picture's width.
 constexpr float kRibbonEnds = 0.11f;
 // Level 4 of the first map wants 926 gold.
@@ -85,6 +88,28 @@ protected:
         testsupport::expectInkInside(what, line, screen, kWindowMargin);
         const engine::Rect textInk = testsupport::inkInWindow(text);
         const engine::Rect lineInk = testsupport::inkInWindow(line);
+        // Each on a dark plate of its own, clear of the plate's edges.
+        for (const engine::Label* label : {text, line}) {
+            const engine::Rect ink = testsupport::inkInWindow(label);
+            const engine::Node* plate = nullptr;
+            for (engine::Node* child : tour->getChildren()) {
+                const engine::Rect box = testsupport::inWindow(
+                    child, engine::Rect(engine::Vec2::ZERO, child->getContentSize()));
+                if (dynamic_cast<engine::LayerColor*>(child) != nullptr &&
+                    box.containsPoint(engine::Vec2(ink.getMidX(), ink.getMidY()))) {
+                    plate = child;
+                }
+            }
+            if (plate == nullptr) {
+                ADD_FAILURE() << what << ": no plate under \"" << label->getString() << "\"";
+                continue;
+            }
+            testsupport::expectInkInside(
+                what + " on its plate", label,
+                testsupport::inWindow(plate,
+                                      engine::Rect(engine::Vec2::ZERO, plate->getContentSize())),
+                kPlateRim);
+        }
         EXPECT_LT(lineInk.getMaxY(), textInk.getMinY()) << what << ": the line under the text";
         if (const engine::Node* goods = tour->getChildByTag(tag_goods)) {
             const engine::Rect shown = testsupport::inWindow(
