@@ -1,7 +1,7 @@
 // GameHelpLayer: the guided tour over the first level run: it pauses the run, dims the screen
-// and walks through sixteen steps, each with a text on a dark plate in the middle of the screen and
-// a blinking hand pointing at a control, or showing an item or one of the map's animals. Every
-// touch moves to the next step; after the last the layer removes itself, and leaving the
+// and walks through sixteen steps, each with a text on a dark plate in the middle of the screen
+// and a blinking hand pointing at a control, or showing an item or one of the map's animals.
+// Every touch moves to the next step; after the last the layer removes itself, and leaving the
 // stage resumes the run through its host (not owned).
 #pragma once
 

@@ -1,9 +1,10 @@
 // The desktop's own dialogs over the game, built in each of the six languages: the exit
 // question, the about box, the advertisement and the notices (the advertisement's toasts and a
-// failed save's notice). No label runs outside its plate or box, and each one's contact sheet
-// "sheet-<panel>.png" is written to the test output folder (two columns: en fr / ja ko / ru
-// zh), for a person to look over.
+// failed save's notice, in the game's language). No label runs outside its plate or box, and
+// each one's contact sheet "sheet-<panel>.png" is written to the test output folder (two
+// columns: en fr / ja ko / ru zh), for a person to look over.
 #include "NoticeOverlay.h"
+#include "RunLoop.h"
 
 #include "host/AboutBox.h"
 #include "host/Companion.h"
@@ -48,7 +49,6 @@ constexpr double AD_LOAD_SECONDS = 3.0;
 constexpr float kWindowMargin = 16.0f;
 // The notices' boxes are padded by 14 points; the text keeps clear of their edges.
 constexpr float kNoticeRim = 6.0f;
-constexpr const char* SAVE_NOTICE = "Your progress could not be saved.";
 
 class HostPanelSheets : public testsupport::EngineTest {
 protected:
@@ -102,7 +102,8 @@ protected:
                 for (const Companion::Notice& notice : companion->getNotices()) {
                     texts.push_back(notice.text);
                 }
-                texts.push_back(SAVE_NOTICE);
+                texts.push_back(ZkTextManager::getInstance()->getStringByName(
+                    desktop::RunLoop::TEXT_SAVE_FAILED));
                 notices->show(texts);
             }
             engine.stepFrames(1);
