@@ -189,7 +189,7 @@ TEST_F(RunPanelSheets, StartPauseAndResults) {
              engine.step(1.5f);
          }},
         {"pause",
-         {{"btn_nor.png", 28.0f}},
+         {{"btn_nor.png", 36.0f}},
          [this] {
              enterRunningScene(0, kLevel);
              engine.tap(1136.0f - 20.0f, 20.0f);
