@@ -16,6 +16,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
+#include "game/ui/ZkTextManager.h"
 #include "host/FrameTime.h"
 #include "host/Window.h"
 #include "host/WindowView.h"
@@ -32,6 +33,7 @@ constexpr double MILLISECONDS_PER_SECOND = 1000.0;
 // While the window is in the background the loop waits this long for an event per frame.
 constexpr int IDLE_WAIT_MS = 100;
 constexpr double SAVE_NOTICE_SECONDS = 4.0;
+// The log's line stays in English; the player reads the notice in the game's language.
 constexpr const char* SAVE_NOTICE = "Your progress could not be saved.";
 
 double clockSeconds() {
@@ -221,7 +223,7 @@ std::vector<std::string> RunLoop::noticeTexts(double now) {
         std::fprintf(stderr, "notice: %s (%s)\n", SAVE_NOTICE, saveFailure.c_str());
     }
     if (saveFailureShown && now < saveFailureUntil) {
-        texts.push_back(SAVE_NOTICE);
+        texts.push_back(ZkTextManager::getInstance()->getStringByName(TEXT_SAVE_FAILED));
     }
     return texts;
 }

@@ -51,6 +51,8 @@ public:
     // The window's class (X11 WM_CLASS, Wayland app id), which the menu entry's
     // StartupWMClass names so that a dock matches the window to the entry.
     static constexpr const char* WINDOW_CLASS = "ravelstone";
+    // The text of the notice a failed save shows.
+    static constexpr const char* TEXT_SAVE_FAILED = "save_failed_tips";
 
     // May inject input of its own for the key.
     using KeyBinding = std::function<void(engine::KeyCode key, engine::InputInjector& input)>;

@@ -29,6 +29,12 @@ constexpr float TEXT_WRAP = 0.7f;
 constexpr const char* CONTINUE_TEXT = "game_help_continue";
 constexpr float CONTINUE_FONT_SIZE = 24.0f;
 constexpr float CONTINUE_Y = 0.15f;
+// The step's text and the line under it each sit on a dark plate, so that the field's gold and
+// stones below never run through the letters.
+constexpr engine::Color4B PLATE_COLOR{10, 10, 30, 190};
+constexpr float PLATE_PADDING_X = 24.0f;
+constexpr float PLATE_PADDING_Y = 14.0f;
+constexpr int PLATE_Z_ORDER = -1;
 constexpr const char* HAND_FRAME = "teach_hand.png";
 constexpr int HAND_Z_ORDER = 1;
 constexpr int GOODS_Z_ORDER = 0;
@@ -94,6 +100,8 @@ bool GameHelpLayer::init() {
         textLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         textLabel->setPosition(window.width / 2.0f, window.height / 2.0f);
         addChild(textLabel);
+        textPlate = engine::LayerColor::create(PLATE_COLOR);
+        addChild(textPlate, PLATE_Z_ORDER);
     }
     continueLabel = ZkLabelUtils::createLabelWithFontSizeAndColor(
         ZkTextManager::getInstance()->getStringByName(CONTINUE_TEXT), CONTINUE_FONT_SIZE,
@@ -104,6 +112,9 @@ bool GameHelpLayer::init() {
         continueLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         continueLabel->setPosition(window.width / 2.0f, window.height * CONTINUE_Y);
         addChild(continueLabel);
+        engine::LayerColor* plate = engine::LayerColor::create(PLATE_COLOR);
+        addChild(plate, PLATE_Z_ORDER);
+        fitPlate(plate, continueLabel);
     }
     hand = engine::Sprite::createWithSpriteFrameName(HAND_FRAME);
     if (hand != nullptr) {
@@ -166,10 +177,22 @@ void GameHelpLayer::setTeachInfoByStep(int s) {
     }
     if (textLabel != nullptr) {
         textLabel->setString(ZkTextManager::getInstance()->getStringByName(info.textName));
+        fitPlate(textPlate, textLabel);
     }
     if (hand != nullptr) {
         hand->setPosition(window.width * info.handX, window.height * info.handY);
     }
+}
+
+void GameHelpLayer::fitPlate(engine::LayerColor* plate, const engine::Label* label) {
+    if (plate == nullptr) {
+        return;
+    }
+    const engine::Size text = label->getContentSize();
+    plate->setContentSize(
+        engine::Size(text.width + 2.0f * PLATE_PADDING_X, text.height + 2.0f * PLATE_PADDING_Y));
+    plate->setPosition(label->getPositionX() - plate->getContentSize().width / 2.0f,
+                       label->getPositionY() - plate->getContentSize().height / 2.0f);
 }
 
 void GameHelpLayer::removeSelf() {

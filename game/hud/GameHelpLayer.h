@@ -1,7 +1,7 @@
 // GameHelpLayer: the guided tour over the first level run: it pauses the run, dims the screen
-// and walks through sixteen steps, each with a text in the middle of the screen and a
-// blinking hand pointing at a control, or showing an item or one of the map's animals. Every
-// touch moves to the next step; after the last the layer removes itself, and leaving the
+// and walks through sixteen steps, each with a text on a dark plate in the middle of the screen
+// and a blinking hand pointing at a control, or showing an item or one of the map's animals.
+// Every touch moves to the next step; after the last the layer removes itself, and leaving the
 // stage resumes the run through its host (not owned).
 #pragma once
 
@@ -59,8 +59,11 @@ public:
 
 private:
     explicit GameHelpLayer(GameRunHost* host) : host(host) {}
+    // The plate sized to the label with its padding, centred on it.
+    static void fitPlate(engine::LayerColor* plate, const engine::Label* label);
 
     engine::Label* textLabel = nullptr;
+    engine::LayerColor* textPlate = nullptr;
     engine::Label* continueLabel = nullptr;
     engine::Sprite* hand = nullptr;
     int step = 0;

@@ -55,6 +55,11 @@ const engine::Vec2 TROPHY_AT(0.5f, 0.55f);
 constexpr float TROPHY_SCALE = 1.25f;
 constexpr int TROPHY_Z_ORDER = 2;
 const engine::Vec2 CONTEST_TITLE_AT(0.5f, 0.51f);
+// The straight face of the trophy's ribbon, as a share of the window's width; longer titles
+// (French, Russian) shrink to it rather than run past its curled ends.
+constexpr float CONTEST_TITLE_ROOM = 0.45f;
+// The lost run's advice keeps clear of the board's gold rim.
+constexpr float SUGGEST_MARGIN = 40.0f;
 constexpr int CONTEST_TITLE_Z_ORDER = 3;
 constexpr int PK_STAR_Z_ORDER = 2;
 constexpr int WINNER_Z_ORDER = 1;
@@ -209,6 +214,7 @@ void GameoverLayer::buildContest(const engine::Size& window) {
     if (engine::Label* title = createText(CONTEST_TITLE)) {
         title->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
         title->setPosition(window.width * CONTEST_TITLE_AT.x, window.height * CONTEST_TITLE_AT.y);
+        ZkLabelUtils::shrinkToWidth(title, window.width * CONTEST_TITLE_ROOM);
         addChild(title, CONTEST_TITLE_Z_ORDER);
     }
     for (const PkStar& spot : PK_STARS) {
@@ -264,6 +270,7 @@ void GameoverLayer::buildScore(const engine::Size& window, const engine::Size& b
         if (suggestLabel != nullptr) {
             suggestLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
             suggestLabel->setPosition(board.width / 2.0f, board.height / 2.0f);
+            ZkLabelUtils::shrinkToWidth(suggestLabel, board.width - 2.0f * SUGGEST_MARGIN);
             suggestLabel->setVisible(false);
             panel->addChild(suggestLabel, SUGGEST_Z_ORDER);
         }

@@ -43,7 +43,7 @@ constexpr int CAPTION_OUTLINE_WIDTH = 2;
 const engine::Vec2 CAPTION_AT(0.515f, 0.525f);
 // A caption wider than this share of its frame shrinks to it, so that long translations stay
 // on the frame's flat face, clear of its rims.
-constexpr float CAPTION_FACE_SHARE = 0.78f;
+constexpr float CAPTION_FACE_SHARE = 0.7f;
 const engine::Vec2 FIRST_FLASH_AT(0.06462585f, 0.69918698f);
 const engine::Vec2 SECOND_FLASH_AT(0.92857140f, 0.60975611f);
 

@@ -195,8 +195,8 @@ TEST_F(PauseLayerTest, EveryButtonShowsItsTextOnTheFramesFaceInItsPlaceInEveryLa
                             {"pause_resume", 0.5924479f},
                             {"pause_restart", 0.4296875f},
                             {"pause_backmain", 0.2669271f}};
-    // The frame is 294 wide; its flat face, clear of the rims, takes 0.78 of it.
-    constexpr float kFace = 0.78f * 294.0f;
+    // The frame is 294 wide; its flat face, clear of the rims and their sparkles, takes 0.7 of it.
+    constexpr float kFace = 0.7f * 294.0f;
     for (const char* language : {"en", "fr", "ru", "ko", "zh", "ja"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));

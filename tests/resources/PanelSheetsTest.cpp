@@ -5,14 +5,10 @@
 #include "game/ScreenTestFixture.h"
 #include "game/StoreDriver.h"
 #include "resources/TextTables.h"
-#include "support/ContactSheet.h"
-#include "support/LabelInk.h"
-#include "support/ShowsFrame.h"
+#include "support/PanelSheet.h"
 
 #include "engine/cache/SpriteFrameCache.h"
-#include "engine/core/Director.h"
 #include "engine/platform/DeviceLanguage.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/GameModelScene.h"
@@ -24,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,25 +27,12 @@ namespace {
 
 using namespace storetest;
 
-constexpr int kSheetColumns = 2;
-constexpr int kSheetRows = 3;
-constexpr int kShrink = 2;
-
-// A plate and the points its rim takes on every side, with a little margin for the text.
-struct Plate {
-    const char* frame;
-    float rim;
-};
+using testsupport::Panel;
+using testsupport::Plate;
 
 const Plate kInfoPanel{"info_panel.png", 28.0f};
 const Plate kDialog{"dialog_bg.png", 24.0f};
 const Plate kPanelButton{"btn_panel_nor.png", 6.0f};
-
-struct Panel {
-    std::string name;
-    std::vector<Plate> plates;
-    std::function<void()> show;
-};
 
 class PanelSheets : public screentest::ScreenTestFixture {
 protected:
@@ -68,75 +50,8 @@ protected:
         GameData::releaseInstance();
     }
 
-    // The labels under node, and under each of its children.
-    static void collectLabels(engine::Node* node, std::vector<engine::Label*>& labels) {
-        if (auto* label = dynamic_cast<engine::Label*>(node)) {
-            labels.push_back(label);
-        }
-        for (engine::Node* child : node->getChildren()) {
-            collectLabels(child, labels);
-        }
-    }
-
-    // The ink of every label drawn on a plate of the running scene stays inside the plate's rim.
-    static int checkPlates(const std::string& what, const std::vector<Plate>& plates) {
-        int checked = 0;
-        std::vector<engine::Node*> nodes{engine::Director::getInstance()->getRunningScene()};
-        while (!nodes.empty()) {
-            engine::Node* node = nodes.back();
-            nodes.pop_back();
-            for (engine::Node* child : node->getChildren()) {
-                nodes.push_back(child);
-            }
-            for (const Plate& plate : plates) {
-                if (!node->isVisible() || !testsupport::showsFrame(node, plate.frame)) {
-                    continue;
-                }
-                const engine::Rect box = testsupport::inWindow(
-                    node, engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
-                const float scale = box.size.width / node->getContentSize().width;
-                const float rimX = plate.rim * scale;
-                const float rimY = plate.rim * scale;
-                std::vector<engine::Label*> labels;
-                collectLabels(node, labels);
-                for (engine::Label* label : labels) {
-                    if (!label->isVisible() || label->getString().empty()) {
-                        continue;
-                    }
-                    ++checked;
-                    const engine::Rect text = testsupport::inkInWindow(label);
-                    EXPECT_GE(text.getMinX(), box.getMinX() + rimX - 0.5f)
-                        << what << " on " << plate.frame << ": \"" << label->getString() << "\"";
-                    EXPECT_LE(text.getMaxX(), box.getMaxX() - rimX + 0.5f)
-                        << what << " on " << plate.frame << ": \"" << label->getString() << "\"";
-                    EXPECT_GE(text.getMinY(), box.getMinY() + rimY - 0.5f)
-                        << what << " on " << plate.frame << ": \"" << label->getString() << "\"";
-                    EXPECT_LE(text.getMaxY(), box.getMaxY() - rimY + 0.5f)
-                        << what << " on " << plate.frame << ": \"" << label->getString() << "\"";
-                }
-            }
-        }
-        return checked;
-    }
-
     void sheetOf(const std::vector<Panel>& panels) {
-        for (const Panel& panel : panels) {
-            testsupport::ContactSheet sheet(kSheetColumns, kSheetRows, 1136, 640, kShrink);
-            for (const std::string language : {"en", "fr", "ja", "ko", "ru", "zh"}) {
-                ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
-                ZkTextManager::releaseInstance();
-                panel.show();
-                const std::string what = panel.name + " (" + language + ")";
-                if (!panel.plates.empty()) {
-                    EXPECT_GT(checkPlates(what, panel.plates), 0) << what << " shows no plate";
-                }
-                EXPECT_TRUE(sheet.add(engine.render())) << what;
-                leave();
-            }
-            EXPECT_TRUE(sheet.save(std::string(RAVELSTONE_TEST_OUTPUT_DIR) + "/sheet-" +
-                                   panel.name + ".png"))
-                << panel.name;
-        }
+        testsupport::writePanelSheets(engine, panels, [this] { leave(); });
     }
 
     void openStoreOn(StoreItemType type) {

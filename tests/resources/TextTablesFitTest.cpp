@@ -80,6 +80,7 @@ const std::vector<CaptionFit> kCaptions{
     // The desktop's dialogs and advertisement overlay.
     {{"str_yes", "str_no"}, "btn_nor.png", 0.9, 36, 2},
     {{"ad_close"}, "btn_panel_nor.png", 0.9, 30, 2},
+    {{"save_failed_tips"}, "", 0.9, 26, 0},
     {{"ad_title"}, "", 0.7, 34, 2},
     {{"ad_reward_tips"}, "", 0.7, 30, 2},
     {kMapNames, "unlock_panel.png", 0.95, 42, 2},
