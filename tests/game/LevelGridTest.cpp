@@ -178,6 +178,17 @@ TEST_F(LevelGridTest, TwelveLevelsAPageAlongThePathWithOneBackgroundEach) {
         EXPECT_FLOAT_EQ(spot(view, level + 12).y, spot(view, level).y) << level;
     }
     EXPECT_EQ(view->getLastItemPosition(), spot(view, 22));
+    // The winding path, as shares of the 1136 x 640 window.
+    const engine::Vec2 path[] = {
+        {0.255859f, 0.148438f}, {0.100586f, 0.328125f}, {0.094727f, 0.579427f},
+        {0.214844f, 0.78125f},  {0.328125f, 0.549479f}, {0.397461f, 0.285156f},
+        {0.645508f, 0.273438f}, {0.572266f, 0.510417f}, {0.432617f, 0.759115f},
+        {0.686523f, 0.813802f}, {0.865234f, 0.678385f}, {0.773438f, 0.44401f},
+    };
+    for (int slot = 0; slot < 12; ++slot) {
+        EXPECT_NEAR(spot(view, slot).x, 1136.0f * path[slot].x, 0.01f) << slot;
+        EXPECT_NEAR(spot(view, slot).y, 640.0f * path[slot].y, 0.01f) << slot;
+    }
     EXPECT_NEAR(spot(view, 0).x, 290.66f, 0.01f);
     EXPECT_NEAR(spot(view, 0).y, 95.0f, 0.01f);
 }

@@ -101,7 +101,7 @@ TEST_F(MapCarouselTest, AFreshGameShowsMapZeroOpenAndTheOthersLocked) {
     for (int i = 1; i <= 8; ++i) {
         engine.touchMove(0, CENTRE_X + 200.0f - 50.0f * static_cast<float>(i), CENTRE_Y);
     }
-    EXPECT_FLOAT_EQ(card(page, 1)->getPositionX(), ScrollPage::PAGE_WIDTH * 1.5f - 400.0f);
+    EXPECT_FLOAT_EQ(card(page, 1)->getPositionX(), 802.0f * 1.5f - 400.0f);
     engine.screenshotNamed("maps-mid-drag.png");
     engine.touchCancel(0);
     engine.step(SETTLE_SECONDS);
@@ -148,11 +148,10 @@ TEST_F(MapCarouselTest, ADragTurnsOnePageOnlyBeyondFiftyPoints) {
         EXPECT_TRUE(card(page, c.page - 1)->isSelected());
         // The page in front is centred: the content is offset by whole pages from the first.
         EXPECT_FLOAT_EQ(page->getScrollView()->getContentOffset().x,
-                        -ScrollPage::PAGE_WIDTH * static_cast<float>(c.page - 1 - c.startMap));
+                        -802.0f * static_cast<float>(c.page - 1 - c.startMap));
         for (int map = 0; map < 4; ++map) {
             EXPECT_FLOAT_EQ(card(page, map)->getPositionX(),
-                            ScrollPage::PAGE_WIDTH * static_cast<float>(map - c.startMap) +
-                                ScrollPage::PAGE_WIDTH / 2);
+                            802.0f * static_cast<float>(map - c.startMap) + 401.0f);
         }
     }
 }
@@ -214,6 +213,13 @@ TEST_F(MapCarouselTest, ThePageDotMarksThePageInFront) {
         }
     }
     ASSERT_EQ(dots.size(), 4u);
+    // One row, 70.175 points apart (0.35 of the 200.5-point base), in page order.
+    for (std::size_t k = 0; k < dots.size(); ++k) {
+        EXPECT_FLOAT_EQ(dots[k]->getPositionY(), -303.09f) << k;
+        if (k > 0) {
+            EXPECT_NEAR(dots[k]->getPositionX() - dots[k - 1]->getPositionX(), 70.175f, 1e-3f);
+        }
+    }
     EXPECT_EQ(page->getPageDot()->getPosition(), dots[2]->getPosition());
     drag(CENTRE_X, CENTRE_Y, -200.0f);
     EXPECT_EQ(page->getPageDot()->getPosition(), dots[3]->getPosition());

@@ -100,6 +100,24 @@ TEST_F(StoreTest, OpensOnThePropTabWithEveryTileInItsCell) {
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 
+TEST_F(StoreTest, TabsViewsAndBadgesCarryTheirTags) {
+    StoreLayer* layer = storeLayer();
+    EXPECT_EQ(layer->getTabMenu()->getChildByTag(0xff10), tab(StoreLayer::TAB_PROP_TAG));
+    EXPECT_EQ(layer->getTabMenu()->getChildByTag(0xff11), tab(StoreLayer::TAB_EQUIPMENT_TAG));
+    EXPECT_NE(tab(StoreLayer::TAB_PROP_TAG), tab(StoreLayer::TAB_EQUIPMENT_TAG));
+    EXPECT_EQ(layer->getChildByTag(0xff20), layer->getView(STORE_ITEM_PROP));
+    EXPECT_EQ(layer->getChildByTag(0xff21), layer->getView(STORE_ITEM_EQUIPMENT));
+    // A fresh game: machine 0 in use, the others locked.
+    EXPECT_TRUE(showsFrame(tile(STORE_ITEM_EQUIPMENT, 0)->getTileSprite()->getChildByTag(0xff02),
+                           "item_tag_bg.png"));
+    EXPECT_EQ(tile(STORE_ITEM_EQUIPMENT, 0)->getTileSprite()->getChildByTag(0xff01), nullptr);
+    for (int machine = 1; machine < 6; ++machine) {
+        engine::Sprite* sprite = tile(STORE_ITEM_EQUIPMENT, machine)->getTileSprite();
+        EXPECT_TRUE(showsFrame(sprite->getChildByTag(0xff01), "store_item_lock.png")) << machine;
+        EXPECT_EQ(sprite->getChildByTag(0xff02), nullptr) << machine;
+    }
+}
+
 TEST_F(StoreTest, TheTappedTabIsActiveEvenWhenItAlreadyWas) {
     const struct {
         int tag;
@@ -201,20 +219,49 @@ TEST_F(StoreTest, BuyingUntilTheGoldRunsOutOffersFreeGoldOnce) {
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 
-TEST_F(StoreTest, GoldExactlyEqualToThePriceIsEnough) {
+TEST_F(StoreTest, GoldExactlyEqualToThePriceIsEnoughAndOneLessIsNot) {
+    // Every item for sale at its own price; machine 0 is given, in use from the start.
     const struct {
         StoreItemType type;
         int index;
-        unsigned int gold;
-    } cases[] = {{STORE_ITEM_PROP, 4, 10}, {STORE_ITEM_EQUIPMENT, 1, 500}};
+        unsigned int price;
+    } cases[] = {
+        {STORE_ITEM_PROP, 0, 30},         {STORE_ITEM_PROP, 1, 15},
+        {STORE_ITEM_PROP, 2, 25},         {STORE_ITEM_PROP, 3, 40},
+        {STORE_ITEM_PROP, 4, 10},         {STORE_ITEM_EQUIPMENT, 1, 500},
+        {STORE_ITEM_EQUIPMENT, 2, 1000},  {STORE_ITEM_EQUIPMENT, 3, 3000},
+        {STORE_ITEM_EQUIPMENT, 4, 10000}, {STORE_ITEM_EQUIPMENT, 5, 10000},
+    };
     for (const auto& c : cases) {
-        data()->money = ZkEncryptData(c.gold);
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.index));
+        const std::string short_of = std::to_string(c.price - 1);
+        data()->money = ZkEncryptData(c.price - 1);
         data()->dataChanged();
         ItemInfoPanel* panel = openPanel(engine, c.type, c.index);
         ASSERT_NE(panel, nullptr);
+        const std::string savedBefore = saved(SAVED_GOLD);
         engine.tapOn(panel->getActionItem());
-        EXPECT_EQ(wallet(), "0") << c.gold;
-        EXPECT_EQ(firstChildOf<LackGoldPanel>(testsupport::runningScene()), nullptr) << c.gold;
+        engine.step(PANEL_SECONDS);
+        EXPECT_NE(firstChildOf<LackGoldPanel>(testsupport::runningScene()), nullptr);
+        EXPECT_EQ(wallet(), short_of);
+        EXPECT_EQ(saved(SAVED_GOLD), savedBefore) << "nothing bought, nothing saved";
+        if (c.type == STORE_ITEM_PROP) {
+            EXPECT_EQ(data()->propCounts[c.index].getValue(), 4u);
+        } else {
+            EXPECT_EQ(data()->carOwned[c.index].getValue(), 0u);
+        }
+        engine.pressBack();
+        engine.step(PANEL_SECONDS);
+        ASSERT_EQ(openDialog(), nullptr);
+
+        data()->money = ZkEncryptData(c.price);
+        data()->dataChanged();
+        panel = openPanel(engine, c.type, c.index);
+        ASSERT_NE(panel, nullptr);
+        engine.tapOn(panel->getActionItem());
+        EXPECT_EQ(wallet(), "0");
+        EXPECT_EQ(saved(SAVED_GOLD), "0");
+        EXPECT_EQ(firstChildOf<LackGoldPanel>(testsupport::runningScene()), nullptr);
         engine.step(PANEL_SECONDS);
         if (panel->getParent() != nullptr) {
             engine.tapOn(panel->getBackItem());
@@ -225,8 +272,12 @@ TEST_F(StoreTest, GoldExactlyEqualToThePriceIsEnough) {
             EXPECT_EQ(firstChildOf<BuySuccess>(testsupport::runningScene()), nullptr);
         }
     }
-    EXPECT_EQ(data()->propCounts[4].getValue(), 5u);
-    EXPECT_EQ(data()->carOwned[1].getValue(), 1u);
+    for (int kind = 0; kind < 5; ++kind) {
+        EXPECT_EQ(data()->propCounts[kind].getValue(), 5u) << kind;
+    }
+    for (int machine = 1; machine < 6; ++machine) {
+        EXPECT_EQ(data()->carOwned[machine].getValue(), 1u) << machine;
+    }
 }
 
 TEST_F(StoreTest, AMachineIsBoughtOnceThenEquippedWithItsBadges) {
