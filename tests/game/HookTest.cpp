@@ -247,6 +247,8 @@ const SpeedCase kSpeedCases[] = {
     {"lucky bag, weight 40", 1, 1.0f, 0.75f * kEmptySpeed},
     {"stone, weight 100", 6, 1.0f, 0.5f * kEmptySpeed},
     {"stone, weight 100, power rate 2", 6, 2.0f, kEmptySpeed},
+    {"gold, weight 60", 104, 1.0f, 0.6538462f * kEmptySpeed},
+    {"gold, weight 120", 102, 1.0f, 0.4375f * kEmptySpeed},
     {"gold, weight 200", 101, 1.0f, 0.25f * kEmptySpeed},
     {"stone, weight 250", 3, 1.0f, kEmptySpeed / 6},
     {"stone, weight 250, power rate 2", 3, 2.0f, kEmptySpeed / 3},
