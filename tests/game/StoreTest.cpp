@@ -510,6 +510,13 @@ TEST_F(StoreTest, OnlyAShortTapOnATileOpensItsPanel) {
              e.touchUp(0, first.x + 6.0f, first.y + 6.0f);
          },
          true},
+        {"a tap that slides exactly ten points",
+         [&](testsupport::HeadlessEngine& e) {
+             e.touchDown(0, first.x, first.y);
+             e.touchMove(0, first.x + 10.0f, first.y);
+             e.touchUp(0, first.x + 10.0f, first.y);
+         },
+         true},
         {"a drag onto another tile",
          [&](testsupport::HeadlessEngine& e) {
              e.touchDown(0, first.x, first.y);
@@ -555,7 +562,7 @@ TEST_F(StoreTest, OnlyAShortTapOnATileOpensItsPanel) {
         for (engine::Node* child : testsupport::runningScene()->getChildren()) {
             panels += dynamic_cast<ItemInfoPanel*>(child) != nullptr ? 1 : 0;
         }
-        EXPECT_EQ(panels, g.opens ? 1 : 0) << g.name;
+        ASSERT_EQ(panels, g.opens ? 1 : 0) << g.name;
         EXPECT_EQ(storeLayer()->getView(STORE_ITEM_PROP)->getContainer()->getPositionX(), 0.0f)
             << g.name;
         if (g.opens) {
