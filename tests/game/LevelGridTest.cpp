@@ -1,9 +1,12 @@
 #include "SelectionScreenTest.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/backend/Texture2D.h"
+#include "engine/cache/TextureCache.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -166,6 +169,49 @@ TEST_F(LevelGridTest, ThePassSignAndStarsFollowTheBestResult) {
         EXPECT_EQ(countFrames(each, "level_star_0.png"), shown[level].stars >= 2 ? 1 : 0);
         EXPECT_EQ(numberShown(each), std::to_string(level + 1));
     }
+}
+
+TEST_F(LevelGridTest, ThePassSignStarsAndNumberSitWhereTheButtonWantsThem) {
+    StoreView* view = openGrid(22, {90});
+    engine::Sprite* picture = button(view, 0)->getButtonSprite();
+    const engine::Size size = picture->getContentSize();
+    engine::Texture2D* strip = engine::TextureCache::getInstance()->addImage("nums/level_nums.png");
+    ASSERT_NE(strip, nullptr);
+    const double stripWidth = strip->getPixelsWide();
+    const double stripHeight = strip->getPixelsHigh();
+    const struct {
+        const char* frame;
+        engine::Vec2 at;
+    } parts[] = {
+        {"level_pass_sign.png",
+         {size.width / 2, size.height / 2 + 0.125f * static_cast<float>(stripHeight)}},
+        {"level_star_1.png", {size.width * 49 / 171, size.height * 47 / 161}},
+        {"level_star_0.png", {size.width * 84 / 171, size.height * 51 / 161}},
+        {"level_star_1.png", {size.width * 116 / 171, size.height * 47 / 161}},
+    };
+    std::vector<engine::Node*> shown;
+    engine::Label* number = nullptr;
+    for (engine::Node* child : picture->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) {
+            number = label;
+        } else {
+            shown.push_back(child);
+        }
+    }
+    ASSERT_EQ(shown.size(), std::size(parts));
+    for (const auto& part : parts) {
+        const bool found = std::any_of(shown.begin(), shown.end(), [&part](engine::Node* node) {
+            return testsupport::showsFrame(node, part.frame) &&
+                   node->getPosition().distance(part.at) < 0.01f;
+        });
+        EXPECT_TRUE(found) << part.frame << " at " << part.at.x << ", " << part.at.y;
+    }
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "1");
+    EXPECT_FLOAT_EQ(number->getScale(), 0.75f);
+    EXPECT_EQ(number->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_NEAR(number->getPositionX(), size.width / 2.0 - 0.095 * (stripWidth / 10), 1e-3);
+    EXPECT_NEAR(number->getPositionY(), size.height / 2.0 + 0.275 * stripHeight, 1e-3);
 }
 
 TEST_F(LevelGridTest, TwelveLevelsAPageAlongThePathWithOneBackgroundEach) {
