@@ -117,6 +117,57 @@ TEST_F(MapCarouselTest, AFreshGameShowsMapZeroOpenAndTheOthersLocked) {
     engine.screenshotNamed("maps-locked-card.png");
 }
 
+TEST_F(MapCarouselTest, ACardLaysOutItsMiniatureGlowHeroAndLockOrCounter) {
+    ScrollPage* page = openCarousel(0, {0, GameData::MAP_LOCKED, 3, GameData::MAP_LOCKED});
+    ASSERT_NE(page, nullptr);
+    const auto childShowing = [](engine::Node* parent, const std::string& frame) {
+        for (engine::Node* child : parent->getChildren()) {
+            if (testsupport::showsFrame(child, frame.c_str())) {
+                return child;
+            }
+        }
+        return static_cast<engine::Node*>(nullptr);
+    };
+    for (int map = 0; map < 4; ++map) {
+        SCOPED_TRACE(map);
+        MapNode* each = card(page, map);
+        const bool open = map == 0 || map == 2;
+        engine::Node* miniature =
+            childShowing(each, "map_miniature_" + std::to_string(map) + ".png");
+        ASSERT_NE(miniature, nullptr);
+        EXPECT_FLOAT_EQ(miniature->getScaleX(), 1.75f);
+        EXPECT_FLOAT_EQ(miniature->getScaleY(), 1.6f);
+        EXPECT_EQ(miniature->getPosition(), engine::Vec2::ZERO);
+        EXPECT_EQ(miniature->getLocalZOrder(), 0);
+        engine::Node* glow = childShowing(each, "frame_light.png");
+        ASSERT_NE(glow, nullptr);
+        EXPECT_EQ(glow->getAnchorPoint(), engine::Vec2(0.5f, 1.0f));
+        EXPECT_EQ(glow->getPosition(), engine::Vec2(0.0f, 210.0f));
+        EXPECT_EQ(glow->getLocalZOrder(), 1);
+        engine::Node* hero = childShowing(each, "map_hero_" + std::to_string(map) + ".png");
+        ASSERT_NE(hero, nullptr);
+        const engine::Size heroSize = hero->getContentSize();
+        EXPECT_NEAR(hero->getPositionX(), 0.87f * heroSize.width, 1e-3f);
+        EXPECT_NEAR(hero->getPositionY(), -0.29f * heroSize.height, 1e-3f);
+        EXPECT_EQ(hero->getLocalZOrder(), 3);
+        engine::Node* lock = childShowing(each, "map_lock.png");
+        engine::Node* tag = childShowing(each, "level_tag_bg.png");
+        ASSERT_EQ(lock == nullptr, open);
+        ASSERT_EQ(tag != nullptr, open);
+        engine::Node* badge = open ? tag : lock;
+        EXPECT_EQ(badge->getLocalZOrder(), 3);
+        if (open) {
+            EXPECT_EQ(tag->getAnchorPoint(), engine::Vec2(0.0f, 1.0f));
+            EXPECT_NEAR(tag->getPositionX(), -391.02f, 1e-2f);
+            EXPECT_NEAR(tag->getPositionY(), 212.1f, 1e-2f);
+        } else {
+            EXPECT_FLOAT_EQ(lock->getScale(), 0.85f);
+            EXPECT_NEAR(lock->getPositionX(), -339.15f, 1e-2f);
+            EXPECT_NEAR(lock->getPositionY(), -195.3f, 1e-2f);
+        }
+    }
+}
+
 TEST_F(MapCarouselTest, TheCounterShowsTheReachedLevelUpToTwentyThree) {
     const struct {
         int32_t progress;
