@@ -11,6 +11,7 @@
 
 #include "engine/action/MoveBy.h"
 #include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
@@ -111,6 +112,13 @@ TEST_F(HookTest, EachMachineTypeHasItsRopeAndClaw) {
             hook->getHead(), ("car" + std::to_string(c.index) + "_hook_normal.png").c_str()));
         EXPECT_FLOAT_EQ(hook->getBaseLength(), kSwingLength);
         EXPECT_FLOAT_EQ(hook->getLength(), kSwingLength);
+        const std::string rope = "imgs/rope_" + std::to_string(c.index) + ".png";
+        ASSERT_NE(hook->getRope()->getSprite()->getTexture(), nullptr);
+        EXPECT_EQ(hook->getRope()->getSprite()->getTexture(),
+                  engine::TextureCache::getInstance()->getTextureForKey(rope));
+        hook->pullHook();
+        EXPECT_TRUE(testsupport::showsFrame(
+            hook->getHead(), ("car" + std::to_string(c.index) + "_hook_hold.png").c_str()));
     }
     EXPECT_EQ(engine.missingResourceCount(), 0);
 }
