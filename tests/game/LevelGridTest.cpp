@@ -494,7 +494,7 @@ TEST_F(LevelGridTest, TheFirstSceneChangeAskedForInAFrameIsTheOneMade) {
 }
 
 // The frame's rim takes the outer twentieth of each side of the title plate and store button.
-TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionStayInsideTheirPicturesInEveryLanguage) {
+TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionShowTheirTextsInsideTheirPicturesInEveryLanguage) {
     constexpr float RIM = 0.05f;
     for (const char* language : {"en", "zh", "ko", "ru", "fr", "ja"}) {
         ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
@@ -508,6 +508,12 @@ TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionStayInsideTheirPicturesInEveryLa
                 const float width = picture->getContentSize().width;
                 for (engine::Node* child : picture->getChildren()) {
                     if (auto* caption = dynamic_cast<engine::Label*>(child)) {
+                        const std::string name = std::string(frame) == "map_name_bg.png"
+                                                     ? "str_map_name_" + std::to_string(map)
+                                                     : "str_store";
+                        EXPECT_EQ(caption->getString(),
+                                  ZkTextManager::getInstance()->getStringByName(name))
+                            << language << " " << name;
                         const float half =
                             caption->getContentSize().width * caption->getScaleX() / 2;
                         EXPECT_GE(caption->getPositionX() - half, RIM * width)
