@@ -100,6 +100,57 @@ TEST_F(StoreTest, OpensOnThePropTabWithEveryTileInItsCell) {
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 
+TEST_F(StoreTest, TheFrameWalletAndTabsStandWhereTheScreenWantsThem) {
+    StoreLayer* layer = storeLayer();
+    const auto childShowing = [layer](const char* frame) {
+        for (engine::Node* child : layer->getChildren()) {
+            if (showsFrame(child, frame)) {
+                return child;
+            }
+        }
+        return static_cast<engine::Node*>(nullptr);
+    };
+    engine::Node* frame = childShowing("store_frame_bg.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->getScaleX(), 1.14f);
+    EXPECT_FLOAT_EQ(frame->getScaleY(), 0.86f);
+    EXPECT_NEAR(frame->getPositionX(), 568.0f, 1e-3f);
+    EXPECT_NEAR(frame->getPositionY(), 304.0f, 1e-3f);
+    engine::Node* icon = childShowing("icon_money.png");
+    engine::Node* box = childShowing("money_bg.png");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(box, nullptr);
+    const float iconWidth = icon->getContentSize().width;
+    EXPECT_NEAR(icon->getPositionX(), 568.0f - 0.55f * iconWidth, 1e-3f);
+    EXPECT_NEAR(icon->getPositionY(), 588.8f, 1e-3f);
+    EXPECT_EQ(icon->getLocalZOrder(), 5);
+    EXPECT_EQ(box->getAnchorPoint(), engine::Vec2(0.0f, 0.5f));
+    EXPECT_NEAR(box->getPositionX(), 568.0f - 0.5f * iconWidth, 1e-3f);
+    EXPECT_NEAR(box->getPositionY(), 588.8f, 1e-3f);
+    EXPECT_EQ(box->getLocalZOrder(), 4);
+    EXPECT_EQ(layer->getWalletLabel()->getParent(), box);
+    EXPECT_EQ(layer->getTabMenu()->getLocalZOrder(), 6);
+    const struct {
+        int tag;
+        float x;
+        const char* text;
+    } tabs[] = {{0xff10, 284.0f, "storetab_prop"}, {0xff11, 568.0f, "storetab_equip"}};
+    for (const auto& t : tabs) {
+        engine::Node* toggle = layer->getTabMenu()->getChildByTag(t.tag);
+        ASSERT_NE(toggle, nullptr) << t.text;
+        EXPECT_FLOAT_EQ(toggle->getScale(), 0.86f) << t.text;
+        EXPECT_NEAR(toggle->getPositionX(), t.x, 1e-3f) << t.text;
+        EXPECT_NEAR(toggle->getPositionY(), 492.8f, 1e-3f) << t.text;
+        engine::Label* caption = nullptr;
+        for (engine::Node* child : toggle->getChildren()) {
+            caption = caption != nullptr ? caption : dynamic_cast<engine::Label*>(child);
+        }
+        ASSERT_NE(caption, nullptr) << t.text;
+        EXPECT_EQ(caption->getString(), ZkTextManager::getInstance()->getStringByName(t.text));
+        EXPECT_EQ(caption->getTextColor(), engine::Color4B(107, 245, 156, 255)) << t.text;
+    }
+}
+
 TEST_F(StoreTest, TabsViewsAndBadgesCarryTheirTags) {
     StoreLayer* layer = storeLayer();
     EXPECT_EQ(layer->getTabMenu()->getChildByTag(0xff10), tab(StoreLayer::TAB_PROP_TAG));
