@@ -17,7 +17,7 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev clan
 	clang libclang-rt-14-dev \
 	openjdk-17-jdk-headless \
 	desktop-file-utils appstream \
-	emscripten dpkg-dev fonttools fonts-dejavu-core optipng brotli chromium firefox-esr \
+	emscripten dpkg-dev fonttools fonts-dejavu-core webp flac brotli chromium firefox-esr \
 	python3 python3-pil xvfb
 PACKAGES := $(PLAY_PACKAGES) $(TEST_PACKAGES)
 
@@ -31,7 +31,7 @@ export NODE_PATH := /usr/share/nodejs
 # Seconds each fuzz target runs in `make fuzz` (CI runs 60).
 FUZZ_SECONDS ?= 10
 FUZZ_TARGETS := PropertyListFuzz SettingsFuzz NumberDecodingFuzz SheetFuzz InputScriptFuzz \
-	PngHeaderFuzz
+	PictureHeaderFuzz
 
 .PHONY: help deps deps-play build play install uninstall test bench fuzz format clean web \
 	play-web
@@ -99,7 +99,7 @@ web: deps
 	cmake --preset $(WEB_PACK_PRESET)
 	cmake --build --preset $(WEB_PACK_PRESET) --target resource_pack -j $(JOBS)
 	JOBS=$(JOBS) web/build-deps.sh $(WEB_DIR)/deps
-	emcmake cmake -S . -B $(WEB_DIR)/game -DCMAKE_BUILD_TYPE=Release \
+	emcmake cmake -S . -B $(WEB_DIR)/game -DCMAKE_BUILD_TYPE=MinSizeRel \
 		-DRAVELSTONE_WEB_PREFIX=$(CURDIR)/$(WEB_DIR)/deps/prefix \
 		-DRAVELSTONE_WEB_PACK=$(CURDIR)/build/$(WEB_PACK_PRESET)/pack \
 		-DRAVELSTONE_WEB_ICONS=$(CURDIR)/build/$(WEB_PACK_PRESET)/icons/web \

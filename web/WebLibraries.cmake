@@ -11,7 +11,7 @@ target_include_directories(PkgConfig::SDL2 INTERFACE ${RAVELSTONE_WEB_PREFIX}/in
                                                      ${RAVELSTONE_WEB_PREFIX}/include)
 target_link_libraries(PkgConfig::SDL2 INTERFACE
   ${web_lib}/libSDL2_mixer.a ${web_lib}/libSDL2_ttf.a ${web_lib}/libSDL2_image.a
-  ${web_lib}/libfreetype.a ${web_lib}/libSDL2.a)
+  ${web_lib}/libwebp.a ${web_lib}/libfreetype.a ${web_lib}/libSDL2.a)
 add_library(pugixml::pugixml INTERFACE IMPORTED)
 target_include_directories(pugixml::pugixml INTERFACE ${RAVELSTONE_WEB_PREFIX}/include)
 target_link_libraries(pugixml::pugixml INTERFACE ${web_lib}/libpugixml.a)

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/backend/PngHeader.h"
+#include "engine/backend/PictureHeader.h"
 #include "engine/backend/Texture2D.h"
 #include "engine/cache/MissingResources.h"
 #include "engine/cache/TextureCache.h"
@@ -108,7 +108,7 @@ std::string frameProblem(const FrameGeometry& g, const Texture2D& texture) {
     const float height = g.rotated ? g.rect.size.width : g.rect.size.height;
     const auto pictureWidth = static_cast<float>(texture.getPixelsWide());
     const auto pictureHeight = static_cast<float>(texture.getPixelsHigh());
-    const auto largest = static_cast<float>(PngHeader::MAX_SIDE);
+    const auto largest = static_cast<float>(PictureHeader::MAX_SIDE);
     char text[200];
     if (!(g.rect.origin.x >= 0.0f && g.rect.origin.y >= 0.0f &&
           g.rect.origin.x + width <= pictureWidth && g.rect.origin.y + height <= pictureHeight)) {

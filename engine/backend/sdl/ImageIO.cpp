@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "engine/backend/PngHeader.h"
+#include "engine/backend/PictureHeader.h"
 #include "engine/backend/sdl/PngDecoder.h"
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/base/Log.h"
@@ -91,7 +91,7 @@ SDL_Surface* loadPng(const std::string& path) {
 } // namespace
 
 SDL_Surface* ImageIO::load(const std::string& path) {
-    if (path.empty() || !PngHeader::isLoadable(path)) {
+    if (path.empty() || !PictureHeader::isLoadable(path)) {
         return nullptr;
     }
     return loadPng(path);

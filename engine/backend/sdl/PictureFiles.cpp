@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "engine/backend/PngHeader.h"
+#include "engine/backend/PictureHeader.h"
 #include "engine/backend/sdl/ImageIO.h"
 #include "engine/backend/sdl/PngDecoder.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -18,17 +18,17 @@ NativeSurface* PictureFiles::load(const std::string& path) {
 }
 
 bool PictureFiles::pictureSize(const std::string& path, int& width, int& height) {
-    uint8_t header[PngHeader::HEADER_BYTES] = {};
+    uint8_t header[PictureHeader::HEADER_BYTES] = {};
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         return false;
     }
     const std::size_t length = std::fread(header, 1, sizeof header, file);
     std::fclose(file);
-    PngHeader::Size size;
+    PictureHeader::Size size;
     std::string problem;
-    if (!PngHeader::read(header, length, size, problem) || size.width > PngHeader::MAX_SIDE ||
-        size.height > PngHeader::MAX_SIDE) {
+    if (!PictureHeader::read(header, length, size, problem) ||
+        size.width > PictureHeader::MAX_SIDE || size.height > PictureHeader::MAX_SIDE) {
         return false;
     }
     width = static_cast<int>(size.width);

@@ -1,7 +1,7 @@
 // Resources that would cost gigabytes are refused before they are read: a picture whose header
 // claims more than 4096 pixels a side, a property list of many megabytes. Each refusal is a
 // log line and a missing resource, as for a file that does not exist.
-#include "engine/backend/PngHeader.h"
+#include "engine/backend/PictureHeader.h"
 #include "engine/cache/MissingResources.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
@@ -16,7 +16,7 @@
 #include <vector>
 
 using engine::MissingResources;
-using engine::PngHeader;
+using engine::PictureHeader;
 using engine::ResourceKind;
 
 namespace {
@@ -30,6 +30,38 @@ std::string pngHeader(uint32_t width, uint32_t height) {
         }
     }
     return bytes + std::string("\x08\x06\0\0\0", 5);
+}
+
+std::string littleEndian(uint32_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) {
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+    return out;
+}
+
+// A WebP file header, its first chunk's name and length, and that chunk's first bytes.
+std::string webpHeader(const std::string& chunk, const std::string& data) {
+    return std::string("RIFF") + littleEndian(4000, 4) + "WEBP" + chunk + littleEndian(3000, 4) +
+           data;
+}
+
+// The lossless format: signature, then width - 1 and height - 1 in 14 bits each.
+std::string losslessWebp(uint32_t width, uint32_t height) {
+    return webpHeader("VP8L", "\x2f" + littleEndian((width - 1) | ((height - 1) << 14), 4) +
+                                  std::string(5, '\0'));
+}
+
+// The extended format: flags, then the canvas's width - 1 and height - 1 in 24 bits each.
+std::string extendedWebp(uint32_t width, uint32_t height) {
+    return webpHeader("VP8X", std::string("\x10\0\0\0", 4) + littleEndian(width - 1, 3) +
+                                  littleEndian(height - 1, 3));
+}
+
+// The lossy format: a key frame's tag and start code, then width and height in 14 bits each.
+std::string lossyWebp(uint32_t width, uint32_t height) {
+    return webpHeader("VP8 ", std::string("\x50\x2a\0\x9d\x01\x2a", 6) + littleEndian(width, 2) +
+                                  littleEndian(height, 2));
 }
 
 class ResourceLimitsTest : public testsupport::EngineTest {
@@ -51,12 +83,22 @@ TEST_F(ResourceLimitsTest, PictureHeadersAreReadBeforeDecoding) {
         {"GIF89a" + pngHeader(1, 1).substr(6), false, 0, 0},
         {std::string(pngHeader(1, 1)).replace(12, 4, "IDAT"), false, 0, 0},
         {"", false, 0, 0},
+        {losslessWebp(300, 200), true, 300, 200},
+        {losslessWebp(16384, 1), true, 16384, 1},
+        {std::string(losslessWebp(300, 200)).replace(20, 1, "\x2e"), false, 0, 0},
+        {losslessWebp(300, 200).substr(0, 29), false, 0, 0},
+        {extendedWebp(5000, 3), true, 5000, 3},
+        {lossyWebp(640, 480), true, 640, 480},
+        {lossyWebp(0, 480), false, 0, 0},
+        {std::string(lossyWebp(640, 480)).replace(23, 1, "\x9c"), false, 0, 0},
+        {std::string(losslessWebp(300, 200)).replace(8, 4, "WAVE"), false, 0, 0},
+        {std::string(losslessWebp(300, 200)).replace(12, 4, "ALPH"), false, 0, 0},
     };
     for (const auto& c : cases) {
-        PngHeader::Size size;
+        PictureHeader::Size size;
         std::string problem;
-        EXPECT_EQ(PngHeader::read(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(),
-                                  size, problem),
+        EXPECT_EQ(PictureHeader::read(reinterpret_cast<const uint8_t*>(c.bytes.data()),
+                                      c.bytes.size(), size, problem),
                   c.readable)
             << problem;
         if (c.readable) {
@@ -72,6 +114,7 @@ TEST_F(ResourceLimitsTest, PicturesOverTheSideLimitAreMissingAndCostNothing) {
         {"imgs/huge.png", pngHeader(50000, 50000)},
         {"imgs/wide.png", pngHeader(4097, 1)},
         {"imgs/tall.png", pngHeader(1, 4097)},
+        {"imgs/wide-webp.png", losslessWebp(4097, 1)},
     };
     for (const auto& [name, bytes] : refused) {
         ASSERT_TRUE(files.writeText(name, bytes));
@@ -81,7 +124,7 @@ TEST_F(ResourceLimitsTest, PicturesOverTheSideLimitAreMissingAndCostNothing) {
         EXPECT_EQ(engine::TextureCache::getInstance()->addImage(name), nullptr) << name;
         EXPECT_EQ(logs.countContaining(name), 2u) << "why, then missing: " << name;
     }
-    EXPECT_EQ(MissingResources::count(ResourceKind::IMAGE), 3);
+    EXPECT_EQ(MissingResources::count(ResourceKind::IMAGE), 4);
     EXPECT_NE(logs.countContaining("more than 4096 on a side"), 0u);
     EXPECT_NE(engine::TextureCache::getInstance()->addImage("imgs/fits.png"), nullptr);
 }
