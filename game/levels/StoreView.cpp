@@ -130,9 +130,9 @@ void StoreView::rejustLocation(float moved) {
     const int64_t touchMillis = touchUpTime - touchDownTime;
     const float duration = touchMillis < QUICK_TOUCH_MILLIS
                                ? static_cast<float>(touchMillis) * MILLIS_TO_SECONDS
-                               : LONGEST_GLIDE_SECONDS;
-    // The clock is the wall clock, which can step: keep the glide within its longest.
-    const float glide = std::clamp(duration, 0.0f, LONGEST_GLIDE_SECONDS);
+                               : SLOW_TOUCH_GLIDE_SECONDS;
+    // The clock is the wall clock, which can step back: a glide never runs backwards.
+    const float glide = std::max(duration, 0.0f);
     const float shift = pageOffset - moved;
     for (engine::Sprite* background : pageBackgrounds) {
         background->runAction(engine::MoveTo::create(

@@ -38,9 +38,9 @@ public:
     static constexpr float TAP_SLOP = 10.0f;
     // How far the content twitches, once per touch, when dragged outwards at an end.
     static constexpr float EDGE_NUDGE = 3.0f;
-    // Touches at least this long, and every glide, settle within the longest glide.
+    // A touch shorter than this glides as long as it lasted; a longer one glides this long.
     static constexpr int64_t QUICK_TOUCH_MILLIS = 700;
-    static constexpr float LONGEST_GLIDE_SECONDS = 0.35f;
+    static constexpr float SLOW_TOUCH_GLIDE_SECONDS = 0.35f;
 
     static StoreView* create(int itemsPerPage, int totalItems);
     ~StoreView() override;

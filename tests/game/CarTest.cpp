@@ -226,7 +226,7 @@ TEST_F(CarTest, EachTypeIsAssembledFromItsParts) {
 }
 
 TEST_F(CarTest, AnimationsAreBuiltFromTheirNumberedFrames) {
-    for (int type = 0; type < Car::CAR_TYPE_COUNT; ++type) {
+    for (int type = 0; type < 6; ++type) {
         Car* machine = Car::create();
         car->addChild(machine);
         machine->setCarIndex(static_cast<CarType>(type));

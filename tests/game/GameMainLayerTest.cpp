@@ -99,7 +99,7 @@ protected:
         for (engine::Node* child : field->getChildren()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
             if (sprite != nullptr && sprite->isFrameDisplayed(frame)) {
-                EXPECT_EQ(sprite->getLocalZOrder(), GameMainLayer::DIVIDER_Z_ORDER);
+                EXPECT_EQ(sprite->getLocalZOrder(), 0);
                 EXPECT_FLOAT_EQ(sprite->getScaleY(), 0.805f);
                 EXPECT_EQ(sprite->getAnchorPoint(), engine::Vec2(0.5f, 0.0f));
                 EXPECT_EQ(sprite->getPosition(), engine::Vec2(568.0f, 0.0f));
@@ -127,7 +127,7 @@ TEST_F(GameMainLayerTest, BuildsTheStationsOfTheGameMode) {
         for (std::size_t i = 0; i < players.size(); ++i) {
             Player* player = players.at(i);
             EXPECT_EQ(player->getParent(), field);
-            EXPECT_EQ(player->getLocalZOrder(), GameMainLayer::STATION_Z_ORDER);
+            EXPECT_EQ(player->getLocalZOrder(), 1);
             EXPECT_FLOAT_EQ(player->getPositionX(), c.positions[i].x);
             EXPECT_FLOAT_EQ(player->getPositionY(), c.positions[i].y);
             EXPECT_EQ(player->getTouchRect().origin, c.touchRects[i].origin);
@@ -139,7 +139,7 @@ TEST_F(GameMainLayerTest, BuildsTheStationsOfTheGameMode) {
         ZkGameStartPanel* panel = field->getStartPanel();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->getParent(), field);
-        EXPECT_EQ(panel->getLocalZOrder(), GameMainLayer::START_PANEL_Z_ORDER);
+        EXPECT_EQ(panel->getLocalZOrder(), 10);
         EXPECT_TRUE(panel->isVisible());
         EXPECT_FALSE(field->isLevelRunning());
     }
@@ -148,8 +148,8 @@ TEST_F(GameMainLayerTest, BuildsTheStationsOfTheGameMode) {
 
 TEST_F(GameMainLayerTest, LaysOutEveryLevelFromItsTableRow) {
     makeField();
-    for (int map = 0; map < kLevelMapCount; ++map) {
-        for (int level = 0; level < kLevelsPerMap; ++level) {
+    for (int map = 0; map < 4; ++map) {
+        for (int level = 0; level < 23; ++level) {
             SCOPED_TRACE(testing::Message() << "map " << map << " level " << level);
             setLevel(map, level);
             field->initGameLevel();
@@ -162,14 +162,14 @@ TEST_F(GameMainLayerTest, LaysOutEveryLevelFromItsTableRow) {
             for (int n = 0; n < count; ++n) {
                 const int code = levelItemTypes[slot][n];
                 const ItemCatch* item = nullptr;
-                if (code >= kAnimalCodeBase) {
+                if (code >= 250) {
                     item = field->getAnimals().at(animal++);
-                    EXPECT_EQ(item->index, code - kAnimalCodeBase);
-                    EXPECT_EQ(item->getLocalZOrder(), GameMainLayer::ANIMAL_Z_ORDER);
+                    EXPECT_EQ(item->index, code - 250);
+                    EXPECT_EQ(item->getLocalZOrder(), 1);
                 } else {
                     item = field->getGoods().at(thing++);
                     EXPECT_EQ(item->index, code);
-                    EXPECT_EQ(item->getLocalZOrder(), GameMainLayer::GOODS_Z_ORDER);
+                    EXPECT_EQ(item->getLocalZOrder(), 0);
                 }
                 EXPECT_EQ(item->getParent(), field);
                 EXPECT_FLOAT_EQ(item->getPositionX(),
@@ -278,7 +278,7 @@ TEST_F(GameMainLayerTest, ExplosionsChainWithinOnePass) {
         EXPECT_TRUE(bomb->isLarge());
         EXPECT_FLOAT_EQ(bomb->getPositionX(), chainX[i]);
         EXPECT_EQ(bomb->getParent(), field);
-        EXPECT_EQ(bomb->getLocalZOrder(), GameMainLayer::BOMB_Z_ORDER);
+        EXPECT_EQ(bomb->getLocalZOrder(), 0);
     }
     EXPECT_EQ(engine.audio().effects(), std::vector<std::string>(4, "sounds/boom.wav"));
     EXPECT_EQ(data()->runMoney[0].getValue(), 0u);
@@ -419,7 +419,7 @@ TEST_F(GameMainLayerTest, ItemsLetGoByAHookReturnToTheField) {
     hook->dropGoodsOnMap();
     engine.stepFrames(1);
     EXPECT_EQ(animal->getParent(), field);
-    EXPECT_EQ(animal->getLocalZOrder(), GameMainLayer::ANIMAL_Z_ORDER);
+    EXPECT_EQ(animal->getLocalZOrder(), 1);
     EXPECT_FALSE(animal->returnToMap);
     EXPECT_EQ(animal->getAnimalState(), ANIMAL_WALK);
 
@@ -427,7 +427,7 @@ TEST_F(GameMainLayerTest, ItemsLetGoByAHookReturnToTheField) {
     hook->dropGoodsOnMap();
     engine.stepFrames(1);
     EXPECT_EQ(thing->getParent(), field);
-    EXPECT_EQ(thing->getLocalZOrder(), GameMainLayer::GOODS_Z_ORDER);
+    EXPECT_EQ(thing->getLocalZOrder(), 0);
     EXPECT_FALSE(thing->returnToMap);
     EXPECT_EQ(field->getGoods().size(), 1u);
     EXPECT_EQ(field->getAnimals().size(), 1u);
@@ -623,7 +623,7 @@ TEST_F(GameMainLayerTest, NextLevelRecordsTheProgressAndBuildsTheLevel) {
         EXPECT_EQ(data()->currentMap.getValue(), c.mapAfter);
         EXPECT_EQ(data()->mapProgress[c.map + 1], c.nextMapAfter);
         EXPECT_EQ(data()->currentLevel.getValue(), c.reachedLevel);
-        if (c.reachedLevel < kLevelsPerMap) {
+        if (c.reachedLevel < 23) {
             const int slot = levelSlot(c.map, c.reachedLevel);
             EXPECT_EQ(field->getAnimals().size() + field->getGoods().size(),
                       static_cast<std::size_t>(levelItemCount[slot]));

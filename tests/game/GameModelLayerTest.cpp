@@ -46,14 +46,15 @@ protected:
 };
 
 TEST_F(GameModelLayerTest, EachModeButtonStoresItsModeAndLeadsToTheMapsOnce) {
+    // The mode as the game state keeps it: 0 alone, 1 sharing a purse, 2 in contest.
     const struct {
         const char* frame;
         float x;
         int mode;
     } modes[] = {
-        {"btn_single_mode_nor.png", 0.197265625f * WIDTH, GAME_MODE_SINGLE},
-        {"btn_double_mode_nor.png", 0.5f * WIDTH, GAME_MODE_DOUBLE_COOP},
-        {"btn_battle_mode_nor.png", 0.802734375f * WIDTH, GAME_MODE_DOUBLE_PK},
+        {"btn_single_mode_nor.png", 0.197265625f * WIDTH, 0},
+        {"btn_double_mode_nor.png", 0.5f * WIDTH, 1},
+        {"btn_battle_mode_nor.png", 0.802734375f * WIDTH, 2},
     };
     for (const auto& m : modes) {
         GameData::getInstance()->gameMode = -1;

@@ -11,6 +11,7 @@
 
 #include "engine/action/MoveBy.h"
 #include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
@@ -111,6 +112,13 @@ TEST_F(HookTest, EachMachineTypeHasItsRopeAndClaw) {
             hook->getHead(), ("car" + std::to_string(c.index) + "_hook_normal.png").c_str()));
         EXPECT_FLOAT_EQ(hook->getBaseLength(), kSwingLength);
         EXPECT_FLOAT_EQ(hook->getLength(), kSwingLength);
+        const std::string rope = "imgs/rope_" + std::to_string(c.index) + ".png";
+        ASSERT_NE(hook->getRope()->getSprite()->getTexture(), nullptr);
+        EXPECT_EQ(hook->getRope()->getSprite()->getTexture(),
+                  engine::TextureCache::getInstance()->getTextureForKey(rope));
+        hook->pullHook();
+        EXPECT_TRUE(testsupport::showsFrame(
+            hook->getHead(), ("car" + std::to_string(c.index) + "_hook_hold.png").c_str()));
     }
     EXPECT_EQ(engine.missingResourceCount(), 0);
 }
@@ -247,6 +255,8 @@ const SpeedCase kSpeedCases[] = {
     {"lucky bag, weight 40", 1, 1.0f, 0.75f * kEmptySpeed},
     {"stone, weight 100", 6, 1.0f, 0.5f * kEmptySpeed},
     {"stone, weight 100, power rate 2", 6, 2.0f, kEmptySpeed},
+    {"gold, weight 60", 104, 1.0f, 0.6538462f * kEmptySpeed},
+    {"gold, weight 120", 102, 1.0f, 0.4375f * kEmptySpeed},
     {"gold, weight 200", 101, 1.0f, 0.25f * kEmptySpeed},
     {"stone, weight 250", 3, 1.0f, kEmptySpeed / 6},
     {"stone, weight 250, power rate 2", 3, 2.0f, kEmptySpeed / 3},

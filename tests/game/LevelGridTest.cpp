@@ -1,9 +1,12 @@
 #include "SelectionScreenTest.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/backend/Texture2D.h"
+#include "engine/cache/TextureCache.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -168,6 +171,49 @@ TEST_F(LevelGridTest, ThePassSignAndStarsFollowTheBestResult) {
     }
 }
 
+TEST_F(LevelGridTest, ThePassSignStarsAndNumberSitWhereTheButtonWantsThem) {
+    StoreView* view = openGrid(22, {90});
+    engine::Sprite* picture = button(view, 0)->getButtonSprite();
+    const engine::Size size = picture->getContentSize();
+    engine::Texture2D* strip = engine::TextureCache::getInstance()->addImage("nums/level_nums.png");
+    ASSERT_NE(strip, nullptr);
+    const double stripWidth = strip->getPixelsWide();
+    const double stripHeight = strip->getPixelsHigh();
+    const struct {
+        const char* frame;
+        engine::Vec2 at;
+    } parts[] = {
+        {"level_pass_sign.png",
+         {size.width / 2, size.height / 2 + 0.125f * static_cast<float>(stripHeight)}},
+        {"level_star_1.png", {size.width * 49 / 171, size.height * 47 / 161}},
+        {"level_star_0.png", {size.width * 84 / 171, size.height * 51 / 161}},
+        {"level_star_1.png", {size.width * 116 / 171, size.height * 47 / 161}},
+    };
+    std::vector<engine::Node*> shown;
+    engine::Label* number = nullptr;
+    for (engine::Node* child : picture->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) {
+            number = label;
+        } else {
+            shown.push_back(child);
+        }
+    }
+    ASSERT_EQ(shown.size(), std::size(parts));
+    for (const auto& part : parts) {
+        const bool found = std::any_of(shown.begin(), shown.end(), [&part](engine::Node* node) {
+            return testsupport::showsFrame(node, part.frame) &&
+                   node->getPosition().distance(part.at) < 0.01f;
+        });
+        EXPECT_TRUE(found) << part.frame << " at " << part.at.x << ", " << part.at.y;
+    }
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "1");
+    EXPECT_FLOAT_EQ(number->getScale(), 0.75f);
+    EXPECT_EQ(number->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_NEAR(number->getPositionX(), size.width / 2.0 - 0.095 * (stripWidth / 10), 1e-3);
+    EXPECT_NEAR(number->getPositionY(), size.height / 2.0 + 0.275 * stripHeight, 1e-3);
+}
+
 TEST_F(LevelGridTest, TwelveLevelsAPageAlongThePathWithOneBackgroundEach) {
     StoreView* view = openGrid(22);
     ASSERT_EQ(view->getPageBackgrounds().size(), 2u);
@@ -178,6 +224,17 @@ TEST_F(LevelGridTest, TwelveLevelsAPageAlongThePathWithOneBackgroundEach) {
         EXPECT_FLOAT_EQ(spot(view, level + 12).y, spot(view, level).y) << level;
     }
     EXPECT_EQ(view->getLastItemPosition(), spot(view, 22));
+    // The winding path, as shares of the 1136 x 640 window.
+    const engine::Vec2 path[] = {
+        {0.255859f, 0.148438f}, {0.100586f, 0.328125f}, {0.094727f, 0.579427f},
+        {0.214844f, 0.78125f},  {0.328125f, 0.549479f}, {0.397461f, 0.285156f},
+        {0.645508f, 0.273438f}, {0.572266f, 0.510417f}, {0.432617f, 0.759115f},
+        {0.686523f, 0.813802f}, {0.865234f, 0.678385f}, {0.773438f, 0.44401f},
+    };
+    for (int slot = 0; slot < 12; ++slot) {
+        EXPECT_NEAR(spot(view, slot).x, 1136.0f * path[slot].x, 0.01f) << slot;
+        EXPECT_NEAR(spot(view, slot).y, 640.0f * path[slot].y, 0.01f) << slot;
+    }
     EXPECT_NEAR(spot(view, 0).x, 290.66f, 0.01f);
     EXPECT_NEAR(spot(view, 0).y, 95.0f, 0.01f);
 }
@@ -233,18 +290,18 @@ TEST_F(LevelGridTest, AtAnEndTheContentOnlyTwitchesThreePointsOncePerTouch) {
     }
 }
 
-TEST_F(LevelGridTest, TheGlideLastsAsLongAsTheTouchUpToAThirdOfASecondAndAHalf) {
+TEST_F(LevelGridTest, TheGlideLastsAsLongAsATouchUnder700MillisecondsElseAThirdOfASecondAndAHalf) {
     const struct {
         const char* name;
         int64_t millis;
         float glide;
     } cases[] = {
         {"quick flick", 300, 0.3f},
+        {"flick just under 700 ms", 699, 0.699f},
+        {"touch of 700 ms", 700, 0.35f},
         {"slow drag", 1000, 0.35f},
-        // The clock is the wall clock: a step backwards or forwards must not make the glide
-        // negative or long.
+        // The clock is the wall clock: a step backwards must not make the glide negative.
         {"clock stepped back", -5000, 0.0f},
-        {"clock jumped forwards", 600, 0.35f},
     };
     for (const auto& c : cases) {
         StoreView* view = openGrid(22);
@@ -437,7 +494,7 @@ TEST_F(LevelGridTest, TheFirstSceneChangeAskedForInAFrameIsTheOneMade) {
 }
 
 // The frame's rim takes the outer twentieth of each side of the title plate and store button.
-TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionStayInsideTheirPicturesInEveryLanguage) {
+TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionShowTheirTextsInsideTheirPicturesInEveryLanguage) {
     constexpr float RIM = 0.05f;
     for (const char* language : {"en", "zh", "ko", "ru", "fr", "ja"}) {
         ASSERT_TRUE(engine::DeviceLanguage::setOverride(language));
@@ -451,6 +508,12 @@ TEST_F(LevelGridTest, TheMapTitleAndStoreCaptionStayInsideTheirPicturesInEveryLa
                 const float width = picture->getContentSize().width;
                 for (engine::Node* child : picture->getChildren()) {
                     if (auto* caption = dynamic_cast<engine::Label*>(child)) {
+                        const std::string name = std::string(frame) == "map_name_bg.png"
+                                                     ? "str_map_name_" + std::to_string(map)
+                                                     : "str_store";
+                        EXPECT_EQ(caption->getString(),
+                                  ZkTextManager::getInstance()->getStringByName(name))
+                            << language << " " << name;
                         const float half =
                             caption->getContentSize().width * caption->getScaleX() / 2;
                         EXPECT_GE(caption->getPositionX() - half, RIM * width)

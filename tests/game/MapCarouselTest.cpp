@@ -101,7 +101,7 @@ TEST_F(MapCarouselTest, AFreshGameShowsMapZeroOpenAndTheOthersLocked) {
     for (int i = 1; i <= 8; ++i) {
         engine.touchMove(0, CENTRE_X + 200.0f - 50.0f * static_cast<float>(i), CENTRE_Y);
     }
-    EXPECT_FLOAT_EQ(card(page, 1)->getPositionX(), ScrollPage::PAGE_WIDTH * 1.5f - 400.0f);
+    EXPECT_FLOAT_EQ(card(page, 1)->getPositionX(), 802.0f * 1.5f - 400.0f);
     engine.screenshotNamed("maps-mid-drag.png");
     engine.touchCancel(0);
     engine.step(SETTLE_SECONDS);
@@ -115,6 +115,57 @@ TEST_F(MapCarouselTest, AFreshGameShowsMapZeroOpenAndTheOthersLocked) {
     EXPECT_EQ(page->getCurrentPage(), 2);
     EXPECT_TRUE(card(page, 1)->isSelected());
     engine.screenshotNamed("maps-locked-card.png");
+}
+
+TEST_F(MapCarouselTest, ACardLaysOutItsMiniatureGlowHeroAndLockOrCounter) {
+    ScrollPage* page = openCarousel(0, {0, GameData::MAP_LOCKED, 3, GameData::MAP_LOCKED});
+    ASSERT_NE(page, nullptr);
+    const auto childShowing = [](engine::Node* parent, const std::string& frame) {
+        for (engine::Node* child : parent->getChildren()) {
+            if (testsupport::showsFrame(child, frame.c_str())) {
+                return child;
+            }
+        }
+        return static_cast<engine::Node*>(nullptr);
+    };
+    for (int map = 0; map < 4; ++map) {
+        SCOPED_TRACE(map);
+        MapNode* each = card(page, map);
+        const bool open = map == 0 || map == 2;
+        engine::Node* miniature =
+            childShowing(each, "map_miniature_" + std::to_string(map) + ".png");
+        ASSERT_NE(miniature, nullptr);
+        EXPECT_FLOAT_EQ(miniature->getScaleX(), 1.75f);
+        EXPECT_FLOAT_EQ(miniature->getScaleY(), 1.6f);
+        EXPECT_EQ(miniature->getPosition(), engine::Vec2::ZERO);
+        EXPECT_EQ(miniature->getLocalZOrder(), 0);
+        engine::Node* glow = childShowing(each, "frame_light.png");
+        ASSERT_NE(glow, nullptr);
+        EXPECT_EQ(glow->getAnchorPoint(), engine::Vec2(0.5f, 1.0f));
+        EXPECT_EQ(glow->getPosition(), engine::Vec2(0.0f, 210.0f));
+        EXPECT_EQ(glow->getLocalZOrder(), 1);
+        engine::Node* hero = childShowing(each, "map_hero_" + std::to_string(map) + ".png");
+        ASSERT_NE(hero, nullptr);
+        const engine::Size heroSize = hero->getContentSize();
+        EXPECT_NEAR(hero->getPositionX(), 0.87f * heroSize.width, 1e-3f);
+        EXPECT_NEAR(hero->getPositionY(), -0.29f * heroSize.height, 1e-3f);
+        EXPECT_EQ(hero->getLocalZOrder(), 3);
+        engine::Node* lock = childShowing(each, "map_lock.png");
+        engine::Node* tag = childShowing(each, "level_tag_bg.png");
+        ASSERT_EQ(lock == nullptr, open);
+        ASSERT_EQ(tag != nullptr, open);
+        engine::Node* badge = open ? tag : lock;
+        EXPECT_EQ(badge->getLocalZOrder(), 3);
+        if (open) {
+            EXPECT_EQ(tag->getAnchorPoint(), engine::Vec2(0.0f, 1.0f));
+            EXPECT_NEAR(tag->getPositionX(), -391.02f, 1e-2f);
+            EXPECT_NEAR(tag->getPositionY(), 212.1f, 1e-2f);
+        } else {
+            EXPECT_FLOAT_EQ(lock->getScale(), 0.85f);
+            EXPECT_NEAR(lock->getPositionX(), -339.15f, 1e-2f);
+            EXPECT_NEAR(lock->getPositionY(), -195.3f, 1e-2f);
+        }
+    }
 }
 
 TEST_F(MapCarouselTest, TheCounterShowsTheReachedLevelUpToTwentyThree) {
@@ -148,11 +199,10 @@ TEST_F(MapCarouselTest, ADragTurnsOnePageOnlyBeyondFiftyPoints) {
         EXPECT_TRUE(card(page, c.page - 1)->isSelected());
         // The page in front is centred: the content is offset by whole pages from the first.
         EXPECT_FLOAT_EQ(page->getScrollView()->getContentOffset().x,
-                        -ScrollPage::PAGE_WIDTH * static_cast<float>(c.page - 1 - c.startMap));
+                        -802.0f * static_cast<float>(c.page - 1 - c.startMap));
         for (int map = 0; map < 4; ++map) {
             EXPECT_FLOAT_EQ(card(page, map)->getPositionX(),
-                            ScrollPage::PAGE_WIDTH * static_cast<float>(map - c.startMap) +
-                                ScrollPage::PAGE_WIDTH / 2);
+                            802.0f * static_cast<float>(map - c.startMap) + 401.0f);
         }
     }
 }
@@ -214,6 +264,13 @@ TEST_F(MapCarouselTest, ThePageDotMarksThePageInFront) {
         }
     }
     ASSERT_EQ(dots.size(), 4u);
+    // One row, 70.175 points apart (0.35 of the 200.5-point base), in page order.
+    for (std::size_t k = 0; k < dots.size(); ++k) {
+        EXPECT_FLOAT_EQ(dots[k]->getPositionY(), -303.09f) << k;
+        if (k > 0) {
+            EXPECT_NEAR(dots[k]->getPositionX() - dots[k - 1]->getPositionX(), 70.175f, 1e-3f);
+        }
+    }
     EXPECT_EQ(page->getPageDot()->getPosition(), dots[2]->getPosition());
     drag(CENTRE_X, CENTRE_Y, -200.0f);
     EXPECT_EQ(page->getPageDot()->getPosition(), dots[3]->getPosition());

@@ -198,7 +198,7 @@ TEST_F(PlayerTest, EachMachineTypeBuildsItsStationAndHookAbilities) {
         ASSERT_EQ(player->getHooks().size(), static_cast<std::size_t>(c.hooks));
         for (Hook* hook : player->getHooks()) {
             EXPECT_EQ(hook->getParent(), player);
-            EXPECT_EQ(hook->getLocalZOrder(), Player::HOOK_Z_ORDER);
+            EXPECT_EQ(hook->getLocalZOrder(), -1);
             EXPECT_EQ(hook->getPosition(),
                       engine::Vec2(body.width * c.hook.x, body.height * c.hook.y));
             EXPECT_EQ(hook->getHookIndex(), c.carType);
@@ -564,7 +564,7 @@ TEST_F(PlayerTest, APullEndPaysTheValueTimesTheMoneyFactorAndSetsTheMood) {
                        : std::vector<std::string>{};
         if (popUp != nullptr) {
             EXPECT_EQ(popUp->getPosition(), engine::Vec2(-150, 0));
-            EXPECT_EQ(popUp->getLocalZOrder(), Player::MONEY_ADD_Z_ORDER);
+            EXPECT_EQ(popUp->getLocalZOrder(), 100);
             auto* amount = dynamic_cast<engine::Label*>(popUp->getChildren().at(1));
             ASSERT_NE(amount, nullptr);
             EXPECT_EQ(amount->getString(), std::to_string(c.pay));

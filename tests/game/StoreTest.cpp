@@ -100,6 +100,75 @@ TEST_F(StoreTest, OpensOnThePropTabWithEveryTileInItsCell) {
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 
+TEST_F(StoreTest, TheFrameWalletAndTabsStandWhereTheScreenWantsThem) {
+    StoreLayer* layer = storeLayer();
+    const auto childShowing = [layer](const char* frame) {
+        for (engine::Node* child : layer->getChildren()) {
+            if (showsFrame(child, frame)) {
+                return child;
+            }
+        }
+        return static_cast<engine::Node*>(nullptr);
+    };
+    engine::Node* frame = childShowing("store_frame_bg.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->getScaleX(), 1.14f);
+    EXPECT_FLOAT_EQ(frame->getScaleY(), 0.86f);
+    EXPECT_NEAR(frame->getPositionX(), 568.0f, 1e-3f);
+    EXPECT_NEAR(frame->getPositionY(), 304.0f, 1e-3f);
+    engine::Node* icon = childShowing("icon_money.png");
+    engine::Node* box = childShowing("money_bg.png");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(box, nullptr);
+    const float iconWidth = icon->getContentSize().width;
+    EXPECT_NEAR(icon->getPositionX(), 568.0f - 0.55f * iconWidth, 1e-3f);
+    EXPECT_NEAR(icon->getPositionY(), 588.8f, 1e-3f);
+    EXPECT_EQ(icon->getLocalZOrder(), 5);
+    EXPECT_EQ(box->getAnchorPoint(), engine::Vec2(0.0f, 0.5f));
+    EXPECT_NEAR(box->getPositionX(), 568.0f - 0.5f * iconWidth, 1e-3f);
+    EXPECT_NEAR(box->getPositionY(), 588.8f, 1e-3f);
+    EXPECT_EQ(box->getLocalZOrder(), 4);
+    EXPECT_EQ(layer->getWalletLabel()->getParent(), box);
+    EXPECT_EQ(layer->getTabMenu()->getLocalZOrder(), 6);
+    const struct {
+        int tag;
+        float x;
+        const char* text;
+    } tabs[] = {{0xff10, 284.0f, "storetab_prop"}, {0xff11, 568.0f, "storetab_equip"}};
+    for (const auto& t : tabs) {
+        engine::Node* toggle = layer->getTabMenu()->getChildByTag(t.tag);
+        ASSERT_NE(toggle, nullptr) << t.text;
+        EXPECT_FLOAT_EQ(toggle->getScale(), 0.86f) << t.text;
+        EXPECT_NEAR(toggle->getPositionX(), t.x, 1e-3f) << t.text;
+        EXPECT_NEAR(toggle->getPositionY(), 492.8f, 1e-3f) << t.text;
+        engine::Label* caption = nullptr;
+        for (engine::Node* child : toggle->getChildren()) {
+            caption = caption != nullptr ? caption : dynamic_cast<engine::Label*>(child);
+        }
+        ASSERT_NE(caption, nullptr) << t.text;
+        EXPECT_EQ(caption->getString(), ZkTextManager::getInstance()->getStringByName(t.text));
+        EXPECT_EQ(caption->getTextColor(), engine::Color4B(107, 245, 156, 255)) << t.text;
+    }
+}
+
+TEST_F(StoreTest, TabsViewsAndBadgesCarryTheirTags) {
+    StoreLayer* layer = storeLayer();
+    EXPECT_EQ(layer->getTabMenu()->getChildByTag(0xff10), tab(StoreLayer::TAB_PROP_TAG));
+    EXPECT_EQ(layer->getTabMenu()->getChildByTag(0xff11), tab(StoreLayer::TAB_EQUIPMENT_TAG));
+    EXPECT_NE(tab(StoreLayer::TAB_PROP_TAG), tab(StoreLayer::TAB_EQUIPMENT_TAG));
+    EXPECT_EQ(layer->getChildByTag(0xff20), layer->getView(STORE_ITEM_PROP));
+    EXPECT_EQ(layer->getChildByTag(0xff21), layer->getView(STORE_ITEM_EQUIPMENT));
+    // A fresh game: machine 0 in use, the others locked.
+    EXPECT_TRUE(showsFrame(tile(STORE_ITEM_EQUIPMENT, 0)->getTileSprite()->getChildByTag(0xff02),
+                           "item_tag_bg.png"));
+    EXPECT_EQ(tile(STORE_ITEM_EQUIPMENT, 0)->getTileSprite()->getChildByTag(0xff01), nullptr);
+    for (int machine = 1; machine < 6; ++machine) {
+        engine::Sprite* sprite = tile(STORE_ITEM_EQUIPMENT, machine)->getTileSprite();
+        EXPECT_TRUE(showsFrame(sprite->getChildByTag(0xff01), "store_item_lock.png")) << machine;
+        EXPECT_EQ(sprite->getChildByTag(0xff02), nullptr) << machine;
+    }
+}
+
 TEST_F(StoreTest, TheTappedTabIsActiveEvenWhenItAlreadyWas) {
     const struct {
         int tag;
@@ -201,20 +270,49 @@ TEST_F(StoreTest, BuyingUntilTheGoldRunsOutOffersFreeGoldOnce) {
     EXPECT_EQ(engine.missingResources(), std::vector<std::string>{});
 }
 
-TEST_F(StoreTest, GoldExactlyEqualToThePriceIsEnough) {
+TEST_F(StoreTest, GoldExactlyEqualToThePriceIsEnoughAndOneLessIsNot) {
+    // Every item for sale at its own price; machine 0 is given, in use from the start.
     const struct {
         StoreItemType type;
         int index;
-        unsigned int gold;
-    } cases[] = {{STORE_ITEM_PROP, 4, 10}, {STORE_ITEM_EQUIPMENT, 1, 500}};
+        unsigned int price;
+    } cases[] = {
+        {STORE_ITEM_PROP, 0, 30},         {STORE_ITEM_PROP, 1, 15},
+        {STORE_ITEM_PROP, 2, 25},         {STORE_ITEM_PROP, 3, 40},
+        {STORE_ITEM_PROP, 4, 10},         {STORE_ITEM_EQUIPMENT, 1, 500},
+        {STORE_ITEM_EQUIPMENT, 2, 1000},  {STORE_ITEM_EQUIPMENT, 3, 3000},
+        {STORE_ITEM_EQUIPMENT, 4, 10000}, {STORE_ITEM_EQUIPMENT, 5, 10000},
+    };
     for (const auto& c : cases) {
-        data()->money = ZkEncryptData(c.gold);
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.index));
+        const std::string short_of = std::to_string(c.price - 1);
+        data()->money = ZkEncryptData(c.price - 1);
         data()->dataChanged();
         ItemInfoPanel* panel = openPanel(engine, c.type, c.index);
         ASSERT_NE(panel, nullptr);
+        const std::string savedBefore = saved(SAVED_GOLD);
         engine.tapOn(panel->getActionItem());
-        EXPECT_EQ(wallet(), "0") << c.gold;
-        EXPECT_EQ(firstChildOf<LackGoldPanel>(testsupport::runningScene()), nullptr) << c.gold;
+        engine.step(PANEL_SECONDS);
+        EXPECT_NE(firstChildOf<LackGoldPanel>(testsupport::runningScene()), nullptr);
+        EXPECT_EQ(wallet(), short_of);
+        EXPECT_EQ(saved(SAVED_GOLD), savedBefore) << "nothing bought, nothing saved";
+        if (c.type == STORE_ITEM_PROP) {
+            EXPECT_EQ(data()->propCounts[c.index].getValue(), 4u);
+        } else {
+            EXPECT_EQ(data()->carOwned[c.index].getValue(), 0u);
+        }
+        engine.pressBack();
+        engine.step(PANEL_SECONDS);
+        ASSERT_EQ(openDialog(), nullptr);
+
+        data()->money = ZkEncryptData(c.price);
+        data()->dataChanged();
+        panel = openPanel(engine, c.type, c.index);
+        ASSERT_NE(panel, nullptr);
+        engine.tapOn(panel->getActionItem());
+        EXPECT_EQ(wallet(), "0");
+        EXPECT_EQ(saved(SAVED_GOLD), "0");
+        EXPECT_EQ(firstChildOf<LackGoldPanel>(testsupport::runningScene()), nullptr);
         engine.step(PANEL_SECONDS);
         if (panel->getParent() != nullptr) {
             engine.tapOn(panel->getBackItem());
@@ -225,8 +323,12 @@ TEST_F(StoreTest, GoldExactlyEqualToThePriceIsEnough) {
             EXPECT_EQ(firstChildOf<BuySuccess>(testsupport::runningScene()), nullptr);
         }
     }
-    EXPECT_EQ(data()->propCounts[4].getValue(), 5u);
-    EXPECT_EQ(data()->carOwned[1].getValue(), 1u);
+    for (int kind = 0; kind < 5; ++kind) {
+        EXPECT_EQ(data()->propCounts[kind].getValue(), 5u) << kind;
+    }
+    for (int machine = 1; machine < 6; ++machine) {
+        EXPECT_EQ(data()->carOwned[machine].getValue(), 1u) << machine;
+    }
 }
 
 TEST_F(StoreTest, AMachineIsBoughtOnceThenEquippedWithItsBadges) {
@@ -459,6 +561,13 @@ TEST_F(StoreTest, OnlyAShortTapOnATileOpensItsPanel) {
              e.touchUp(0, first.x + 6.0f, first.y + 6.0f);
          },
          true},
+        {"a tap that slides exactly ten points",
+         [&](testsupport::HeadlessEngine& e) {
+             e.touchDown(0, first.x, first.y);
+             e.touchMove(0, first.x + 10.0f, first.y);
+             e.touchUp(0, first.x + 10.0f, first.y);
+         },
+         true},
         {"a drag onto another tile",
          [&](testsupport::HeadlessEngine& e) {
              e.touchDown(0, first.x, first.y);
@@ -504,7 +613,7 @@ TEST_F(StoreTest, OnlyAShortTapOnATileOpensItsPanel) {
         for (engine::Node* child : testsupport::runningScene()->getChildren()) {
             panels += dynamic_cast<ItemInfoPanel*>(child) != nullptr ? 1 : 0;
         }
-        EXPECT_EQ(panels, g.opens ? 1 : 0) << g.name;
+        ASSERT_EQ(panels, g.opens ? 1 : 0) << g.name;
         EXPECT_EQ(storeLayer()->getView(STORE_ITEM_PROP)->getContainer()->getPositionX(), 0.0f)
             << g.name;
         if (g.opens) {

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The dimming veil inside an open dialog.
+constexpr int VEIL_TAG = 0xFF110;
+
 using uitest::UiTestFixture;
 
 constexpr float OVERSHOOT = 1.70158f;
@@ -116,14 +119,11 @@ TEST_F(ZkExitableLayerTest, ZoomsInWithBackOutThenVeilsAndZoomsOutWithBackIn) {
         engine.stepFrames(m.frames - done);
         done = m.frames;
         EXPECT_NEAR(dialog->getScale(), m.expected, 1e-4) << m.frames;
-        EXPECT_EQ(dialog->getChildByTag(ZkExitableLayer::EXITABLE_VEIL_TAG) != nullptr,
-                  m.frames == 30)
-            << m.frames;
+        EXPECT_EQ(dialog->getChildByTag(VEIL_TAG) != nullptr, m.frames == 30) << m.frames;
     }
     EXPECT_GT(backOut(24 * frame / 0.5), 1.0);
 
-    auto* veil = dynamic_cast<engine::LayerColor*>(
-        dialog->getChildByTag(ZkExitableLayer::EXITABLE_VEIL_TAG));
+    auto* veil = dynamic_cast<engine::LayerColor*>(dialog->getChildByTag(VEIL_TAG));
     ASSERT_NE(veil, nullptr);
     EXPECT_EQ(veil->getLocalZOrder(), -1);
     EXPECT_EQ(veil->getColor(), engine::Color3B(0, 0, 0));
@@ -131,7 +131,7 @@ TEST_F(ZkExitableLayerTest, ZoomsInWithBackOutThenVeilsAndZoomsOutWithBackIn) {
     EXPECT_EQ(veil->getContentSize(), engine::Director::getInstance()->getWinSize());
 
     dialog->onQuit();
-    EXPECT_EQ(dialog->getChildByTag(ZkExitableLayer::EXITABLE_VEIL_TAG), nullptr);
+    EXPECT_EQ(dialog->getChildByTag(VEIL_TAG), nullptr);
     const std::vector<ScaleMoment> zoomOut = {
         {6, 1.0 - backIn(6 * frame / 0.5)},
         {15, 1.0 - backIn(15 * frame / 0.5)},
@@ -156,7 +156,7 @@ TEST_F(ZkExitableLayerTest, ClosingDuringTheZoomInNeverShowsTheVeil) {
     dialog->onQuit();
     for (int i = 0; i < 40; ++i) {
         engine.stepFrames(1);
-        EXPECT_EQ(dialog->getChildByTag(ZkExitableLayer::EXITABLE_VEIL_TAG), nullptr);
+        EXPECT_EQ(dialog->getChildByTag(VEIL_TAG), nullptr);
     }
     EXPECT_EQ(dialog->getParent(), nullptr);
     dialog->release();

@@ -49,7 +49,7 @@ TEST_F(ZkLabelUtilsTest, FontFileOnlyWhenTheTextManagerAsksForIt) {
                                                                OUTLINE_COLOR)}) {
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->getKind(), c.kind);
-            EXPECT_EQ(label->getFontPath().ends_with(ZkLabelUtils::FONT_FILE), fontFile);
+            EXPECT_EQ(label->getFontPath().ends_with("fonts/font_fzcyt.ttf"), fontFile);
             EXPECT_EQ(label->getString(), "Gold");
             EXPECT_FLOAT_EQ(label->getSystemFontSize(), 24.0f);
             EXPECT_EQ(label->getTextColor(), TEXT_COLOR);
