@@ -68,8 +68,8 @@ TEST_F(TextureCacheTest, PicturesDecodedInTheBackgroundArriveWholeBeforeAnyoneSe
     ASSERT_TRUE(files.writeImage("imgs/wide.png", 300, 200, [](int x, int y) {
         return Color4B(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 255);
     }));
-    cache()->preloadImagesInBackground({"imgs/wide.png", "imgs/box.png", "imgs/broken.png",
-                                        "imgs/missing.png", "imgs/wide.png"});
+    cache()->preloadImagesInBackground(
+        {"imgs/wide.png", "imgs/box.png", "imgs/broken.png", "imgs/missing.png", "imgs/wide.png"});
     // The autorelease pool drains while the pictures are still being read.
     engine.stepFrames(1);
     EXPECT_EQ(cache()->getTextureCount(), 2u);
