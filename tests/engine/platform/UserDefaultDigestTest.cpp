@@ -4,6 +4,7 @@
 #include "engine/platform/UserDefault.h"
 
 #include "LogCapture.h"
+#include "SettingsStoreTest.h"
 #include "support/TempDirectory.h"
 
 #include <filesystem>
@@ -17,19 +18,8 @@ using testsupport::TempDirectory;
 
 namespace {
 
-class UserDefaultDigestTest : public ::testing::Test {
+class UserDefaultDigestTest : public platform_test::SettingsStoreTest {
 protected:
-    void SetUp() override {
-        UserDefault::destroyInstance();
-        UserDefault::setFilePath(settingsPath);
-    }
-    void TearDown() override { UserDefault::destroyInstance(); }
-
-    UserDefault* reopen() {
-        UserDefault::destroyInstance();
-        return UserDefault::getInstance();
-    }
-
     std::string commit(const std::string& gold) {
         UserDefault* store = reopen();
         store->setStringForKey("gold", gold);
@@ -37,19 +27,6 @@ protected:
         UserDefault::destroyInstance();
         return TempDirectory::read(settingsPath);
     }
-
-    std::vector<std::string> setAside() const {
-        std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-            if (entry.path().filename().string().rfind("settings.xml.damaged-", 0) == 0) {
-                found.push_back(entry.path().string());
-            }
-        }
-        return found;
-    }
-
-    TempDirectory dir;
-    const std::string settingsPath = dir.file("settings.xml");
 };
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -70,7 +47,7 @@ TEST_F(UserDefaultDigestTest, AChangedEntryNoLongerMatchesTheDigest) {
     for (const std::string& damaged : cases) {
         SCOPED_TRACE(damaged);
         ASSERT_NE(damaged, good);
-        for (const std::string& aside : setAside()) {
+        for (const std::string& aside : filesNamed("damaged")) {
             std::filesystem::remove(aside);
         }
         dir.write("settings.xml", damaged);
@@ -79,7 +56,7 @@ TEST_F(UserDefaultDigestTest, AChangedEntryNoLongerMatchesTheDigest) {
         EXPECT_EQ(store->getStringForKey("gold"), "1234");
         EXPECT_FALSE(store->hasKey("silver"));
         EXPECT_EQ(logs.countContaining("do not match their digest"), 1u);
-        EXPECT_EQ(setAside().size(), 1u);
+        EXPECT_EQ(filesNamed("damaged").size(), 1u);
     }
 }
 
@@ -113,14 +90,14 @@ TEST_F(UserDefaultDigestTest, ARejectedFileIsTheOneNamedAsMovedAside) {
         } else {
             std::filesystem::remove(UserDefault::getBackupFilePath());
         }
-        for (const std::string& aside : setAside()) {
+        for (const std::string& aside : filesNamed("damaged")) {
             std::filesystem::remove(aside);
         }
         UserDefault* store = reopen();
         LogCapture logs;
         EXPECT_EQ(store->rejectLoadedGeneration("the caller says so"), withBackup);
         ASSERT_EQ(logs.lines().size(), 1u);
-        const std::vector<std::string> aside = setAside();
+        const std::vector<std::string> aside = filesNamed("damaged");
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(logs.countContaining("settings file " + settingsPath + " is damaged"), 1u)
             << logs.lines()[0];

@@ -6,6 +6,7 @@
 #include "engine/platform/UserDefault.h"
 
 #include "LogCapture.h"
+#include "SettingsStoreTest.h"
 #include "support/TempDirectory.h"
 
 #include <filesystem>
@@ -24,22 +25,8 @@ using testsupport::TempDirectory;
 
 namespace {
 
-class UserDefaultRecoveryTest : public ::testing::Test {
+class UserDefaultRecoveryTest : public platform_test::SettingsStoreTest {
 protected:
-    void SetUp() override {
-        UserDefault::destroyInstance();
-        UserDefault::setFilePath(settingsPath);
-    }
-    void TearDown() override {
-        UserDefault::setFlushFailureHandler(nullptr);
-        UserDefault::destroyInstance();
-    }
-
-    UserDefault* reopen() {
-        UserDefault::destroyInstance();
-        return UserDefault::getInstance();
-    }
-
     // A flushed store holding gold = `gold`; returns the file's bytes.
     std::string commit(const std::string& gold) {
         UserDefault* store = reopen();
@@ -50,26 +37,11 @@ protected:
         return TempDirectory::read(settingsPath);
     }
 
-    // Everything beside the file whose name starts with "settings.xml.<infix>".
-    std::vector<std::string> filesNamed(const std::string& infix) const {
-        std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("settings.xml." + infix, 0) == 0) {
-                found.push_back(entry.path().string());
-            }
-        }
-        return found;
-    }
-
     void removeSetAside() const {
         for (const std::string& aside : filesNamed("damaged")) {
             std::filesystem::remove_all(aside);
         }
     }
-
-    TempDirectory dir;
-    const std::string settingsPath = dir.file("settings.xml");
 };
 
 struct Damage {

@@ -1,6 +1,7 @@
 #include "engine/platform/UserDefault.h"
 
 #include "LogCapture.h"
+#include "SettingsStoreTest.h"
 #include "support/TempDirectory.h"
 
 #include <filesystem>
@@ -12,22 +13,9 @@ using testsupport::TempDirectory;
 
 namespace {
 
-class UserDefaultTest : public ::testing::Test {
+class UserDefaultTest : public platform_test::SettingsStoreTest {
 protected:
-    void SetUp() override {
-        UserDefault::destroyInstance();
-        UserDefault::setFilePath(settingsPath);
-    }
-    void TearDown() override { UserDefault::destroyInstance(); }
-
-    // A new process reading the same file.
-    UserDefault* reopen() {
-        UserDefault::destroyInstance();
-        return UserDefault::getInstance();
-    }
-
-    TempDirectory dir;
-    const std::string settingsPath = dir.file("save/settings.xml");
+    UserDefaultTest() : SettingsStoreTest("save/settings.xml") {}
 };
 
 TEST_F(UserDefaultTest, MissingKeysReadAsTheirDefaults) {
