@@ -8,6 +8,7 @@
 
 #include "host/AboutBox.h"
 #include "host/Companion.h"
+#include "support/CompanionState.h"
 #include "support/EngineTest.h"
 #include "support/GameRunTest.h"
 #include "support/LabelInk.h"
@@ -58,14 +59,7 @@ protected:
         reset();
         EngineTest::TearDown();
     }
-    static void reset() {
-        engine::JavaBridge::unregisterAllStaticMethods();
-        engine::MainThreadQueue::getInstance()->clear();
-        AdData::releaseInstance();
-        GameData::releaseInstance();
-        ZkTextManager::releaseInstance();
-        engine::DeviceLanguage::clearOverride();
-    }
+    static void reset() { testsupport::resetCompanionState(); }
 
     void leave() {
         notices.reset();

@@ -23,6 +23,7 @@
 #include "game/platform/AdData.h"
 #include "game/platform/PlatformHandler.h"
 #include "game/ui/ZkTextManager.h"
+#include "support/CompanionState.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -54,14 +55,7 @@ protected:
         reset();
         EngineTest::TearDown();
     }
-    static void reset() {
-        engine::JavaBridge::unregisterAllStaticMethods();
-        engine::MainThreadQueue::getInstance()->clear();
-        AdData::releaseInstance();
-        GameData::releaseInstance();
-        ZkTextManager::releaseInstance();
-        engine::DeviceLanguage::clearOverride();
-    }
+    static void reset() { testsupport::resetCompanionState(); }
     // Runs frames as the host loop does (the companion first, then the engine's frame) until
     // `seconds` more have passed on the companion's clock.
     void play(Companion& companion, double seconds, bool inBackground = false) {
